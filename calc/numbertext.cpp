@@ -1,0 +1,2 @@
+#include "numbertext.h"
+// TODO(foundation): implement

@@ -1,0 +1,32 @@
+#pragma once
+
+// The number texts of the program. Entry texts (what the user types into the
+// fields or answers in the entry dialog) always use the full stop as decimal
+// point; display texts (list rows and result labels) use the decimal separator
+// of the user's locale, which the caller passes in.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reads the number at the start of an entry text; 0 when there is none.
+// Blanks, tabs and line feeds are skipped wherever they stand. The result is
+// always finite: a number too large for a double gives the largest double of
+// its sign, one too small gives 0.
+double ParseNumber(std::string_view text);
+
+// The text with its first comma, if any, replaced by a full stop.
+std::string CommaToPoint(std::string_view text);
+
+// The display text of a finite double, rounded to 15 significant digits.
+std::string NumberToText(double x, char decimalSeparator);
+
+// Reads a display text back; no value when the text holds no number.
+[[nodiscard]] std::optional<double> TextToNumber(std::string_view text, char decimalSeparator);
+
+// The number of a display text with exactly two decimals. Throws CalcError
+// when the text is not a display text.
+std::string FormatFixed(std::string_view text, char decimalSeparator);
+
+// Plain decimal digits, no locale.
+std::string IntegerToText(long long n);

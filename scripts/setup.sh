@@ -1,0 +1,40 @@
+# Shared by scripts/run and scripts/test: installs what is missing and builds.
+# Sourced, not run.
+
+# Debian packages the build and the tests need.
+VITKOVED_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-translations-l10n libgl-dev
+    fonts-dejavu-core
+)
+
+# Installs every package of the given list that is not installed yet.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# Configures and builds the tree in $1 with the remaining arguments for CMake.
+build_tree() {
+    local dir=$1
+    shift
+    cmake -S "$VITKOVED_ROOT" -B "$VITKOVED_ROOT/$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$VITKOVED_ROOT/$dir"
+}
+
+VITKOVED_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
