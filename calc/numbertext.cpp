@@ -1,2 +1,246 @@
 #include "numbertext.h"
-// TODO(foundation): implement
+
+#include "calcerror.h"
+
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A decimal number taken apart: its digits around the point and its power of
+// ten. Enough to hand std::from_chars a text it reads in the "C" form, and to
+// tell an overflow from an underflow when it cannot.
+struct DecimalText
+{
+    bool negative = false;
+    std::string integerDigits;
+    std::string fractionDigits;
+    long long exponent = 0; // saturates far beyond the range of a double
+
+    bool HasDigits() const { return !integerDigits.empty() || !fractionDigits.empty(); }
+
+    // Above 1 in magnitude when true, below 1 when false; only asked when
+    // std::from_chars reports the value out of range, which needs a power of
+    // ten beyond 300 either way.
+    bool AboveOne() const
+    {
+        const auto firstInteger = integerDigits.find_first_not_of('0');
+        if (firstInteger != std::string::npos)
+            return exponent + static_cast<long long>(integerDigits.size() - firstInteger) > 0;
+        const auto firstFraction = fractionDigits.find_first_not_of('0');
+        return exponent - static_cast<long long>(firstFraction) > 0;
+    }
+
+    double ToDouble() const
+    {
+        std::string text = integerDigits.empty() ? std::string("0") : integerDigits;
+        if (!fractionDigits.empty())
+            text += '.' + fractionDigits;
+        if (exponent != 0)
+            text += 'e' + std::to_string(exponent);
+
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        (void)end;
+        if (error == std::errc::result_out_of_range) {
+            // Only zero digits never get here, so the power of ten decides.
+            value = AboveOne() ? DBL_MAX : 0.0;
+        } else if (error != std::errc()) {
+            value = 0;
+        }
+        return negative ? -value : value;
+    }
+};
+
+void AddToExponent(long long& exponent, int digit)
+{
+    // Powers of ten beyond this are out of range whatever the digits are.
+    constexpr long long Saturated = 1'000'000'000'000LL;
+    if (exponent < Saturated)
+        exponent = exponent * 10 + digit;
+}
+
+// Reads an exponent part "E", optional sign, digits from position i onward.
+// Returns false when there is none.
+bool ReadExponent(std::string_view text, std::size_t& i, long long& exponent)
+{
+    if (i >= text.size() || (text[i] != 'E' && text[i] != 'e'))
+        return false;
+    ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i >= text.size() || !IsDigit(text[i]))
+        return false;
+    long long value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        AddToExponent(value, text[i] - '0');
+    exponent = negative ? -value : value;
+    return true;
+}
+
+std::string_view Digits(const char* begin, const char* end)
+{
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+}
+
+} // namespace
+
+double ParseNumber(std::string_view text)
+{
+    DecimalText number;
+    bool signSeen = false;
+    bool pointSeen = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n')
+            continue;
+        if ((c == '+' || c == '-') && !signSeen && !pointSeen && !number.HasDigits()) {
+            signSeen = true;
+            number.negative = c == '-';
+        } else if (c == '.' && !pointSeen) {
+            pointSeen = true;
+        } else if (IsDigit(c)) {
+            (pointSeen ? number.fractionDigits : number.integerDigits) += c;
+        } else {
+            break;
+        }
+    }
+    if (!number.HasDigits())
+        return 0;
+    return number.ToDouble();
+}
+
+std::string CommaToPoint(std::string_view text)
+{
+    std::string result(text);
+    const auto comma = result.find(',');
+    if (comma != std::string::npos)
+        result[comma] = '.';
+    return result;
+}
+
+std::string NumberToText(double x, char decimalSeparator)
+{
+    if (!std::isfinite(x))
+        throw CalcError("no display text for a value beyond the range of a double");
+
+    // d.dddddddddddddde±NN: the value rounded to 15 significant digits.
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                       std::chars_format::scientific, 14);
+    const std::string_view scientific = Digits(buffer.data(), written.ptr);
+
+    const bool negative = scientific.front() == '-';
+    const auto mantissaBegin = negative ? 1u : 0u;
+    const auto exponentMark = scientific.find('e');
+    std::string digits;
+    for (auto i = mantissaBegin; i < exponentMark; ++i)
+        if (scientific[i] != '.')
+            digits += scientific[i];
+    int exponent = 0;
+    const auto exponentText = scientific.substr(exponentMark + 1);
+    const bool exponentNegative = exponentText.front() == '-';
+    std::from_chars(exponentText.data() + 1, exponentText.data() + exponentText.size(), exponent);
+    if (exponentNegative)
+        exponent = -exponent;
+
+    const auto lastNonZero = digits.find_last_not_of('0');
+    if (lastNonZero == std::string::npos)
+        return "0"; // zero, and negative zero with it, has no sign
+    digits.erase(lastNonZero + 1);
+
+    std::string text = negative ? "-" : "";
+    constexpr int LowestPositional = -5;
+    constexpr int HighestPositional = 14;
+    if (exponent >= LowestPositional && exponent <= HighestPositional) {
+        if (exponent < 0) {
+            text += '0';
+            text += decimalSeparator;
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
+        } else {
+            const auto integerCount = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= integerCount) {
+                text += digits;
+                text.append(integerCount - digits.size(), '0');
+            } else {
+                text += digits.substr(0, integerCount);
+                text += decimalSeparator;
+                text += digits.substr(integerCount);
+            }
+        }
+        return text;
+    }
+
+    // Exponent form, as 1,5E-07 or 1E+20.
+    text += digits.front();
+    if (digits.size() > 1) {
+        text += decimalSeparator;
+        text += digits.substr(1);
+    }
+    text += 'E';
+    text += exponentText;
+    return text;
+}
+
+std::optional<double> TextToNumber(std::string_view text, char decimalSeparator)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+
+    DecimalText number;
+    std::size_t i = 0;
+    if (text[i] == '+' || text[i] == '-') {
+        number.negative = text[i] == '-';
+        ++i;
+    }
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        number.integerDigits += text[i];
+    if (i < text.size() && text[i] == decimalSeparator) {
+        for (++i; i < text.size() && IsDigit(text[i]); ++i)
+            number.fractionDigits += text[i];
+    }
+    if (!number.HasDigits())
+        return std::nullopt;
+    if (i < text.size() && !ReadExponent(text, i, number.exponent))
+        return std::nullopt;
+    if (i != text.size())
+        return std::nullopt;
+    return number.ToDouble();
+}
+
+std::string FormatFixed(std::string_view text, char decimalSeparator)
+{
+    const auto value = TextToNumber(text, decimalSeparator);
+    if (!value)
+        throw CalcError("not a display text: " + std::string(text));
+
+    // The largest double has 309 integer digits.
+    std::array<char, 400> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *value,
+                                       std::chars_format::fixed, 2);
+    std::string result(buffer.data(), written.ptr);
+    if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos)
+        result.erase(0, 1); // a value that rounds to zero shows no minus sign
+    result[result.size() - 3] = decimalSeparator;
+    return result;
+}
+
+std::string IntegerToText(long long n)
+{
+    std::array<char, 24> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
+    return std::string(buffer.data(), written.ptr);
+}
