@@ -18,14 +18,21 @@ double ParseNumber(std::string_view text);
 // The text with its first comma, if any, replaced by a full stop.
 std::string CommaToPoint(std::string_view text);
 
-// The display text of a finite double, rounded to 15 significant digits.
+// The display text of a finite double, rounded to 15 significant digits:
+// positional from 0,00001 up to below 1E+15, otherwise as 1,5E-07 or 1E+20.
+// No blank, plus sign (save the exponent's) or grouping; -0 gives "0".
+// Throws CalcError for infinity or NaN.
 std::string NumberToText(double x, char decimalSeparator);
 
-// Reads a display text back; no value when the text holds no number.
+// Reads a display text back; no value when the text holds no number. Only the
+// given separator is a decimal separator. Like ParseNumber, a number beyond
+// the range of a double gives the largest double of its sign, or 0.
 [[nodiscard]] std::optional<double> TextToNumber(std::string_view text, char decimalSeparator);
 
-// The number of a display text with exactly two decimals. Throws CalcError
-// when the text is not a display text.
+// The number of a display text with exactly two decimals, rounded to the
+// nearest hundredth of the double (an exact tie goes to the even digit); a
+// value that rounds to zero has no minus sign. Throws CalcError when the text
+// is not a display text.
 std::string FormatFixed(std::string_view text, char decimalSeparator);
 
 // Plain decimal digits, no locale.
