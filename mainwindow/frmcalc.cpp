@@ -1,28 +1,340 @@
 #include "frmcalc.h"
 
+#include "frmcalc_controls.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTimer>
+
+#if __has_include("frmabout.h")
+#include "frmabout.h"
+#define VITKOVED_HAVE_ABOUT 1
+#endif
+
+namespace {
+
+using frmcalc::Kind;
+using frmcalc::Tint;
+
+constexpr int ClientWidth = 7950;   // twips
+constexpr int ClientHeight = 5490;  // twips, below the menu bar
+constexpr int TimerInterval = 1000; // ms
+constexpr int EscapeKeyCode = 27;
+
+QRect pixels(const frmcalc::Twips& box)
+{
+    return {frmcalc::toPixels(box.left), frmcalc::toPixels(box.top), frmcalc::toPixels(box.width),
+            frmcalc::toPixels(box.height)};
+}
+
+QColor tintColour(Tint tint)
+{
+    switch (tint) {
+    case Tint::Input:
+        return QColor(255, 0, 0);
+    case Tint::Result:
+        return QColor(0, 0, 255);
+    case Tint::Plain:
+        break;
+    }
+    return {};
+}
+
+// The key code the window's key-down handler receives: the code of the key on
+// the keyboard, not of the character it types.
+int keyCodeOf(const QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Escape)
+        return EscapeKeyCode;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return 13;
+    if (key == Qt::Key_Backspace)
+        return 8;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return 9;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return key; // Qt gives letters as upper-case codes, like the keyboard does
+    return 0;
+}
+
+int shiftStateOf(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
 
 FrmCalc::FrmCalc(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmCalc");
+    setWindowTitle(QStringLiteral("Витковед"));
+    // A fixed single border: minimise and close, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    createWidgets();
+    createMenus();
+    createConnections();
+
+    Form_Load();
+    m_timer->start();
 }
 
-FrmCalc::~FrmCalc() = default;
+FrmCalc::~FrmCalc()
+{
+    qApp->removeEventFilter(this);
+}
 
-void FrmCalc::Form_Load() {}
-void FrmCalc::Form_KeyDown(int, int) {}
-void FrmCalc::Form_Unload() {}
+void FrmCalc::createWidgets()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFixedSize(frmcalc::toPixels(ClientWidth), frmcalc::toPixels(ClientHeight));
+    // The sheet behind the frames: the colour of an inactive window's border,
+    // which is the face colour of a window that is not active.
+    QPalette sheet = client->palette();
+    sheet.setColor(QPalette::Window, sheet.color(QPalette::Inactive, QPalette::Window));
+    client->setPalette(sheet);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    QHash<QString, QWidget*> byName;
+    byName.insert("frmCalc", client);
+
+    for (const frmcalc::ControlSpec& spec : frmcalc::controls()) {
+        QWidget* parent = byName.value(QString::fromLatin1(spec.parent));
+        Q_ASSERT(parent);
+        const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+        QWidget* widget = nullptr;
+        switch (spec.kind) {
+        case Kind::Frame:
+            widget = new QGroupBox(text, parent);
+            break;
+        case Kind::Label: {
+            auto* label = new QLabel(text, parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setAutoFillBackground(true);
+            widget = label;
+            break;
+        }
+        case Kind::List: {
+            auto* list = new QListWidget(parent);
+            for (int row = 0; row < SecondaryTable::RowCount; ++row)
+                list->addItem(text);
+            widget = list;
+            break;
+        }
+        case Kind::Field:
+            widget = new QLineEdit(text, parent);
+            break;
+        }
+        widget->setObjectName(QString::fromLatin1(spec.name));
+        widget->setGeometry(pixels(spec.box));
+        if (spec.tint != Tint::Plain) {
+            QPalette palette = widget->palette();
+            palette.setColor(widget->foregroundRole(), tintColour(spec.tint));
+            palette.setColor(QPalette::Text, tintColour(spec.tint));
+            widget->setPalette(palette);
+        }
+        if (spec.toolTip)
+            widget->setToolTip(QString::fromUtf8(spec.toolTip));
+        if (spec.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        byName.insert(widget->objectName(), widget);
+    }
+
+    for (const frmcalc::MaxLength& limit : frmcalc::maxLengths())
+        qobject_cast<QLineEdit*>(byName.value(limit.field))->setMaxLength(limit.length);
+
+    for (const frmcalc::Overlap& overlap : frmcalc::overlaps())
+        byName.value(overlap.over)->raise();
+    for (QWidget* widget : std::as_const(byName))
+        if (qobject_cast<QListWidget*>(widget) || qobject_cast<QLineEdit*>(widget))
+            widget->raise();
+
+    const auto order = frmcalc::tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(byName.value(order[i - 1]), byName.value(order[i]));
+
+    const auto find = [&byName]<typename T>(T*& member, const char* name) {
+        member = qobject_cast<T*>(byName.value(QString::fromLatin1(name)));
+        Q_ASSERT(member);
+    };
+    find(m_lists[static_cast<int>(Column::U)], "lstU");
+    find(m_lists[static_cast<int>(Column::I)], "lstI");
+    find(m_lists[static_cast<int>(Column::W2)], "lstW2");
+    find(m_lists[static_cast<int>(Column::Q2)], "lstQ2");
+    find(m_lists[static_cast<int>(Column::D2)], "lstD2");
+    find(m_txtU1, "txtU1");
+    find(m_txtSc, "txtSc");
+    find(m_txtSo, "txtSo");
+    find(m_frame2, "Frame2");
+    find(m_lblP, "lblP");
+    find(m_lblScSo, "lblScSo");
+    find(m_lblUserScSo, "lblUserScSo");
+    find(m_lblI1, "lblI1");
+    find(m_lblW1, "lblW1");
+    find(m_lblQ1, "lblQ1");
+    find(m_lblD1, "lblD1");
+
+    // The Frame2 caption is bold; what it holds keeps the regular font.
+    const QFont regular = font();
+    QFont caption(QStringLiteral("MS Sans Serif"));
+    caption.setStyleHint(QFont::SansSerif);
+    caption.setPointSizeF(8.25);
+    caption.setWeight(QFont::Bold);
+    m_frame2->setFont(caption);
+    for (QWidget* child : m_frame2->findChildren<QWidget*>())
+        child->setFont(regular);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName("Timer");
+    m_timer->setInterval(TimerInterval);
+
+    list(Column::U)->setFocus();
+}
+
+void FrmCalc::createMenus()
+{
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&Файл"));
+    fileMenu->setObjectName("file_menu");
+    m_mnuPrint = fileMenu->addAction(QStringLiteral("&Печать"));
+    m_mnuPrint->setObjectName("mnuPrint");
+
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("По&мощь"));
+    helpMenu->setObjectName("mnuHelp");
+    m_mnuAbout = helpMenu->addAction(QStringLiteral("О программе"));
+    m_mnuAbout->setObjectName("mnuAbout");
+    m_mnuAbout->setShortcut(QKeySequence(Qt::Key_F1));
+    m_mnuAbout->setShortcutContext(Qt::WindowShortcut);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FrmCalc::createConnections()
+{
+    connect(m_mnuPrint, &QAction::triggered, this, &FrmCalc::mnuPrint_Click);
+    connect(m_mnuAbout, &QAction::triggered, this, &FrmCalc::mnuAbout_Click);
+    connect(m_timer, &QTimer::timeout, this, &FrmCalc::Timer_Timer);
+    // Key preview: every key press inside this window reaches Form_KeyDown first.
+    qApp->installEventFilter(this);
+}
+
+void FrmCalc::Form_Load()
+{
+    m_values.Divider = 46; // the full stop
+}
+
+void FrmCalc::Form_KeyDown(int KeyCode, int Shift)
+{
+    Q_UNUSED(Shift);
+    if (KeyCode != EscapeKeyCode)
+        return;
+    closeAbout();
+    close();
+    QCoreApplication::quit(); // reached only if the window did not close
+}
+
+void FrmCalc::Form_Unload()
+{
+    closeAbout();
+    QCoreApplication::quit();
+}
+
+void FrmCalc::closeAbout()
+{
+#ifdef VITKOVED_HAVE_ABOUT
+    if (m_about)
+        m_about->close();
+#endif
+}
+
 void FrmCalc::mnuPrint_Click() {}
 void FrmCalc::mnuAbout_Click() {}
 void FrmCalc::lstU_Click() {}
 void FrmCalc::lstI_Click() {}
 void FrmCalc::Timer_Timer() {}
-int FrmCalc::txtU1_KeyPress(int KeyAscii) { return KeyAscii; }
-int FrmCalc::txtSc_KeyPress(int KeyAscii) { return KeyAscii; }
-int FrmCalc::txtSo_KeyPress(int KeyAscii) { return KeyAscii; }
+int FrmCalc::txtU1_KeyPress(int KeyAscii)
+{
+    return KeyAscii;
+}
+int FrmCalc::txtSc_KeyPress(int KeyAscii)
+{
+    return KeyAscii;
+}
+int FrmCalc::txtSo_KeyPress(int KeyAscii)
+{
+    return KeyAscii;
+}
 void FrmCalc::txtU1_Change() {}
+
 bool FrmCalc::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        // A key press goes first to the focused control and then, if that
+        // ignores it, up to its parents; the window sees it once, at the first.
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (widget == target && widget->window() == this) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const int code = keyCodeOf(key);
+            Form_KeyDown(code, shiftStateOf(key));
+            if (code == EscapeKeyCode)
+                return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
-void FrmCalc::closeEvent(QCloseEvent* event) { QMainWindow::closeEvent(event); }
+
+void FrmCalc::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+SecondaryTable FrmCalc::readTable() const
+{
+    SecondaryTable table;
+    for (int row = 0; row < SecondaryTable::RowCount; ++row)
+        for (int column = 0; column < SecondaryTable::ColumnCount; ++column)
+            table.cells[row][column] = m_lists[column]->item(row)->text().toStdString();
+    return table;
+}
+
+void FrmCalc::showTable(const SecondaryTable& table)
+{
+    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+        for (int column = 0; column < SecondaryTable::ColumnCount; ++column) {
+            QListWidgetItem* item = m_lists[column]->item(row);
+            const QString text = QString::fromStdString(table.cells[row][column]);
+            if (item->text() != text)
+                item->setText(text);
+        }
+    }
+}
+
+char FrmCalc::decimalSeparator() const
+{
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 0x80)
+        return static_cast<char>(point.at(0).unicode());
+    return '.';
+}

@@ -66,6 +66,7 @@ private:
     void createWidgets();
     void createMenus();
     void createConnections();
+    void closeAbout();
 
     QListWidget* list(Column column) const { return m_lists[static_cast<int>(column)]; }
     SecondaryTable readTable() const;

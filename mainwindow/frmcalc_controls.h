@@ -1,0 +1,70 @@
+#pragma once
+
+// The controls of the main window as data: frmcalc.cpp builds the window from
+// these tables. Places and sizes are in twips, relative to the parent.
+
+#include <span>
+
+namespace frmcalc {
+
+inline constexpr int TwipsPerPixel = 15;
+
+constexpr int toPixels(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+
+enum class Kind
+{
+    Frame, // QGroupBox
+    Label, // QLabel
+    List,  // QListWidget of ten rows, each row holding the text
+    Field, // QLineEdit
+};
+
+// Text colour: what the user enters is red, what the program computes blue.
+enum class Tint
+{
+    Plain,
+    Input,
+    Result,
+};
+
+struct Twips
+{
+    int left, top, width, height;
+};
+
+struct ControlSpec
+{
+    Kind kind;
+    const char* name;
+    const char* parent; // "frmCalc" for the window's client area
+    Twips box;
+    const char* text;
+    Tint tint;
+    const char* toolTip;
+    const char* accessibleName;
+};
+
+struct MaxLength
+{
+    const char* field;
+    int length;
+};
+
+// Pairs of overlapping labels: `over` is drawn above `under`.
+struct Overlap
+{
+    const char* over;
+    const char* under;
+};
+
+// In creation order: a parent comes before its children.
+std::span<const ControlSpec> controls();
+std::span<const MaxLength> maxLengths();
+std::span<const Overlap> overlaps();
+// The controls that take the focus, in tab order; the first has it at start.
+std::span<const char* const> tabOrder();
+
+} // namespace frmcalc
