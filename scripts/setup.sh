@@ -8,6 +8,12 @@ VITKOVED_PACKAGES=(
     fonts-dejavu-core
 )
 
+# What scripts/bench needs besides: Google Benchmark, Xvfb for the window
+# programs, Python for the table.
+VITKOVED_BENCH_PACKAGES=(
+    libbenchmark-dev xvfb xauth python3
+)
+
 # Installs every package of the given list that is not installed yet.
 ensure_packages() {
     local missing=()

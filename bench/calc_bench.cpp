@@ -1,0 +1,181 @@
+// Speed of the number texts and of the two calculations, each conversion
+// beside the C library call that does the same job, measured in the same run.
+// Display texts use the comma, the separator of the program's Russian users.
+
+#include "designvalues.h"
+#include "numbertext.h"
+#include "recalcpower.h"
+#include "recalcwindings.h"
+#include "secondarytable.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr char Comma = ',';
+
+// Values the program writes: powers, currents, turn counts, wire sizes.
+constexpr std::array<double, 10> Values = {
+    0.0,   220.0,     27.599999999999998,  24.564, 1023.5, 0.06335, 704.0,
+    0.404, 1.0 / 3.0, -114.99999999999999,
+};
+
+// What a user types into the fields and the entry dialog.
+constexpr std::array<std::string_view, 10> EntryTexts = {
+    "220", "12.6", "1.5", "0.25", "127", "10", "12", "Sc", "1000", "0.404",
+};
+
+// Display texts as the lists and labels hold them, and the same numbers
+// with a full stop for the C library.
+constexpr std::array<std::string_view, 10> DisplayTexts = {
+    "27,6", "1150", "0,404",  "-115",     "1023,5", "0,333333333333333",
+    "704",  "0",    "24,564", "12,40482",
+};
+constexpr std::array<const char*, 10> PointTexts = {
+    "27.6", "1150", "0.404",  "-115",     "1023.5", "0.333333333333333",
+    "704",  "0",    "24.564", "12.40482",
+};
+
+// Entry texts as NUL-terminated strings for strtod.
+constexpr std::array<const char*, 10> EntryCStrings = {
+    "220", "12.6", "1.5", "0.25", "127", "10", "12", "Sc", "1000", "0.404",
+};
+
+// Both sides hand back a std::string, as every caller in the program needs one.
+std::string PrintfText(const char* format, double x)
+{
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, format, x);
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+void ParseNumber(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (std::string_view text : EntryTexts)
+            benchmark::DoNotOptimize(::ParseNumber(text));
+    state.SetItemsProcessed(state.iterations() * EntryTexts.size());
+}
+
+void ParseNumber_strtod(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* text : EntryCStrings)
+            benchmark::DoNotOptimize(std::strtod(text, nullptr));
+    state.SetItemsProcessed(state.iterations() * EntryCStrings.size());
+}
+
+void NumberToText(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (double x : Values)
+            benchmark::DoNotOptimize(::NumberToText(x, Comma));
+    state.SetItemsProcessed(state.iterations() * Values.size());
+}
+
+void NumberToText_snprintf(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (double x : Values)
+            benchmark::DoNotOptimize(PrintfText("%.15g", x));
+    state.SetItemsProcessed(state.iterations() * Values.size());
+}
+
+void TextToNumber(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (std::string_view text : DisplayTexts)
+            benchmark::DoNotOptimize(::TextToNumber(text, Comma));
+    state.SetItemsProcessed(state.iterations() * DisplayTexts.size());
+}
+
+void TextToNumber_strtod(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* text : PointTexts)
+            benchmark::DoNotOptimize(std::strtod(text, nullptr));
+    state.SetItemsProcessed(state.iterations() * PointTexts.size());
+}
+
+void FormatFixed(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (std::string_view text : DisplayTexts)
+            benchmark::DoNotOptimize(::FormatFixed(text, Comma));
+    state.SetItemsProcessed(state.iterations() * DisplayTexts.size());
+}
+
+// FormatFixed takes a text, so its counterpart reads the text first.
+void FormatFixed_strtod_snprintf(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* text : PointTexts)
+            benchmark::DoNotOptimize(PrintfText("%.2f", std::strtod(text, nullptr)));
+    state.SetItemsProcessed(state.iterations() * PointTexts.size());
+}
+
+// Ten windings of a typical valve amplifier's transformer.
+SecondaryTable TenWindings()
+{
+    constexpr std::array<std::array<std::string_view, 2>, SecondaryTable::RowCount> rows = {{
+        {"6,3", "3"},
+        {"6,3", "1,5"},
+        {"12", "1,01"},
+        {"24", "0,5"},
+        {"250", "0,2"},
+        {"250", "0,2"},
+        {"45", "0,05"},
+        {"5", "2"},
+        {"110", "0,1"},
+        {"0,7", "0"},
+    }};
+    SecondaryTable table;
+    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+        table.at(row, Column::U) = rows[row][0];
+        table.at(row, Column::I) = rows[row][1];
+    }
+    return table;
+}
+
+void RecalcPower_10rows(benchmark::State& state)
+{
+    const SecondaryTable table = TenWindings();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(::RecalcPower(table, Comma));
+}
+
+void RecalcWindings_10rows(benchmark::State& state)
+{
+    SecondaryTable table = TenWindings();
+    const PowerResult power = ::RecalcPower(table, Comma);
+    DesignValues values;
+    values.Pr = power.Pr;
+    values.ScSo = power.ScSo;
+    WindingsDisplay display;
+    const WindingsInput input{"220", "10", "12"};
+    for (auto _ : state) {
+        ::RecalcWindings(input, table, values, display, Comma);
+        benchmark::DoNotOptimize(table);
+        benchmark::DoNotOptimize(display);
+    }
+}
+
+} // namespace
+
+BENCHMARK(ParseNumber);
+BENCHMARK(ParseNumber_strtod);
+BENCHMARK(NumberToText);
+BENCHMARK(NumberToText_snprintf);
+BENCHMARK(TextToNumber);
+BENCHMARK(TextToNumber_strtod);
+BENCHMARK(FormatFixed);
+BENCHMARK(FormatFixed_strtod_snprintf);
+BENCHMARK(RecalcPower_10rows);
+BENCHMARK(RecalcWindings_10rows);
+
+BENCHMARK_MAIN();
