@@ -1,0 +1,47 @@
+#pragma once
+
+// The typing rule of the three number fields. Each character a key types is
+// handed, as its character code, to the field's KeyPress handler before the
+// field sees it; the handler gives back the code to insert, 0 for nothing.
+// Keys that type no character (Delete, arrows, Home, End, Tab, Esc) and
+// pasting through the context menu reach the field untouched.
+
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+
+// The short warning sound of a refused character. Tests replace it to count.
+extern std::function<void()> KeyBeep;
+
+// Digits (48..57) and backspace (8) pass unchanged, a comma (44) or full stop
+// (46) becomes `divider`; any other code beeps once and gives 0.
+int FilterNumericKey(int code, int divider);
+
+// The character codes a key press types, empty for a key that types none.
+// Ctrl with a letter types its control character (Ctrl+C is 3, Ctrl+V 22),
+// Backspace types 8 and Enter 13, whatever text the platform attaches.
+QList<int> TypedCodes(const QKeyEvent& event);
+
+// Watches one line edit and runs every typed character through keyPress:
+// an unchanged code lets the key through, 0 swallows it, another code is
+// typed in its place.
+class KeyPressFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<int(int)>;
+
+    KeyPressFilter(QLineEdit* field, Handler keyPress);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_field;
+    Handler m_keyPress;
+    bool m_replacing = false;
+};
