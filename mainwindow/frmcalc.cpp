@@ -1,6 +1,8 @@
 #include "frmcalc.h"
 
 #include "frmcalc_controls.h"
+#include "keyfilter.h"
+#include "numbertext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -234,6 +236,11 @@ void FrmCalc::createConnections()
     connect(m_mnuPrint, &QAction::triggered, this, &FrmCalc::mnuPrint_Click);
     connect(m_mnuAbout, &QAction::triggered, this, &FrmCalc::mnuAbout_Click);
     connect(m_timer, &QTimer::timeout, this, &FrmCalc::Timer_Timer);
+    // Every character typed into a number field passes its KeyPress handler.
+    new KeyPressFilter(m_txtU1, [this](int code) { return txtU1_KeyPress(code); });
+    new KeyPressFilter(m_txtSc, [this](int code) { return txtSc_KeyPress(code); });
+    new KeyPressFilter(m_txtSo, [this](int code) { return txtSo_KeyPress(code); });
+    connect(m_txtU1, &QLineEdit::textChanged, this, &FrmCalc::txtU1_Change);
     // Key preview: every key press inside this window reaches Form_KeyDown first.
     qApp->installEventFilter(this);
 }
@@ -274,17 +281,24 @@ void FrmCalc::lstI_Click() {}
 void FrmCalc::Timer_Timer() {}
 int FrmCalc::txtU1_KeyPress(int KeyAscii)
 {
-    return KeyAscii;
+    return FilterNumericKey(KeyAscii, m_values.Divider);
 }
 int FrmCalc::txtSc_KeyPress(int KeyAscii)
 {
-    return KeyAscii;
+    return FilterNumericKey(KeyAscii, m_values.Divider);
 }
 int FrmCalc::txtSo_KeyPress(int KeyAscii)
 {
-    return KeyAscii;
+    return FilterNumericKey(KeyAscii, m_values.Divider);
 }
-void FrmCalc::txtU1_Change() {}
+// The primary voltage never stays at a text that reads as 0 or less. Setting
+// the text runs this once more, which finds 220 and stops.
+void FrmCalc::txtU1_Change()
+{
+    if (ParseNumber(m_txtU1->text().toStdString()) > 0)
+        return;
+    m_txtU1->setText(QStringLiteral("220"));
+}
 
 bool FrmCalc::eventFilter(QObject* watched, QEvent* event)
 {
