@@ -1,6 +1,7 @@
 #include "keyfilter.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -64,44 +65,42 @@ Qt::Key KeyOf(const QString& text)
 KeyPressFilter::KeyPressFilter(QLineEdit* field, Handler keyPress)
     : QObject(field), m_field(field), m_keyPress(std::move(keyPress))
 {
-    // Typing through an input method would arrive as a commit, not a key
-    // press, and pass by the filter; the fields take digits only.
-    field->setAttribute(Qt::WA_InputMethodEnabled, false);
     field->installEventFilter(this);
 }
 
-bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event)
+QString KeyPressFilter::pass(const QList<int>& codes, bool& changed) const
 {
-    if (watched != m_field || m_replacing)
-        return false;
-
-    if (event->type() == QEvent::ShortcutOverride) {
-        // The line edit would take Ctrl+C, Ctrl+V and Ctrl+X as copy, paste
-        // and cut; claiming every control character here keeps any shortcut
-        // from taking it, so that the key press itself reaches the filter.
-        const QList<int> codes = TypedCodes(*static_cast<QKeyEvent*>(event));
-        if (codes.size() == 1 && codes.front() < 32) {
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QList<int> codes = TypedCodes(*key);
-    if (codes.isEmpty())
-        return false;
-
-    bool changed = false;
     QString typed;
+    changed = false;
     for (const int code : codes) {
         const int result = m_keyPress(code);
         changed = changed || result != code;
         if (result != 0)
             typed += QChar::fromUcs4(static_cast<char32_t>(result));
     }
+    return typed;
+}
+
+bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_field || m_replacing)
+        return false;
+    // Ctrl+C, Ctrl+V and Ctrl+X need nothing of their own here: the line
+    // edit claims them from the shortcuts, so they arrive as key presses.
+    if (event->type() == QEvent::KeyPress)
+        return keyPress(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::InputMethod)
+        return inputMethod(static_cast<QInputMethodEvent*>(event));
+    return false;
+}
+
+bool KeyPressFilter::keyPress(QKeyEvent* key)
+{
+    const QList<int> codes = TypedCodes(*key);
+    if (codes.isEmpty())
+        return false;
+    bool changed = false;
+    const QString typed = pass(codes, changed);
     if (!changed)
         return false;
 
@@ -113,5 +112,27 @@ bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event)
         QCoreApplication::sendEvent(m_field, &replacement);
     }
     key->accept();
+    return true;
+}
+
+// Text composed through an input method (a Cyrillic layout under some
+// desktops) arrives as a commit rather than as key presses.
+bool KeyPressFilter::inputMethod(QInputMethodEvent* commit)
+{
+    QList<int> codes;
+    for (const char32_t c : commit->commitString().toUcs4())
+        codes.append(static_cast<int>(c));
+    if (codes.isEmpty())
+        return false;
+    bool changed = false;
+    const QString typed = pass(codes, changed);
+    if (!changed)
+        return false;
+
+    QInputMethodEvent replacement(commit->preeditString(), commit->attributes());
+    replacement.setCommitString(typed, commit->replacementStart(), commit->replacementLength());
+    const QScopedValueRollback guard(m_replacing, true);
+    QCoreApplication::sendEvent(m_field, &replacement);
+    commit->accept();
     return true;
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <functional>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 
@@ -25,7 +26,8 @@ int FilterNumericKey(int code, int divider);
 // Backspace types 8 and Enter 13, whatever text the platform attaches.
 QList<int> TypedCodes(const QKeyEvent& event);
 
-// Watches one line edit and runs every typed character through keyPress:
+// Watches one line edit and runs every typed character, from a key press or
+// an input method's commit, through keyPress:
 // an unchanged code lets the key through, 0 swallows it, another code is
 // typed in its place.
 class KeyPressFilter : public QObject
@@ -41,6 +43,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool keyPress(QKeyEvent* key);
+    bool inputMethod(QInputMethodEvent* commit);
+    // What the handler makes of the codes; changed when any came back different.
+    QString pass(const QList<int>& codes, bool& changed) const;
+
     QLineEdit* m_field;
     Handler m_keyPress;
     bool m_replacing = false;

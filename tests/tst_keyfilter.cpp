@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -65,6 +66,8 @@ private slots:
     void editingKeys();
     void pasting_data();
     void pasting();
+    void inputMethod_data();
+    void inputMethod();
 
 private:
     QLineEdit* openField(const QString& name, const QString& text);
@@ -521,6 +524,56 @@ void TstKeyFilter::pasting()
     QCOMPARE(edit->text(), expected);
     QCOMPARE(changed.count(), changes);
     QCOMPARE(m_beeps, 0);
+}
+
+void TstKeyFilter::inputMethod_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("Sc: digits pass") << "txtSc"
+                                     << ""
+                                     << "12"
+                                     << "12" << 0;
+    QTest::newRow("So: comma becomes stop") << "txtSo"
+                                            << ""
+                                            << "1,5"
+                                            << "1.5" << 0;
+    QTest::newRow("Sc: Cyrillic refused") << "txtSc"
+                                          << ""
+                                          << "ж"
+                                          << "" << 1;
+    QTest::newRow("So: letters dropped one by one") << "txtSo"
+                                                    << ""
+                                                    << "1жz5"
+                                                    << "15" << 2;
+    QTest::newRow("U1: appended after 220") << "txtU1"
+                                            << "220"
+                                            << ",5"
+                                            << "220.5" << 0;
+}
+
+// Composed text from an input method passes the same rule as typed keys.
+void TstKeyFilter::inputMethod()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+    QFETCH(int, beeps);
+
+    QLineEdit* edit = openField(field, start);
+    QVERIFY(edit);
+    edit->end(false);
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(edit, &event);
+
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(m_beeps, beeps);
 }
 
 QTEST_MAIN(TstKeyFilter)
