@@ -1,5 +1,6 @@
 #include "frmcalc.h"
 
+#include "entrygesture.h"
 #include "frmcalc_controls.h"
 #include "keyfilter.h"
 #include "numbertext.h"
@@ -241,6 +242,16 @@ void FrmCalc::createConnections()
     new KeyPressFilter(m_txtSc, [this](int code) { return txtSc_KeyPress(code); });
     new KeyPressFilter(m_txtSo, [this](int code) { return txtSo_KeyPress(code); });
     connect(m_txtU1, &QLineEdit::textChanged, this, &FrmCalc::txtU1_Change);
+    // A row chosen in lstU or lstI opens its entry dialog once the list has
+    // finished with the event that chose it.
+    const auto entry = [this](Column column, void (FrmCalc::*handler)()) {
+        auto* gesture = new EntryGesture(list(column));
+        connect(list(column), &QListWidget::itemSelectionChanged, gesture,
+                &EntryGesture::selectionChanged);
+        connect(gesture, &EntryGesture::chosen, this, handler, Qt::QueuedConnection);
+    };
+    entry(Column::U, &FrmCalc::lstU_Click);
+    entry(Column::I, &FrmCalc::lstI_Click);
     // Key preview: every key press inside this window reaches Form_KeyDown first.
     qApp->installEventFilter(this);
 }
@@ -276,8 +287,6 @@ void FrmCalc::closeAbout()
 
 void FrmCalc::mnuPrint_Click() {}
 void FrmCalc::mnuAbout_Click() {}
-void FrmCalc::lstU_Click() {}
-void FrmCalc::lstI_Click() {}
 void FrmCalc::Timer_Timer() {}
 int FrmCalc::txtU1_KeyPress(int KeyAscii)
 {

@@ -73,7 +73,16 @@ private:
     void showTable(const SecondaryTable& table);
     char decimalSeparator() const;
 
+    // frmcalc_entry.cpp
+    void runEntry(Column column);
+    // frmcalc_tick.cpp
+    void showWindings(const SecondaryTable& table);
+    void showVerdict(CoreVerdict verdict);
+
     DesignValues m_values;
+    WindingsDisplay m_display;     // what the last tick left to show
+    bool m_entryOpen = false;      // an entry dialog or its warning is open
+    bool m_tickMessageOpen = false; // a tick's failure message is open
 
     std::array<QListWidget*, SecondaryTable::ColumnCount> m_lists{};
     QLineEdit* m_txtU1 = nullptr;

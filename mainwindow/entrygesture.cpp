@@ -1,0 +1,59 @@
+#include "entrygesture.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+EntryGesture::EntryGesture(QListWidget* list) : QObject(list), m_list(list)
+{
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+}
+
+void EntryGesture::selectionChanged()
+{
+    if (m_mouseHeld)
+        m_selectionMoved = true;
+    else
+        emit chosen();
+}
+
+bool EntryGesture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            m_mouseHeld = true;
+            m_selectionMoved = false;
+            m_pressedRow = mouse->button() == Qt::LeftButton
+                               ? m_list->row(m_list->itemAt(mouse->position().toPoint()))
+                               : -1;
+        } else if (event->type() == QEvent::MouseButtonRelease && m_mouseHeld) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            m_mouseHeld = false;
+            const int releasedRow = m_list->row(m_list->itemAt(mouse->position().toPoint()));
+            if (m_selectionMoved || (m_pressedRow >= 0 && releasedRow == m_pressedRow))
+                emit chosen();
+        }
+    } else if (watched == m_list && event->type() == QEvent::KeyPress) {
+        // A press whose release went to a dialog must not swallow keyboard use.
+        m_mouseHeld = false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                if (QListWidgetItem* current = m_list->currentItem();
+                    current && !current->isSelected())
+                    m_list->setCurrentItem(current); // selects it, which asks once
+                else if (!m_list->selectedItems().isEmpty())
+                    emit chosen();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,125 @@
+// Entry of a secondary winding: a row chosen in lstU or lstI asks for its
+// value, stores it and shows the load power and the core requirement at once.
+
+#include "calcerror.h"
+#include "frmcalc.h"
+#include "messagebox.h"
+#include "numbertext.h"
+#include "recalcpower.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QScopedValueRollback>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// What the dialog of each entry column asks, and the largest value it takes.
+struct EntryColumn
+{
+    Column column;
+    const char* title;
+    const char* prompt; // two lines joined by one carriage return
+    double limit;
+};
+
+constexpr EntryColumn EntryColumns[] = {
+    {Column::U, "Ввод напряжения вторичной обмотки :",
+     "Введите необходимое значение переменного напряжения на выходной обмотке, В"
+     "\r(1000000 В наверное хватит):",
+     1000000},
+    {Column::I, "Ввод тока вторичной обмотки :",
+     "Введите необходимое значение переменного тока через выходную обмотку, А"
+     "\r(1000 А наверное хватит):",
+     1000},
+};
+
+constexpr const char* PowerWarning = "Мощность трансформатора получается больше 1 КИЛОВАТТА."
+                                     "\rА кто ж теперь поручится за точность расчета ?...";
+
+const EntryColumn& entryColumn(Column column)
+{
+    for (const EntryColumn& entry : EntryColumns)
+        if (entry.column == column)
+            return entry;
+    return EntryColumns[0];
+}
+
+// The dialog's label does not break a line at a lone carriage return.
+QString shownPrompt(const char* prompt)
+{
+    return QString::fromUtf8(prompt).replace(QChar('\r'), QChar('\n'));
+}
+
+int selectedRow(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+}
+
+// ParseNumber gives the largest double of its sign for a number that does not
+// fit a double; such an answer cannot be stored as a number.
+bool beyondRange(double value)
+{
+    return !std::isfinite(value) || std::fabs(value) == DBL_MAX;
+}
+
+} // namespace
+
+void FrmCalc::lstU_Click()
+{
+    runEntry(Column::U);
+}
+
+void FrmCalc::lstI_Click()
+{
+    runEntry(Column::I);
+}
+
+void FrmCalc::runEntry(Column column)
+{
+    // One dialog at a time: never a second entry, never over a message box.
+    if (m_entryOpen || QApplication::activeModalWidget())
+        return;
+    QListWidget* const lst = list(column);
+    const int row = selectedRow(lst);
+    if (row < 0)
+        return;
+    const QScopedValueRollback<bool> open(m_entryOpen, true);
+
+    const EntryColumn& entry = entryColumn(column);
+    const QString title = QString::fromUtf8(entry.title);
+    const QString prompt = shownPrompt(entry.prompt);
+    const char separator = decimalSeparator();
+    SecondaryTable table = readTable();
+    const std::string old = table.at(row, column);
+
+    PowerResult result;
+    for (;;) {
+        // Cancel gives an empty answer, which reads as 0.
+        const QString answer = QInputDialog::getText(this, title, prompt, QLineEdit::Normal,
+                                                     QString::fromStdString(old));
+        const double value = ParseNumber(CommaToPoint(answer.toStdString()));
+        if (value > entry.limit || beyondRange(value))
+            continue;
+        table.at(row, column) = NumberToText(value, separator);
+        try {
+            result = RecalcPower(table, separator);
+            break;
+        } catch (const CalcError&) {
+            // The load with this row would leave the range of a double.
+            table.at(row, column) = old;
+        }
+    }
+
+    lst->item(row)->setText(QString::fromStdString(table.at(row, column)));
+    if (result.WarningDue)
+        ShowMessage(this, QString::fromUtf8(PowerWarning), QMessageBox::Information);
+    m_values.Pr = result.Pr;
+    m_lblP->setText(QString::fromStdString(result.PrText));
+    m_values.ScSo = result.ScSo;
+    m_lblScSo->setText(QString::fromStdString(result.ScSoText));
+}
