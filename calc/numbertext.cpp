@@ -2,6 +2,7 @@
 
 #include "calcerror.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -195,29 +196,59 @@ std::string NumberToText(double x, char decimalSeparator)
 
 std::optional<double> TextToNumber(std::string_view text, char decimalSeparator)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (text.empty() || text.front() == ' ' || text.back() == ' ') {
+        const auto first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos)
+            return std::nullopt;
+        text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
 
-    DecimalText number;
     std::size_t i = 0;
+    bool negative = false;
     if (text[i] == '+' || text[i] == '-') {
-        number.negative = text[i] == '-';
+        negative = text[i] == '-';
         ++i;
     }
-    for (; i < text.size() && IsDigit(text[i]); ++i)
-        number.integerDigits += text[i];
+    const std::size_t integerBegin = i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    const std::size_t integerEnd = i;
+    std::size_t fractionBegin = i;
     if (i < text.size() && text[i] == decimalSeparator) {
-        for (++i; i < text.size() && IsDigit(text[i]); ++i)
-            number.fractionDigits += text[i];
+        fractionBegin = ++i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
     }
-    if (!number.HasDigits())
+    const std::size_t fractionEnd = i;
+    if (integerBegin == integerEnd && fractionBegin == fractionEnd)
         return std::nullopt;
-    if (i < text.size() && !ReadExponent(text, i, number.exponent))
+    long long exponent = 0;
+    if (i < text.size() && !ReadExponent(text, i, exponent))
         return std::nullopt;
     if (i != text.size())
         return std::nullopt;
+
+    // The text is valid: std::from_chars reads it once the separator is a
+    // full stop. Every display text the program writes takes this way.
+    const std::string_view body = text.substr(integerBegin);
+    std::array<char, 64> buffer; // only the copied part is read
+    if (body.size() <= buffer.size()) {
+        std::copy(body.begin(), body.end(), buffer.begin());
+        if (integerEnd < text.size() && text[integerEnd] == decimalSeparator)
+            buffer[integerEnd - integerBegin] = '.';
+        double value = 0;
+        const auto [end, error] =
+            std::from_chars(buffer.data(), buffer.data() + body.size(), value);
+        if (error == std::errc() && end == buffer.data() + body.size())
+            return negative ? -value : value;
+    }
+
+    // Long texts, and numbers beyond the range of a double.
+    DecimalText number;
+    number.negative = negative;
+    number.integerDigits = text.substr(integerBegin, integerEnd - integerBegin);
+    number.fractionDigits = text.substr(fractionBegin, fractionEnd - fractionBegin);
+    number.exponent = exponent;
     return number.ToDouble();
 }
 
@@ -236,6 +267,32 @@ std::string FormatFixed(std::string_view text, char decimalSeparator)
         result.erase(0, 1); // a value that rounds to zero shows no minus sign
     result[result.size() - 3] = decimalSeparator;
     return result;
+}
+
+std::string ShownFixed(double x, char decimalSeparator)
+{
+    // Rounding to 15 significant digits and reading the text back move x by
+    // less than 5.3e-15 of itself. Unless x lies that close to half a
+    // hundredth, rounding x itself to hundredths gives the same digits.
+    const double scaled = std::fabs(x) * 100;
+    if (scaled < 1e15) { // false for NaN too
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 1e-14 * scaled) {
+            const auto hundredths =
+                static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1u : 0u);
+            std::array<char, 24> buffer; // only the written part is read
+            char* end = buffer.data();
+            if (x < 0 && hundredths != 0)
+                *end++ = '-'; // a value that rounds to zero shows no minus sign
+            end = std::to_chars(end, buffer.data() + buffer.size(), hundredths / 100).ptr;
+            *end++ = decimalSeparator;
+            *end++ = static_cast<char>('0' + hundredths % 100 / 10);
+            *end++ = static_cast<char>('0' + hundredths % 10);
+            return std::string(buffer.data(), end);
+        }
+    }
+    return FormatFixed(NumberToText(x, decimalSeparator), decimalSeparator);
 }
 
 std::string IntegerToText(long long n)

@@ -35,5 +35,10 @@ std::string NumberToText(double x, char decimalSeparator);
 // is not a display text.
 std::string FormatFixed(std::string_view text, char decimalSeparator);
 
+// How every computed result is shown: FormatFixed(NumberToText(x)), that is x
+// rounded to 15 significant digits and then to hundredths, without the
+// intermediate text in all but the rare values close to half a hundredth.
+std::string ShownFixed(double x, char decimalSeparator);
+
 // Plain decimal digits, no locale.
 std::string IntegerToText(long long n);

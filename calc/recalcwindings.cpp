@@ -44,7 +44,7 @@ void RecalcWindings(const WindingsInput& input, SecondaryTable& table, DesignVal
     // Results go out the moment they exist, so a failing step leaves the
     // earlier ones in place and the later ones as the previous run left them.
     const auto fixed = [decimalSeparator](double value) {
-        return FormatFixed(NumberToText(value, decimalSeparator), decimalSeparator);
+        return ShownFixed(value, decimalSeparator);
     };
 
     const double so = ParseNumber(input.So);

@@ -69,6 +69,11 @@ private slots:
     void formatFixed();
     void formatFixedRejects_data();
     void formatFixedRejects();
+    void shownFixed_data();
+    void shownFixed();
+    void shownFixedMatchesTheTwoSteps_data();
+    void shownFixedMatchesTheTwoSteps();
+    void shownFixedRejectsNonFinite();
     void integerToText_data();
     void integerToText();
     void roundTrip_data();
@@ -258,6 +263,8 @@ void TstNumberText::textToNumber_data()
     QTest::newRow("400 digits, tiny exponent .")
         << QByteArray::fromStdString(Digits(400, '9') + "E-800") << '.' << 0.0;
     QTest::newRow("denormal ,") << QByteArray("4,94065645841247E-324") << ',' << 5e-324;
+    QTest::newRow("70 decimals ,")
+        << QByteArray::fromStdString("0," + Digits(70, '3')) << ',' << 1.0 / 3.0;
 }
 
 void TstNumberText::textToNumber()
@@ -373,6 +380,98 @@ void TstNumberText::formatFixedRejects()
     QFETCH(QByteArray, text);
     QFETCH(char, separator);
     QVERIFY_THROWS_EXCEPTION(CalcError, FormatFixed(text.toStdString(), separator));
+}
+
+void TstNumberText::shownFixed_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QByteArray>("expected");
+
+    struct Row
+    {
+        const char* tag;
+        double x;
+        const char* fixed; // with a comma; the full stop rows swap it
+    };
+    const Row rows[] = {
+        {"zero", 0.0, "0,00"},
+        {"design power of 24 W", 24 * 1.15, "27,60"},
+        {"core requirement", 24.564, "24,56"},
+        {"primary current", 13.938 / 220, "0,06"},
+        {"primary turns", 704.0, "704,00"},
+        {"negative power", -100 * 1.15, "-115,00"},
+        {"negative rounds to zero", -0.001, "0,00"},
+        {"negative zero", -0.0, "0,00"},
+        {"carries into the integer", 0.999, "1,00"},
+        {"exact halfway to even below", 0.125, "0,12"},
+        {"exact halfway to even above", 0.375, "0,38"},
+        {"2.675 is below halfway in binary", 2.675, "2,67"},
+        // 15 digits make it 0.005, whose double lies above halfway.
+        {"15 digits lift it to halfway", std::nextafter(0.005, 0.0), "0,01"},
+        // 15 digits make it 2.675, whose double lies below halfway.
+        {"15 digits bring it below halfway", std::nextafter(2.675, 3.0), "2,67"},
+        {"no grouping", 3500000000.0, "3500000000,00"},
+        {"beyond 15 digits", 1e20, "100000000000000000000,00"},
+        {"tiny", 1.5e-7, "0,00"},
+    };
+    for (const Row& row : rows) {
+        QByteArray fixed(row.fixed);
+        QTest::addRow("%s ,", row.tag) << row.x << ',' << fixed;
+        QTest::addRow("%s .", row.tag) << row.x << '.' << fixed.replace(',', '.');
+    }
+}
+
+void TstNumberText::shownFixed()
+{
+    QFETCH(double, x);
+    QFETCH(char, separator);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(ShownFixed(x, separator)), expected);
+}
+
+void TstNumberText::shownFixedMatchesTheTwoSteps_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+
+    QTest::newRow("below one") << 1e-4 << 1.0;
+    QTest::newRow("wire and currents") << 1.0 << 100.0;
+    QTest::newRow("turns and powers") << 100.0 << 1e5;
+    QTest::newRow("large") << 1e5 << 1e13;
+    QTest::newRow("beyond the short way") << 1e13 << 1e17;
+}
+
+// Random values of each range, and values a few steps of a double away from
+// half a hundredth, where rounding twice and rounding once part.
+void TstNumberText::shownFixedMatchesTheTwoSteps()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> exponent(std::log10(low), std::log10(high));
+    for (int i = 0; i < 20000; ++i) {
+        double x = std::pow(10.0, exponent(random));
+        if (i % 2)
+            x = (std::round(x * 200 / 2) * 2 + 1) / 200; // about an odd multiple of 0.005
+        const int steps = static_cast<int>(random() % 9) - 4;
+        for (int step = 0; step < std::abs(steps); ++step)
+            x = std::nextafter(x, steps > 0 ? HUGE_VAL : -HUGE_VAL);
+        if (i % 3 == 0)
+            x = -x;
+        const std::string twoSteps = FormatFixed(NumberToText(x, ','), ',');
+        if (ShownFixed(x, ',') != twoSteps)
+            QFAIL(qPrintable(QStringLiteral("%1: %2, not %3")
+                                 .arg(QString::fromLatin1(Describe(x)),
+                                      QString::fromStdString(ShownFixed(x, ',')),
+                                      QString::fromStdString(twoSteps))));
+    }
+}
+
+void TstNumberText::shownFixedRejectsNonFinite()
+{
+    QVERIFY_THROWS_EXCEPTION(CalcError, ShownFixed(HUGE_VAL, ','));
+    QVERIFY_THROWS_EXCEPTION(CalcError, ShownFixed(std::nan(""), '.'));
 }
 
 void TstNumberText::integerToText_data()
