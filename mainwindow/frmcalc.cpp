@@ -3,7 +3,9 @@
 #include "entrygesture.h"
 #include "frmcalc_controls.h"
 #include "keyfilter.h"
+#include "messagebox.h"
 #include "numbertext.h"
+#include "windowprinter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -285,7 +287,24 @@ void FrmCalc::closeAbout()
 #endif
 }
 
-void FrmCalc::mnuPrint_Click() {}
+void FrmCalc::mnuPrint_Click()
+{
+    // The window and its values stay as they are, whatever the printer says.
+    switch (PrintWidgetImage(*this)) {
+    case PrintOutcome::Printed:
+        return;
+    case PrintOutcome::NoPrinter:
+        ShowMessage(this, QStringLiteral("Принтер не установлен: печать невозможна."),
+                    QMessageBox::Warning);
+        return;
+    case PrintOutcome::CannotStart:
+    case PrintOutcome::JobFailed:
+        ShowMessage(this, QStringLiteral("Ошибка принтера: окно не напечатано."),
+                    QMessageBox::Warning);
+        return;
+    }
+}
+
 void FrmCalc::mnuAbout_Click() {}
 void FrmCalc::Timer_Timer() {}
 int FrmCalc::txtU1_KeyPress(int KeyAscii)

@@ -1,0 +1,57 @@
+#include "windowprinter.h"
+
+#include <QMarginsF>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+#include <cups/cups.h>
+
+namespace {
+
+// Room around the picture on paper; a printer that needs wider margins keeps its own.
+constexpr double PageMarginMm = 15.0;
+
+// Qt hands the finished document to CUPS without reporting the outcome; the
+// status of that last request is still held by libcups for this thread.
+bool cupsRefusedLastJob()
+{
+    return cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+} // namespace
+
+PrintOutcome PrintWidgetImage(QWidget& widget)
+{
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull())
+        return PrintOutcome::NoPrinter;
+
+    // Taken before the printer is set up, so the picture is the one the user saw.
+    const QPixmap picture = widget.grab();
+
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    printer.setDocName(widget.windowTitle());
+    printer.setPageMargins(QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
+                           QPageLayout::Millimeter);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return PrintOutcome::CannotStart;
+
+    // The window's size on the screen, in printer dots: logical pixels at the
+    // screen's logical resolution, as the window's geometry is laid out.
+    const double dotsPerPixelX = double(printer.resolution()) / widget.logicalDpiX();
+    const double dotsPerPixelY = double(printer.resolution()) / widget.logicalDpiY();
+    const QSizeF logicalSize = picture.deviceIndependentSize();
+    QSizeF printedSize(logicalSize.width() * dotsPerPixelX, logicalSize.height() * dotsPerPixelY);
+    const QSizeF printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    if (printedSize.width() > printable.width() || printedSize.height() > printable.height())
+        printedSize.scale(printable, Qt::KeepAspectRatio);
+
+    painter.drawPixmap(QRectF(QPointF(0, 0), printedSize), picture, QRectF(picture.rect()));
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return PrintOutcome::JobFailed;
+    return cupsRefusedLastJob() ? PrintOutcome::JobFailed : PrintOutcome::Printed;
+}

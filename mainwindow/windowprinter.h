@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+// How printing the picture of a window ended.
+enum class PrintOutcome
+{
+    Printed,     // the job was accepted by the default printer's queue
+    NoPrinter,   // no default printer is installed
+    CannotStart, // the printer could not be opened for painting
+    JobFailed,   // the page was painted but the queue refused or lost the job
+};
+
+// Prints the picture of `widget` as it is shown now, with every child, on the
+// default printer as one job of one page, without any dialog. The picture
+// keeps its size on the screen and sits at the top-left corner inside the
+// page margins; only a window larger than the page is scaled down to fit.
+[[nodiscard]] PrintOutcome PrintWidgetImage(QWidget& widget);
