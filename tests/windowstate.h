@@ -1,0 +1,80 @@
+#pragma once
+
+// What a user can see of the main window, and the File > Print command as the
+// user gives it, for the printing tests.
+
+#include "frmcalc.h"
+#include "modal.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+
+// Every text, list row and selection of the window, and its design values.
+inline QStringList visibleState(const FrmCalc& window)
+{
+    QStringList state;
+    for (const auto* label : window.findChildren<QLabel*>())
+        state << label->objectName() + '=' + label->text();
+    for (const auto* field : window.findChildren<QLineEdit*>())
+        state << field->objectName() + '=' + field->text();
+    for (const auto* frame : window.findChildren<QGroupBox*>())
+        state << frame->objectName() + '=' + frame->title();
+    for (const auto* list : window.findChildren<QListWidget*>()) {
+        state << list->objectName() + QStringLiteral(" row ") + QString::number(list->currentRow());
+        for (int row = 0; row < list->count(); ++row)
+            state << list->objectName() + '[' + QString::number(row) +
+                         "]=" + list->item(row)->text();
+    }
+    const DesignValues& values = window.designValues();
+    for (const auto& value :
+         {values.Pr, values.ScSo, values.UserScSo, values.W1, values.I1, values.Q1, values.D1})
+        state << (value ? QString::number(*value, 'g', 17) : QStringLiteral("unset"));
+    state << QString::number(values.Divider);
+    return state;
+}
+
+// Opens the File menu with the mouse and clicks Print.
+inline void clickFilePrint(FrmCalc& window)
+{
+    auto* fileMenu = window.findChild<QMenu*>(QStringLiteral("file_menu"));
+    auto* print = window.findChild<QAction*>(QStringLiteral("mnuPrint"));
+    QVERIFY(fileMenu && print);
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(fileMenu->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
+    QTest::mouseClick(fileMenu, Qt::LeftButton, {}, fileMenu->actionGeometry(print).center());
+}
+
+struct MessageSeen
+{
+    QString title;
+    QString text;
+    int icon = -1;
+    int buttons = 0;
+};
+
+// Reads the message box that comes up next and closes it with its OK button.
+inline void answerMessage(MessageSeen* seen)
+{
+    whenModalAppears([seen](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box)
+            return;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttons = int(box->buttons().size());
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+}
