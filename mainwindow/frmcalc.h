@@ -63,9 +63,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class TstFrmCalc;
+
     void createWidgets();
     void createMenus();
     void createConnections();
+    void applyFonts(QWidget* client);
     void closeAbout();
 
     QListWidget* list(Column column) const { return m_lists[static_cast<int>(column)]; }

@@ -60,13 +60,15 @@ const MaxLength MaxLengths[] = {
 };
 
 const Overlap Overlaps[] = {
-    {"lblScSo", "Label13"}, {"Label9", "Label7"},       {"Label9", "Label8"}, {"Label5", "lblP"},
+    {"lblScSo", "Label13"},     {"Label9", "Label7"}, {"Label9", "Label8"}, {"Label5", "lblP"},
     {"lblUserScSo", "Label16"}, {"lblQ1", "Label11"}, {"lblI1", "Label2"},
 };
 
 const char* const TabOrder[] = {
     "lstU", "lstI", "txtSc", "txtSo", "lstQ2", "lstD2", "txtU1", "lstW2",
 };
+
+const char* const UnitLabels[] = {"Label4", "Label12", "Label21", "Label22"};
 
 } // namespace
 
@@ -88,6 +90,11 @@ std::span<const Overlap> overlaps()
 std::span<const char* const> tabOrder()
 {
     return TabOrder;
+}
+
+std::span<const char* const> unitLabels()
+{
+    return UnitLabels;
 }
 
 } // namespace frmcalc

@@ -66,5 +66,7 @@ std::span<const MaxLength> maxLengths();
 std::span<const Overlap> overlaps();
 // The controls that take the focus, in tab order; the first has it at start.
 std::span<const char* const> tabOrder();
+// The labels that put one unit beside each row of the list to their left.
+std::span<const char* const> unitLabels();
 
 } // namespace frmcalc

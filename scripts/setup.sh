@@ -5,7 +5,7 @@
 VITKOVED_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n libgl-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-dejavu-extra
     libcups2-dev
     # The printing tests: a private CUPS scheduler with a PDF queue, and poppler to read its pages.
     cups-daemon cups-client printer-driver-cups-pdf ghostscript poppler-utils
