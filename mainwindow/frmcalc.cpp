@@ -172,9 +172,6 @@ void FrmCalc::createWidgets()
             auto* list = new QListWidget(parent);
             for (int row = 0; row < SecondaryTable::RowCount; ++row)
                 list->addItem(text);
-            // No current row until the user picks one: taking the focus then
-            // marks no row, and the first arrow key selects the first row.
-            list->setCurrentIndex(QModelIndex());
             widget = list;
             break;
         }
