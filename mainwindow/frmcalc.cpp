@@ -1,6 +1,8 @@
 #include "frmcalc.h"
 
+#include "appicon.h"
 #include "entrygesture.h"
+#include "frmabout.h"
 #include "frmcalc_controls.h"
 #include "keyfilter.h"
 #include "messagebox.h"
@@ -21,11 +23,6 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
-
-#if __has_include("frmabout.h")
-#include "frmabout.h"
-#define VITKOVED_HAVE_ABOUT 1
-#endif
 
 namespace {
 
@@ -116,6 +113,7 @@ FrmCalc::FrmCalc(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmCalc");
     setWindowTitle(QStringLiteral("Витковед"));
+    setWindowIcon(appIcon());
     // A fixed single border: minimise and close, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -341,10 +339,8 @@ void FrmCalc::Form_Unload()
 
 void FrmCalc::closeAbout()
 {
-#ifdef VITKOVED_HAVE_ABOUT
     if (m_about)
         m_about->close();
-#endif
 }
 
 void FrmCalc::mnuPrint_Click()
@@ -365,7 +361,17 @@ void FrmCalc::mnuPrint_Click()
     }
 }
 
-void FrmCalc::mnuAbout_Click() {}
+// The About window is created after the main window is disabled, so as a
+// child window it stays enabled; its Ok enables the main window again.
+void FrmCalc::mnuAbout_Click()
+{
+    if (m_about && m_about->isVisible())
+        return;
+    setEnabled(false);
+    m_about = new FrmAbout(this);
+    m_about->show();
+}
+
 void FrmCalc::Timer_Timer() {}
 int FrmCalc::txtU1_KeyPress(int KeyAscii)
 {

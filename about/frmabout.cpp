@@ -1,0 +1,262 @@
+#include "frmabout.h"
+
+#include "appicon.h"
+#include "banneranimation.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The window is laid out in twips, 15 to the pixel at 96 dots per inch.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+QRect twipRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Cyan(0, 255, 255);
+
+const QString WebAddress = QStringLiteral("http://vitkoved.example.org");
+const QString AuthorLine = QStringLiteral("Автор: проект Витковед");
+const QString AuthorEmail = QStringLiteral("vitkoved@example.org");
+const QString Handbook = QStringLiteral("Белопольский И. И., Каретникова Е. И., Пикалова Л. Г. "
+                                        "Расчет трансформаторов и дросселей малой мощности, 1973");
+
+// The pieces of the two long captions stand each on a line of its own.
+const QStringList DesignConditions = {
+    QStringLiteral("- частота = 50 Гц;"),
+    QStringLiteral("- форма тока = синус;"),
+    QStringLiteral("- магнитная индукция"),
+    QStringLiteral("сердечника (магнитопро-"),
+    QStringLiteral("вода) =1.5 Тл;"),
+    QStringLiteral("- средняя плотность тока в"),
+    QStringLiteral("обмотках = 2.5 А/кв.мм;"),
+    QStringLiteral("- max температура обмоток"),
+    QStringLiteral("= 50 'C"),
+};
+
+QStringList description()
+{
+    return {
+        QStringLiteral("Программа для упрощенного расчета сетевых трансформаторов в"),
+        QStringLiteral("радиолюбительской практике"),
+        AuthorLine,
+        AuthorEmail,
+        QStringLiteral("Версия 1.1"),
+    };
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QFont arialBold(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+// The window is laid out in fixed pixels, but this machine's fonts (or the
+// substitutes for the ones asked for) may be wider or taller than those the
+// layout was drawn for. These shrink a font until its text fits its box.
+constexpr int SmallestPixels = 8;
+
+bool labelFits(const QLabel* label, bool keepLines)
+{
+    const QFontMetrics metrics(label->font());
+    if (keepLines) {
+        for (const QString& line : label->text().split('\n'))
+            if (metrics.horizontalAdvance(line) > label->width())
+                return false;
+    }
+    return label->heightForWidth(label->width()) <= label->height();
+}
+
+// With keepLines no line of the caption may wrap either.
+void fitText(QLabel* label, bool keepLines)
+{
+    QFont font = label->font();
+    for (int pixels = QFontInfo(font).pixelSize() - 1;
+         !labelFits(label, keepLines) && pixels >= SmallestPixels; --pixels) {
+        font.setPixelSize(pixels);
+        label->setFont(font);
+    }
+}
+
+void fitTitle(QGroupBox* frame)
+{
+    // Room the style keeps between the frame's edge and its title.
+    constexpr int TitleMargins = 16;
+    QFont font = frame->font();
+    for (int pixels = QFontInfo(font).pixelSize() - 1;
+         QFontMetrics(font).horizontalAdvance(frame->title()) > frame->width() - TitleMargins &&
+         pixels >= SmallestPixels;
+         --pixels)
+        font.setPixelSize(pixels);
+    frame->setFont(font);
+}
+
+struct LabelRow
+{
+    const char* name;
+    int parent; // index into the parents of createWidgets(): 0 window, 1 Frame1, 2 Frame2
+    int left, top, width, height;
+    QString text;
+    QColor colour;     // invalid: the default colour
+    qreal arialPoints; // 0: the default font
+    bool keepLines;    // every line of the caption stays one line
+};
+
+} // namespace
+
+FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
+{
+    setObjectName("frmAbout");
+    // A title bar only: no window menu, no close, minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("О программе \"Витковед\""));
+    setWindowIcon(appIcon());
+    setFixedSize(px(7170), px(4620));
+    createWidgets();
+    createConnections();
+}
+
+FrmAbout::~FrmAbout() = default;
+
+void FrmAbout::createWidgets()
+{
+    for (int k = 0; k < 8; ++k) {
+        auto* image = new QLabel(this);
+        image->setObjectName("ban1");
+        image->setProperty("index", k);
+        image->setGeometry(twipRect(195, 150, 1320, 465));
+        image->setPixmap(QPixmap(QStringLiteral(":/ban%1.png").arg(k)));
+        image->setToolTip(WebAddress);
+        m_ban1.append(image);
+    }
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Расчет ведется в условиях :"), this);
+    frame1->setObjectName("Frame1");
+    frame1->setGeometry(twipRect(90, 1710, 2445, 2715));
+    setTextColour(frame1, Blue);
+    fitTitle(frame1);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Подсказка :"), this);
+    frame2->setObjectName("Frame2");
+    frame2->setGeometry(twipRect(2655, 3645, 4425, 870));
+
+    const QColor defaultText = palette().color(QPalette::WindowText);
+    const LabelRow labels[] = {
+        {"Label2", 0, 2475, 225, 2805, 285, QStringLiteral("Основная тематика сайта :"), Red, 9.75,
+         true},
+        {"Label3", 0, 135, 720, 6810, 375,
+         QStringLiteral("РАДИОТЕХНИКА, СХЕМОТЕХНИКА, ЭЛЕКТРОНИКА"), Cyan, 12, true},
+        {"Label1", 0, 2565, 1755, 4515, 1770, description().join('\n'), Blue, 12, false},
+        {"Label4", 1, 135, 225, 2175, 1770, DesignConditions.join('\n'), defaultText, 0, true},
+        {"Label12", 1, 135, 1980, 2220, 645, Handbook, Blue, 0, false},
+        {"Label5", 2, 180, 270, 4155, 240,
+         QStringLiteral("Красное - данные, вводимые с клавиатуры"), Red, 0, true},
+        {"Label6", 2, 180, 495, 4155, 240, QStringLiteral("Синее - выходные рассчитываемые данные"),
+         Blue, 0, true},
+    };
+    QWidget* const parents[] = {this, frame1, frame2};
+    for (const LabelRow& row : labels) {
+        auto* label = new QLabel(row.text, parents[row.parent]);
+        label->setObjectName(row.name);
+        label->setGeometry(twipRect(row.left, row.top, row.width, row.height));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        // Set even where it is the default, so Frame1's blue caption does
+        // not spill over into its labels.
+        setTextColour(label, row.colour);
+        // The window's font, not the frame's title font.
+        label->setFont(row.arialPoints > 0 ? arialBold(row.arialPoints) : font());
+        fitText(label, row.keepLines);
+    }
+
+    m_text1 = new QLineEdit(WebAddress, this);
+    m_text1->setObjectName("Text1");
+    m_text1->setGeometry(twipRect(90, 1215, 4425, 375));
+    m_text1->setReadOnly(true);
+    QFont comic(QStringLiteral("Comic Sans MS"));
+    comic.setPointSize(12);
+    comic.setBold(true);
+    comic.setItalic(true);
+    m_text1->setFont(comic);
+
+    m_cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    m_cmdOk->setObjectName("cmdOk");
+    m_cmdOk->setGeometry(twipRect(5220, 1215, 1455, 375));
+    m_cmdOk->setDefault(true);
+
+    setTabOrder(m_text1, m_cmdOk);
+    m_text1->setFocus();
+
+    m_banner = new BannerAnimation({m_ban1.begin(), m_ban1.end()}, this);
+}
+
+void FrmAbout::createConnections()
+{
+    connect(m_cmdOk, &QPushButton::clicked, this, &FrmAbout::cmdOk_Click);
+}
+
+void FrmAbout::cmdOk_Click()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    hide();
+    deleteLater();
+    if (QWidget* owner = parentWidget()) {
+        owner->setEnabled(true);
+        owner->activateWindow();
+    }
+}
+
+void FrmAbout::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_banner->start();
+}
+
+void FrmAbout::hideEvent(QHideEvent* event)
+{
+    m_banner->stop();
+    QDialog::hideEvent(event);
+}
+
+// However the window system closes the window (Alt+F4, the task bar), it
+// closes as Ok does, so the main window never stays disabled.
+void FrmAbout::closeEvent(QCloseEvent* event)
+{
+    cmdOk_Click();
+    event->accept();
+}
+
+void FrmAbout::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does nothing here; a dialog would otherwise reject on it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
