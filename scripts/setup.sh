@@ -17,6 +17,13 @@ VITKOVED_BENCH_PACKAGES=(
     libbenchmark-dev xvfb xauth python3
 )
 
+# What scripts/test needs beyond the build: the sanitizer builds and
+# libFuzzer (clang++ with its run-time libraries; GCC's sanitizer run-times
+# come with g++).
+VITKOVED_CHECK_PACKAGES=(
+    clang libclang-rt-14-dev
+)
+
 # Installs every package of the given list that is not installed yet.
 ensure_packages() {
     local missing=()
