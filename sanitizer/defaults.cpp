@@ -2,8 +2,9 @@
 // of the same name (ASAN_OPTIONS, ...) still overrides them for one run.
 //
 // Every report ends the process with a non-zero exit code, so CTest counts it
-// as a failed test: AddressSanitizer and LeakSanitizer exit with 1 and 23,
-// UndefinedBehaviorSanitizer aborts (the build passes -fno-sanitize-recover).
+// as a failed test: AddressSanitizer and its leak check at exit end it with
+// exit code 1, UndefinedBehaviorSanitizer aborts (the build passes
+// -fno-sanitize-recover=all).
 
 #define VITKOVED_SANITIZER_HOOK extern "C" __attribute__((visibility("default"), used))
 
@@ -20,5 +21,5 @@ VITKOVED_SANITIZER_HOOK const char* __ubsan_default_options()
 
 VITKOVED_SANITIZER_HOOK const char* __lsan_default_options()
 {
-    return "exitcode=23:suppressions=" VITKOVED_LSAN_SUPPRESSIONS;
+    return "suppressions=" VITKOVED_LSAN_SUPPRESSIONS;
 }
