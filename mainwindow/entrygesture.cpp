@@ -4,7 +4,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-EntryGesture::EntryGesture(QListWidget* list) : QObject(list), m_list(list)
+EntryGesture::EntryGesture(QListWidget* list)
+    : QObject(list), m_list(list), m_viewport(list->viewport())
 {
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
@@ -20,7 +21,10 @@ void EntryGesture::selectionChanged()
 
 bool EntryGesture::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list->viewport()) {
+    // Compared by the pointer kept at the start: while the list is being
+    // destroyed its viewport still sends events, and the list is no longer a
+    // QListWidget to ask for it.
+    if (watched == m_viewport) {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             m_mouseHeld = true;

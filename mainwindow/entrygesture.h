@@ -28,6 +28,7 @@ protected:
 
 private:
     QListWidget* m_list;
+    QObject* m_viewport;
     bool m_mouseHeld = false;
     bool m_selectionMoved = false;
     int m_pressedRow = -1;
