@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 
@@ -145,6 +147,14 @@ void FrmCalc::createWidgets()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
+    // Frames drawn as a plain etched line with the caption on it, so that their
+    // inside has the colour of the labels on it.
+    QStyle* frameStyle = QStyleFactory::create(QStringLiteral("Windows"));
+    if (frameStyle)
+        frameStyle->setParent(this);
+    else
+        frameStyle = style();
+
     QHash<QString, QWidget*> byName;
     byName.insert("frmCalc", client);
 
@@ -156,6 +166,7 @@ void FrmCalc::createWidgets()
         switch (spec.kind) {
         case Kind::Frame:
             widget = new QGroupBox(text, parent);
+            widget->setStyle(frameStyle);
             break;
         case Kind::Label: {
             auto* label = new QLabel(text, parent);
