@@ -234,6 +234,9 @@ void FrmAbout::cmdOk_Click()
 void FrmAbout::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Asked for, not left to the window manager: without one (or with a
+    // strict one) the keys would stay with the disabled main window.
+    activateWindow();
     m_banner->start();
 }
 
