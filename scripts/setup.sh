@@ -9,6 +9,9 @@ VITKOVED_PACKAGES=(
     libcups2-dev
     # The printing tests: a private CUPS scheduler with a PDF queue, and poppler to read its pages.
     cups-daemon cups-client printer-driver-cups-pdf ghostscript poppler-utils
+    # The install and package checks: the validators, and what cpack -G DEB
+    # runs to compute the package's dependencies.
+    desktop-file-utils appstream dpkg-dev file
 )
 
 # What scripts/bench needs besides: Google Benchmark, Xvfb for the window
