@@ -5,6 +5,7 @@
 #include "frmabout.h"
 #include "frmcalc_controls.h"
 #include "keyfilter.h"
+#include "listrow.h"
 #include "messagebox.h"
 #include "numbertext.h"
 #include "windowprinter.h"
@@ -180,7 +181,7 @@ void FrmCalc::createWidgets()
         case Kind::List: {
             auto* list = new QListWidget(parent);
             for (int row = 0; row < SecondaryTable::RowCount; ++row)
-                list->addItem(text);
+                new ListRow(text, list);
             widget = list;
             break;
         }

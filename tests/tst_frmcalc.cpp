@@ -326,7 +326,8 @@ void TstFrmCalc::accessibleNames_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("accessibleName");
     QTest::newRow("lstU") << QByteArray("lstU") << QStringLiteral("Напряжения выходных обмоток, В");
-    QTest::newRow("lstI") << QByteArray("lstI") << QStringLiteral("Мах токи выходных обмоток, А");
+    QTest::newRow("lstI") << QByteArray("lstI")
+                          << QStringLiteral("Максимальные токи выходных обмоток, А");
     QTest::newRow("txtSc") << QByteArray("txtSc")
                            << QStringLiteral(
                                   "Площадь сечения сердечника Вашего трансформатора, кв.см.");
@@ -336,24 +337,26 @@ void TstFrmCalc::accessibleNames_data()
     QTest::newRow("txtU1") << QByteArray("txtU1")
                            << QStringLiteral("Напряжение первичной обмотки, В");
     QTest::newRow("lstW2") << QByteArray("lstW2")
-                           << QStringLiteral("Колво витков во вторичных обмотках");
+                           << QStringLiteral("Количество витков вторичных обмоток, шт");
     QTest::newRow("lstQ2") << QByteArray("lstQ2")
-                           << QStringLiteral("Площади сечения проводов вторичных обмоток");
+                           << QStringLiteral("Площади сечения проводов вторичных обмоток, кв.мм");
     QTest::newRow("lstD2") << QByteArray("lstD2")
-                           << QStringLiteral("Диаметры проводов без изоляции вторичных обмоток");
+                           << QStringLiteral(
+                                  "Диаметры проводов вторичных обмоток без изоляции, мм");
     QTest::newRow("lblP") << QByteArray("lblP")
                           << QStringLiteral("Расчетная мощность трансформатора, Вт");
     QTest::newRow("lblScSo") << QByteArray("lblScSo")
                              << QStringLiteral(
-                                    "Рассчетное произведение площадей сердечника и окна");
+                                    "Необходимое произведение площадей сечения и окна сердечника");
     QTest::newRow("lblUserScSo") << QByteArray("lblUserScSo")
                                  << QStringLiteral("Произведение Sc x So Вашего сердечника");
-    QTest::newRow("lblI1") << QByteArray("lblI1") << QStringLiteral("Ток, А");
-    QTest::newRow("lblW1") << QByteArray("lblW1") << QStringLiteral("Количество витков, шт");
+    QTest::newRow("lblI1") << QByteArray("lblI1") << QStringLiteral("Ток первичной обмотки, А");
+    QTest::newRow("lblW1") << QByteArray("lblW1")
+                           << QStringLiteral("Количество витков первичной обмотки, шт");
     QTest::newRow("lblQ1") << QByteArray("lblQ1")
-                           << QStringLiteral("Площадь сечения провода, кв.мм");
+                           << QStringLiteral("Площадь сечения провода первичной обмотки, кв.мм");
     QTest::newRow("lblD1") << QByteArray("lblD1")
-                           << QStringLiteral("Диаметр провода без изоляции, мм");
+                           << QStringLiteral("Диаметр провода первичной обмотки без изоляции, мм");
 }
 
 void TstFrmCalc::accessibleNames()
