@@ -383,8 +383,6 @@ void FrmCalc::mnuAbout_Click()
     m_about = new FrmAbout(this);
     m_about->show();
 }
-
-void FrmCalc::Timer_Timer() {}
 int FrmCalc::txtU1_KeyPress(int KeyAscii)
 {
     return FilterNumericKey(KeyAscii, m_values.Divider);

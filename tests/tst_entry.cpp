@@ -104,11 +104,7 @@ void TstEntry::cleanup()
 SeenDialogs TstEntry::enter(const QString& listName, int row, const QStringList& answers,
                             std::function<QString()> snapshot)
 {
-    auto seen = std::make_shared<QList<SeenDialog>>();
-    answerDialogs(answers, seen, std::move(snapshot));
-    clickRow(list(listName), row);
-    waitAnswered(seen, answers.size());
-    return seen;
+    return enterRow(list(listName), row, answers, std::move(snapshot));
 }
 
 bool TstEntry::enterAll(const QList<Entry>& entries)

@@ -130,6 +130,25 @@ inline void clickRow(QListWidget* list, int row)
                       list->visualItemRect(list->item(row)).center());
 }
 
+// Chooses a row with the mouse and answers the dialogs that follow.
+inline SeenDialogs enterRow(QListWidget* list, int row, const QStringList& answers,
+                            std::function<QString()> snapshot = {})
+{
+    auto seen = std::make_shared<QList<SeenDialog>>();
+    answerDialogs(answers, seen, std::move(snapshot));
+    clickRow(list, row);
+    waitAnswered(seen, answers.size());
+    return seen;
+}
+
+// Replaces the whole text of a field by typing, as a user selecting it does.
+inline void typeInto(QLineEdit* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(field, text);
+}
+
 // The window's own timer would tick into the middle of a test; the tests
 // run the tick by name instead.
 inline void stopTimers(QWidget* window)
