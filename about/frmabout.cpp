@@ -2,6 +2,7 @@
 
 #include "appicon.h"
 #include "banneranimation.h"
+#include "sharppicture.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -148,7 +149,8 @@ void FrmAbout::createWidgets()
         image->setObjectName("ban1");
         image->setProperty("index", k);
         image->setGeometry(twipRect(195, 150, 1320, 465));
-        image->setPixmap(QPixmap(QStringLiteral(":/ban%1.png").arg(k)));
+        image->setPixmap(sharpPicture(QStringLiteral(":/ban%1.png").arg(k), QSize(88, 31),
+                                      image->devicePixelRatioF()));
         image->setToolTip(WebAddress);
         m_ban1.append(image);
     }

@@ -1,0 +1,121 @@
+// The windows on a display of higher density (CTest runs this at 150 % and
+// 200 %): the pictures carry a pixel for every pixel of the screen, and the
+// captions still fit their boxes.
+
+#include "appicon.h"
+#include "frmabout.h"
+#include "frmcalc.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+class TstHighDpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pictures_data();
+    void pictures();
+    void captionsFit_data();
+    void captionsFit();
+
+private:
+    std::unique_ptr<FrmCalc> m_window;
+};
+
+void TstHighDpi::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    m_window = std::make_unique<FrmCalc>();
+    for (QTimer* timer : m_window->findChildren<QTimer*>())
+        timer->stop();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY2(m_window->devicePixelRatioF() > 1, "meant to run at a scale above 100 %");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTRY_VERIFY(m_window->findChild<FrmAbout*>());
+}
+
+void TstHighDpi::cleanup()
+{
+    m_window.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TstHighDpi::pictures_data()
+{
+    QTest::addColumn<int>("banner"); // the banner frame, or -1 for the window icon
+    QTest::addColumn<QSize>("size"); // in pixels at 100 %
+
+    QTest::newRow("window icon") << -1 << QSize(32, 32);
+    for (int k = 0; k < 8; ++k)
+        QTest::addRow("banner %d", k) << k << QSize(88, 31);
+}
+
+void TstHighDpi::pictures()
+{
+    QFETCH(int, banner);
+    QFETCH(QSize, size);
+
+    const qreal ratio = m_window->devicePixelRatioF();
+    QPixmap shown;
+    if (banner < 0) {
+        shown = m_window->windowIcon().pixmap(size, ratio);
+    } else {
+        for (QLabel* image : m_window->findChild<FrmAbout*>()->findChildren<QLabel*>("ban1"))
+            if (image->property("index").toInt() == banner)
+                shown = image->pixmap();
+    }
+    QVERIFY(!shown.isNull());
+    // As large on the screen as at 100 %, from a picture of the screen's density.
+    QCOMPARE(shown.deviceIndependentSize().toSize(), size);
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.size(), (QSizeF(size) * ratio).toSize());
+    // At 200 % a banner shows its double-size picture pixel for pixel, not the
+    // small one enlarged.
+    if (banner >= 0 && qFuzzyCompare(ratio, 2.0)) {
+        const QImage fine(QStringLiteral(":/ban%1@2x.png").arg(banner));
+        QVERIFY(!fine.isNull());
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+                 fine.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void TstHighDpi::captionsFit_data()
+{
+    QTest::addColumn<QString>("name");
+    // Labels whose whole caption stands inside their box; the unit labels and
+    // the one under lblScSo are laid out on purpose otherwise.
+    for (const char* name :
+         {"Label20", "Label23", "Label3", "Label10", "Label5", "Label15", "Label16", "Label14",
+          "Label1", "Label2", "Label18", "Label11", "Label17", "Label19"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TstHighDpi::captionsFit()
+{
+    QFETCH(QString, name);
+
+    auto* label = m_window->findChild<QLabel*>(name);
+    QVERIFY(label);
+    const QFontMetrics metrics(label->font());
+    for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
+        QVERIFY2(metrics.horizontalAdvance(word) <= label->contentsRect().width(),
+                 qPrintable(word));
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                            .arg(label->text())
+                            .arg(label->heightForWidth(label->width()))
+                            .arg(label->height())));
+}
+
+QTEST_MAIN(TstHighDpi)
+#include "tst_highdpi.moc"
