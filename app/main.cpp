@@ -9,5 +9,7 @@ int main(int argc, char* argv[])
     InstallQtTranslation(app);
     FrmCalc window;
     window.show();
+    // Keys go to the new window at once, also where no window manager hands it the focus.
+    window.activateWindow();
     return app.exec();
 }
