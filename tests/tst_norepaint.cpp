@@ -3,12 +3,11 @@
 // should.
 
 #include "frmcalc.h"
-#include "modal.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -76,21 +75,15 @@ void flushPaints()
     }
 }
 
-// Types a value into a row of lstU or lstI through its entry dialog.
+// Enters a value into a row of lstU or lstI through its entry dialog.
 void enterRow(FrmCalc& window, const char* listName, int row, const QString& value)
 {
     auto* list = window.findChild<QListWidget*>(QLatin1String(listName));
     QVERIFY(list);
-    whenModalAppears([value](QWidget* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>();
-        QVERIFY(edit);
-        edit->selectAll();
-        QTest::keyClicks(edit, value);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    QListWidgetItem* item = list->item(row);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    QVERIFY(waitNoModal());
+    auto seen = std::make_shared<QList<SeenDialog>>();
+    answerDialogs({value}, seen);
+    clickRow(list, row);
+    QVERIFY(waitAnswered(seen, 1));
 }
 
 void typeInto(FrmCalc& window, const char* fieldName, const QString& text)
@@ -147,6 +140,7 @@ void TstNoRepaint::idleTicksPaintNothing()
     FrmCalc window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    stopTimers(&window);
     if (!sc.isEmpty()) {
         typeInto(window, "txtSc", sc);
         typeInto(window, "txtSo", so);
