@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,19 +112,18 @@ void TstNoRepaint::idleTicksPaintNothing_data()
     QTest::addColumn<QString>("so");
     QTest::addColumn<QString>("voltage");
     QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("verdict");
 
+    const QString fits = QStringLiteral("Сердечник : подойдет !");
+    const QString weak = QStringLiteral("Сердечник : слабоват !!!");
     // Sc=? in lblW1, the result columns untouched.
-    QTest::newRow("design-time fields") << QString() << QString() << QString() << QString();
+    QTest::newRow("design-time fields") << QString() << QString() << QString() << QString() << fits;
     // Every result written, the verdict blue.
-    QTest::newRow("core and winding fit") << "10"
-                                          << "12"
-                                          << "12"
-                                          << "1.01";
+    QTest::newRow("core and winding fit") << QStringLiteral("10") << QStringLiteral("12")
+                                          << QStringLiteral("12") << QStringLiteral("1.01") << fits;
     // The verdict red: its colour must not be set again on every tick.
-    QTest::newRow("weak core") << "1"
-                               << "2"
-                               << "250"
-                               << "3";
+    QTest::newRow("weak core") << QStringLiteral("1") << QStringLiteral("2")
+                               << QStringLiteral("250") << QStringLiteral("3") << weak;
 }
 
 void TstNoRepaint::idleTicksPaintNothing()
@@ -132,6 +132,7 @@ void TstNoRepaint::idleTicksPaintNothing()
     QFETCH(QString, so);
     QFETCH(QString, voltage);
     QFETCH(QString, current);
+    QFETCH(QString, verdict);
 
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // A blinking text cursor would paint a field between ticks.
@@ -151,6 +152,9 @@ void TstNoRepaint::idleTicksPaintNothing()
     }
     window.Timer_Timer();
     flushPaints();
+    auto* frame2 = window.findChild<QGroupBox*>(QStringLiteral("Frame2"));
+    QVERIFY(frame2);
+    QCOMPARE(frame2->title(), verdict);
 
     PaintCounter counter(&window);
     for (int tick = 0; tick < 10; ++tick) {
