@@ -25,6 +25,10 @@ bool EntryGesture::eventFilter(QObject* watched, QEvent* event)
     // destroyed its viewport still sends events, and the list is no longer a
     // QListWidget to ask for it.
     if (watched == m_viewport) {
+        // A disabled list (the About window is shown) still lets its event
+        // filters see the clicks; they choose nothing.
+        if (!m_list->isEnabled())
+            return QObject::eventFilter(watched, event);
         if (event->type() == QEvent::MouseButtonPress) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             m_mouseHeld = true;

@@ -1,0 +1,754 @@
+// A long, seeded run of random user actions on the real main window: typing
+// and pasting into the three fields, choosing list rows and answering the
+// entry dialog with anything at all, ticks, Print, About and Ok, and every
+// message box answered. After each action the window must still hold only
+// texts the program can read back, never "inf" or "nan", a positive primary
+// voltage, and at most one message box may ever be open.
+//
+// The seed is printed at the start; VITKOVED_SEED=<seed> replays a run, and
+// VITKOVED_ACTIONS=<n> changes its length. The window's own timer is stopped
+// so that every tick comes from the sequence and a seed replays exactly.
+//
+// Without VITKOVED_RANDOMUSE_PRINTER the run points CUPS at a socket that
+// does not exist, so Print meets "no printer" and its message; with it set,
+// Print uses the default printer, and the run is skipped if there is none.
+
+#include "frmcalc.h"
+#include "numbertext.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <random>
+
+namespace {
+
+constexpr int DefaultActions = 20000;
+constexpr const char* PrinterRunVariable = "VITKOVED_RANDOMUSE_PRINTER";
+
+bool printerRun()
+{
+    return qEnvironmentVariableIsSet(PrinterRunVariable);
+}
+
+const char* const ListNames[] = {"lstU", "lstI", "lstW2", "lstQ2", "lstD2"};
+const char* const FieldNames[] = {"txtU1", "txtSc", "txtSo"};
+// Results written as "fixed" texts: "0" at the start, then two decimals.
+const char* const FixedLabels[] = {"lblP", "lblScSo", "lblI1", "lblQ1", "lblD1"};
+
+struct Rng
+{
+    std::mt19937_64 engine;
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <typename T, std::size_t N> const T& pick(const T (&items)[N])
+    {
+        return items[below(static_cast<int>(N))];
+    }
+};
+
+// Types one character as the keyboard sends it: the key of a letter is its
+// upper-case code, in any alphabet.
+void typeCharacter(QWidget* widget, QChar c)
+{
+    const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        typeCharacter(widget, c);
+}
+
+// Texts a user might type into the entry dialog or paste into a field.
+QString randomText(Rng& rng)
+{
+    static const char* const Odd[] = {"",
+                                      " ",
+                                      ".",
+                                      ",",
+                                      "-",
+                                      "+",
+                                      "--5",
+                                      ",5",
+                                      "1,2,5",
+                                      "1.2.3",
+                                      " 12 ",
+                                      "\t7",
+                                      "+3",
+                                      "..",
+                                      "0x1F",
+                                      "1 000",
+                                      "12V",
+                                      "abc",
+                                      "inf",
+                                      "-inf",
+                                      "nan",
+                                      "NaN",
+                                      "1e999",
+                                      "-1e999",
+                                      "1e308",
+                                      "-1e308",
+                                      "1e-400",
+                                      "5e-324",
+                                      "2.5E-7",
+                                      "1e3",
+                                      "1000000",
+                                      "1000001",
+                                      "1000",
+                                      "1000.5",
+                                      "1000,5",
+                                      "1000,0",
+                                      "999,99",
+                                      "-5",
+                                      "-1e300",
+                                      "-0.001",
+                                      "-0",
+                                      "0",
+                                      "0.0",
+                                      "00012",
+                                      "\n",
+                                      "1\n2",
+                                      "−5",
+                                      "١٢",
+                                      "１２",
+                                      "1e+",
+                                      "e5",
+                                      "E",
+                                      "1.7976931348623157e308",
+                                      "4.9e-324",
+                                      "0,25"};
+    switch (rng.below(8)) {
+    case 0:
+        return QString::fromUtf8(rng.pick(Odd));
+    case 1: { // a plain number, with either separator
+        QString text = QString::number(rng.below(2000) - 200);
+        if (rng.chance(60))
+            text += QChar(rng.chance(50) ? '.' : ',') + QString::number(rng.below(1000));
+        return text;
+    }
+    case 2: { // huge: many digits, sometimes a huge exponent
+        QString text(1 + rng.below(rng.chance(10) ? 5000 : 400), QChar('9'));
+        if (rng.chance(30))
+            text.prepend('-');
+        if (rng.chance(30))
+            text += "e" + QString::number(rng.below(2000) - 1000);
+        return text;
+    }
+    case 3: { // an exponent form
+        return QString::number(rng.below(100) - 50) + (rng.chance(50) ? "e" : "E") +
+               QString::number(rng.below(800) - 400);
+    }
+    case 4: { // garbage of any characters
+        static const char16_t Pool[] = u"0123456789.,-+eE xyzабвгЖ\t!?%$()'\"\\/;:_=*&#@~^`|"
+                                       u"\u00a0\u202f\u2212\u00bd\u221e";
+        QString text;
+        const int length = rng.below(30);
+        for (int i = 0; i < length; ++i)
+            text += QChar(Pool[rng.below(static_cast<int>(std::size(Pool)) - 1)]);
+        return text;
+    }
+    case 5: // small values, where the rounding of the results shows
+        return "0." + QString::number(rng.below(100000)).rightJustified(5, '0');
+    case 6: // negative values, which make the ticks fail
+        return "-" + QString::number(rng.below(100)) + "." + QString::number(rng.below(10));
+    default:
+        return QString::number(rng.below(250));
+    }
+}
+
+// A message box or input dialog that is open, answered by a zero-delay
+// queued call from inside its own event loop; every dialog that follows
+// (the entry asked again, its warning, a tick's message) is answered in turn.
+class Answerer
+{
+public:
+    explicit Answerer(Rng& rng) : m_rng(rng) {}
+
+    // Extra work that may happen while an input dialog is open (a due tick).
+    std::function<void()> whileDialogOpen;
+
+    // From the start of an action on; the answering ends once the action has
+    // returned and no dialog has come up for a few rounds of events.
+    void arm()
+    {
+        m_active = true;
+        m_acting = true;
+        m_idleRounds = 0;
+        m_answered = 0;
+        post();
+    }
+    void actionReturned() { m_acting = false; }
+    bool active() const { return m_active; }
+    int answered() const { return m_answered; }
+    const QString& failure() const { return m_failure; }
+    void fail(const QString& why)
+    {
+        if (m_failure.isEmpty())
+            m_failure = why;
+    }
+
+private:
+    void post()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QTimer::singleShot(0, qApp, [this] { run(); });
+    }
+
+    void run()
+    {
+        m_pending = false;
+        if (!m_active)
+            return;
+        checkMessageBoxes();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            // A dialog may still be on its way through a queued call.
+            if (!m_acting && ++m_idleRounds > 2)
+                m_active = false;
+            else
+                post();
+            return;
+        }
+        m_idleRounds = 0;
+        if (++m_answered > 60) {
+            fail("a dialog keeps coming back");
+            modal->close();
+            post();
+            return;
+        }
+        post(); // for whatever opens next, nested or not
+        if (auto* input = qobject_cast<QInputDialog*>(modal))
+            answerInput(input);
+        else if (auto* box = qobject_cast<QMessageBox*>(modal))
+            answerMessage(box);
+        else
+            fail("unexpected modal window " + modal->objectName());
+    }
+
+    void checkMessageBoxes()
+    {
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(widget) && widget->isVisible())
+                ++open;
+        if (open > 1)
+            fail(QString("%1 message boxes open at once").arg(open));
+    }
+
+    void answerInput(QInputDialog* dialog)
+    {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!edit || !buttons) {
+            fail("entry dialog without its field or buttons");
+            dialog->reject();
+            return;
+        }
+        if (whileDialogOpen && m_rng.chance(5))
+            whileDialogOpen();
+        if (!dialog->isVisible())
+            return;
+
+        // Long runs of answers above the limit end with Cancel.
+        const int kind = m_answered > 6 ? 0 : m_rng.below(12);
+        if (kind == 0) {
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            return;
+        }
+        if (kind == 1) {
+            QTest::keyClick(edit, Qt::Key_Escape);
+            return;
+        }
+        if (kind >= 3) { // kind 2 keeps the default text
+            const QString text = randomText(m_rng);
+            const bool typeable =
+                text.size() <= 24 &&
+                std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+            if (typeable && m_rng.chance(70)) {
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_Delete);
+                typeText(edit, text);
+            } else {
+                edit->setText(text);
+            }
+        }
+        if (m_rng.chance(50))
+            QTest::keyClick(edit, Qt::Key_Return);
+        else
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+
+    void answerMessage(QMessageBox* box)
+    {
+        switch (m_rng.below(3)) {
+        case 0:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case 1:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        default:
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else if (!box->buttons().isEmpty())
+                QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+            break;
+        }
+        if (box->isVisible()) {
+            fail("a message box did not close on its answer: " + box->text());
+            box->done(0);
+        }
+    }
+
+    Rng& m_rng;
+    bool m_active = false;
+    bool m_acting = false;
+    bool m_pending = false;
+    int m_idleRounds = 0;
+    int m_answered = 0;
+    QString m_failure;
+};
+
+// One random run on a fresh main window.
+class Session
+{
+public:
+    Session(quint64 seed, FrmCalc& window) : m_window(window), m_answerer(m_rng)
+    {
+        m_rng.engine.seed(seed);
+        m_answerer.whileDialogOpen = [this] { tick("tick while a dialog is open"); };
+        const QString point = QLocale().decimalPoint();
+        m_separator = point.size() == 1 ? point.at(0).toLatin1() : '.';
+        m_printer = !QPrinterInfo::availablePrinters().isEmpty();
+    }
+
+    // Empty when all went well, else what failed and the actions before it.
+    QString run(int actions)
+    {
+        for (m_action = 0; m_action < actions; ++m_action) {
+            m_answerer.arm();
+            act();
+            m_answerer.actionReturned();
+            if (!settle())
+                return report("the dialogs of the action never ended");
+            QString failure = m_answerer.failure();
+            if (failure.isEmpty())
+                failure = check();
+            if (!failure.isEmpty())
+                return report(failure);
+        }
+        return {};
+    }
+
+private:
+    template <typename T> T* find(const char* name) const
+    {
+        return m_window.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    void note(const QString& what)
+    {
+        m_recent.push_back(QString("#%1 %2").arg(m_action).arg(what));
+        if (m_recent.size() > 12)
+            m_recent.pop_front();
+    }
+
+    QString report(const QString& failure) const
+    {
+        QStringList lines{failure, "last actions:"};
+        lines.append(QStringList(m_recent.begin(), m_recent.end()));
+        return lines.join("\n  ");
+    }
+
+    static QString quoted(const QString& text)
+    {
+        return '"' +
+               (text.size() > 40
+                    ? text.left(40) + "...(" + QString::number(text.size()) + " characters)"
+                    : text) +
+               '"';
+    }
+
+    // Lets every queued call and dialog of the action run to its end.
+    bool settle()
+    {
+        for (int round = 0; m_answerer.active(); ++round) {
+            if (round > 10000)
+                return false;
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A window manager gives the activation back to the main window when
+        // a dialog closes; the offscreen platform has none to do it.
+        if (!QApplication::activeWindow() && m_window.isVisible()) {
+            m_window.activateWindow();
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+
+    void act()
+    {
+        const int roll = m_rng.below(100);
+
+        if (roll < 38)
+            typeIntoField();
+        else if (roll < 46)
+            pasteIntoField();
+        else if (roll < 64)
+            clickRow();
+        else if (roll < 69)
+            keyOnList();
+        else if (roll < 93)
+            tick("tick");
+        else if (roll < 98)
+            clickResultList();
+        else if (roll < 99)
+            about();
+        else
+            print();
+    }
+
+    QLineEdit* randomField()
+    {
+        QLineEdit* field = find<QLineEdit>(m_rng.pick(FieldNames));
+        // The user clicks into the field somewhere along its text.
+        const QPoint at(2 + m_rng.below(std::max(1, field->width() - 4)), field->height() / 2);
+        QTest::mouseClick(field, Qt::LeftButton, {}, at);
+        return field;
+    }
+
+    void typeIntoField()
+    {
+        QLineEdit* field = randomField();
+        struct Key
+        {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* name;
+        };
+        static const Key Keys[] = {
+            {Qt::Key_Backspace, {}, "Backspace"},
+            {Qt::Key_Delete, {}, "Delete"},
+            {Qt::Key_Left, {}, "Left"},
+            {Qt::Key_Right, {}, "Right"},
+            {Qt::Key_Home, {}, "Home"},
+            {Qt::Key_End, {}, "End"},
+            {Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
+            {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
+            {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+            {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+            {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+            {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+            {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+            {Qt::Key_Return, {}, "Enter"},
+            {Qt::Key_Tab, {}, "Tab"},
+        };
+        static const char16_t Characters[] =
+            u"0123456789012345678901234567890123456789...,,,--+eE aZxфЖё!/\\*";
+        const int presses = 1 + m_rng.below(4);
+        QStringList typed;
+        for (int i = 0; i < presses; ++i) {
+            if (m_rng.chance(25)) {
+                const Key& key = m_rng.pick(Keys);
+                QTest::keyClick(field, key.key, key.modifiers);
+                typed << key.name;
+            } else {
+                const QChar c(Characters[m_rng.below(static_cast<int>(std::size(Characters)) - 1)]);
+                typeCharacter(field, c);
+                typed << QString(c);
+            }
+        }
+        note(QString("type into %1: %2 -> %3")
+                 .arg(field->objectName(), typed.join(' '), quoted(field->text())));
+    }
+
+    // Paste through the field's own context menu, as the filter lets it be.
+    void pasteIntoField()
+    {
+        QLineEdit* field = randomField();
+        const QString text = randomText(m_rng);
+        QGuiApplication::clipboard()->setText(text);
+        if (m_rng.chance(30))
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, field->rect().center(),
+                                    field->mapToGlobal(field->rect().center()));
+        QApplication::sendEvent(field, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            m_answerer.fail("no context menu on " + field->objectName());
+            return;
+        }
+        QAction* paste = menu->findChild<QAction*>("edit-paste");
+        if (paste && paste->isEnabled())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        else
+            menu->close();
+        note(QString("paste %1 into %2 -> %3")
+                 .arg(quoted(text), field->objectName(), quoted(field->text())));
+    }
+
+    void clickRow()
+    {
+        auto* list = find<QListWidget>(m_rng.chance(50) ? "lstU" : "lstI");
+        const int row = m_rng.below(list->count());
+        const QRect box = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+        note(QString("click %1 row %2").arg(list->objectName()).arg(row));
+    }
+
+    void keyOnList()
+    {
+        static const Qt::Key Keys[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home,
+                                       Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
+                                       Qt::Key_Space, Qt::Key_Return};
+        auto* list = find<QListWidget>(m_rng.chance(50) ? "lstU" : "lstI");
+        list->setFocus(Qt::TabFocusReason);
+        const Qt::Key key = m_rng.pick(Keys);
+        QTest::keyClick(list, key);
+        note(QString("key %1 on %2").arg(key, 0, 16).arg(list->objectName()));
+    }
+
+    void clickResultList()
+    {
+        static const char* const Results[] = {"lstW2", "lstQ2", "lstD2"};
+        auto* list = find<QListWidget>(m_rng.pick(Results));
+        const int row = m_rng.below(list->count());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        note(QString("click %1 row %2").arg(list->objectName()).arg(row));
+    }
+
+    void tick(const char* what)
+    {
+        QMetaObject::invokeMethod(&m_window, "Timer_Timer", Qt::DirectConnection);
+        note(what);
+    }
+
+    void print()
+    {
+        if (printerRun() != m_printer) {
+            note("print skipped: no printer");
+            return;
+        }
+        QMetaObject::invokeMethod(&m_window, "mnuPrint_Click", Qt::DirectConnection);
+        note(m_printer ? "print" : "print without a printer");
+    }
+
+    void about()
+    {
+        if (m_rng.chance(50))
+            QMetaObject::invokeMethod(&m_window, "mnuAbout_Click", Qt::DirectConnection);
+        else
+            QTest::keyClick(&m_window, Qt::Key_F1);
+        QCoreApplication::processEvents();
+        QPointer<QWidget> about = m_window.findChild<QWidget*>("frmAbout");
+        if (!about || !about->isVisible()) {
+            m_answerer.fail("About did not show frmAbout");
+            return;
+        }
+        // What the user does to the main window meanwhile has no effect.
+        const int attempts = m_rng.below(3);
+        for (int i = 0; i < attempts; ++i) {
+            const int answeredBefore = m_answerer.answered();
+            clickRow();
+            QCoreApplication::processEvents();
+            if (m_answerer.answered() > answeredBefore)
+                m_answerer.fail("a click on the main window opened a dialog while About is shown");
+        }
+        if (m_rng.chance(30))
+            tick("tick while About is shown");
+        auto* ok = about->findChild<QPushButton*>("cmdOk");
+        if (!ok) {
+            m_answerer.fail("frmAbout has no cmdOk");
+            return;
+        }
+        switch (m_rng.below(3)) {
+        case 0:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(ok, Qt::Key_Space);
+            break;
+        default:
+            QTest::keyClick(about->focusWidget() ? about->focusWidget() : about.data(),
+                            Qt::Key_Return);
+            break;
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (about && about->isVisible())
+            m_answerer.fail("Ok did not close frmAbout");
+        note("About and Ok");
+    }
+
+    bool readable(const QString& text) const
+    {
+        return TextToNumber(text.toStdString(), m_separator).has_value();
+    }
+
+    static bool infOrNan(const QString& text)
+    {
+        return text.contains("inf", Qt::CaseInsensitive) ||
+               text.contains("nan", Qt::CaseInsensitive);
+    }
+
+    bool twoDecimals(const QString& text) const
+    {
+        const qsizetype point = text.indexOf(QChar(m_separator));
+        return point > 0 && point == text.size() - 3 && readable(text);
+    }
+
+    QString check() const
+    {
+        if (!m_window.isVisible() || !m_window.isEnabled())
+            return "the main window is hidden or disabled";
+        if (QApplication::activeModalWidget())
+            return "a dialog is still open after the action";
+
+        for (const char* name : ListNames) {
+            const auto* list = find<QListWidget>(name);
+            if (list->count() != 10)
+                return QString("%1 has %2 rows").arg(name).arg(list->count());
+            for (int row = 0; row < list->count(); ++row) {
+                const QString text = list->item(row)->text();
+                if (!readable(text) || infOrNan(text))
+                    return QString("%1 row %2 does not read back: %3")
+                        .arg(name)
+                        .arg(row)
+                        .arg(quoted(text));
+            }
+        }
+        for (const QLabel* label : m_window.findChildren<QLabel*>())
+            if (infOrNan(label->text()))
+                return label->objectName() + " shows " + quoted(label->text());
+        for (const char* name : FixedLabels) {
+            const QString text = find<QLabel>(name)->text();
+            const bool fresh = text.isEmpty() || text == "0";
+            if (!fresh && !twoDecimals(text))
+                return QString("%1 is not a fixed number: %2").arg(name, quoted(text));
+        }
+        const QString w1 = find<QLabel>("lblW1")->text();
+        if (!w1.isEmpty() && w1 != "Sc=?" && !twoDecimals(w1))
+            return "lblW1 shows " + quoted(w1);
+        const QString userScSo = find<QLabel>("lblUserScSo")->text();
+        if (userScSo != "  ?" && !readable(userScSo))
+            return "lblUserScSo does not read back: " + quoted(userScSo);
+        const QString verdict = find<QGroupBox>("Frame2")->title();
+        if (infOrNan(verdict))
+            return "Frame2 shows " + quoted(verdict);
+
+        const QString u1 = find<QLineEdit>("txtU1")->text();
+        if (!(ParseNumber(u1.toStdString()) > 0))
+            return "txtU1 is not a positive number: " + quoted(u1);
+        // The fields' limits hold for typing and pasting alike.
+        if (u1.size() > 5 || find<QLineEdit>("txtSc")->text().size() > 3 ||
+            find<QLineEdit>("txtSo")->text().size() > 3)
+            return "a field holds more characters than its limit";
+        return {};
+    }
+
+    FrmCalc& m_window;
+    Rng m_rng;
+    Answerer m_answerer;
+    char m_separator = '.';
+    bool m_printer = false;
+    int m_action = 0;
+    std::deque<QString> m_recent;
+};
+
+QtMessageHandler previousHandler = nullptr;
+
+// Thousands of dialogs make thousands of these: the offscreen platform has no
+// window manager to raise a dialog or grab the keyboard for it, and QTest
+// notes each key or click a control does not take, as most random ones are.
+void dropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support") &&
+        !message.startsWith("Keyboard event not accepted by receiving widget") &&
+        !(message.startsWith("Mouse event") &&
+          message.endsWith("not accepted by receiving widget")))
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+class RandomUse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(dropPlatformNoise); }
+
+    void randomUse_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("decimal comma") << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+
+    void randomUse()
+    {
+        QFETCH(QLocale, locale);
+        if (printerRun() && QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("no printer is available to print on");
+        QLocale::setDefault(locale);
+
+        bool given = false;
+        quint64 seed = qEnvironmentVariable("VITKOVED_SEED").toULongLong(&given);
+        if (!given)
+            seed = std::random_device{}() ^ (quint64(std::random_device{}()) << 32);
+        bool counted = false;
+        int actions = qEnvironmentVariableIntValue("VITKOVED_ACTIONS", &counted);
+        if (!counted)
+            actions = DefaultActions;
+        qInfo("seed %llu, %d actions (VITKOVED_SEED=%llu replays this run)", seed, actions, seed);
+
+        FrmCalc window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* timer = window.findChild<QTimer*>("Timer");
+        QVERIFY(timer);
+        timer->stop();
+
+        Session session(seed, window);
+        const QString failure = session.run(actions);
+        QVERIFY2(failure.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(failure)));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // Before anything asks CUPS: without a printer run, no printer is reachable.
+    if (!printerRun())
+        qputenv("CUPS_SERVER", "/nonexistent/vitkoved-no-cups.sock");
+    QApplication app(argc, argv);
+    RandomUse test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_randomuse.moc"
