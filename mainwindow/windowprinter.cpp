@@ -1,12 +1,12 @@
 #include "windowprinter.h"
 
+#include <QLibrary>
 #include <QMarginsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
-#include <cups/cups.h>
 
 namespace {
 
@@ -15,9 +15,18 @@ constexpr double PageMarginMm = 15.0;
 
 // Qt hands the finished document to CUPS without reporting the outcome; the
 // status of that last request is still held by libcups for this thread.
+// libcups is looked up here rather than linked: Qt's print plugin loads it on
+// the first print, so a program that never prints never maps it (nor the
+// cryptography libraries it brings along).
 bool cupsRefusedLastJob()
 {
-    return cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE;
+    using LastError = int (*)();
+    const auto cupsLastError =
+        reinterpret_cast<LastError>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastError"));
+    if (!cupsLastError)
+        return false; // printing without CUPS: Qt's own state is all there is
+    constexpr int LastSuccessStatus = 0x0007; // IPP successful-ok-events-complete
+    return cupsLastError() > LastSuccessStatus;
 }
 
 } // namespace

@@ -6,9 +6,9 @@ VITKOVED_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n libgl-dev
     fonts-dejavu-core fonts-dejavu-extra
-    libcups2-dev
-    # The printing tests: a private CUPS scheduler with a PDF queue, and poppler to read its pages.
-    cups-daemon cups-client printer-driver-cups-pdf ghostscript poppler-utils
+    # The printing tests: a private CUPS scheduler with a PDF queue, libcups to
+    # read its jobs back, and poppler to read its pages.
+    libcups2-dev cups-daemon cups-client printer-driver-cups-pdf ghostscript poppler-utils
     # The install and package checks: the validators, and what cpack -G DEB
     # runs to compute the package's dependencies.
     desktop-file-utils appstream dpkg-dev file
