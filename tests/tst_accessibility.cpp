@@ -31,12 +31,19 @@ void typeAnswers(QStringList answers, std::shared_ptr<QStringList> titles)
     if (answers.isEmpty())
         return;
     whenModalAppears([answers, titles](QWidget* modal) mutable {
-        titles->append(modal->windowTitle());
-        QWidget* edit = QApplication::focusWidget();
-        if (!qobject_cast<QInputDialog*>(modal) || !edit || edit->window() != modal) {
+        if (!qobject_cast<QInputDialog*>(modal)) {
+            titles->append(modal->windowTitle());
             modal->close();
             return;
         }
+        // A user types once the dialog has put the keyboard into its field;
+        // on a busy machine that can come a moment after the dialog shows.
+        QWidget* edit = QApplication::focusWidget();
+        if (!edit || edit->window() != modal) {
+            typeAnswers(answers, titles);
+            return;
+        }
+        titles->append(modal->windowTitle());
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, answers.takeFirst());
         QTest::keyClick(edit, Qt::Key_Return);
