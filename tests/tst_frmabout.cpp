@@ -4,6 +4,7 @@
 #include "banneranimation.h"
 #include "frmabout.h"
 #include "frmcalc.h"
+#include "programloop.h"
 
 #include <QAction>
 #include <QApplication>
@@ -603,8 +604,8 @@ void TestFrmAbout::programEnds_data()
     QTest::newRow("escape after ok") << true << true;
 }
 
-// A real event loop, as the program runs it: the end comes from a timer
-// inside the loop, and a watchdog fails the test if the loop does not end.
+// A real event loop, as the program runs it: the end comes from inside the
+// loop, and the test fails if the loop does not end.
 void TestFrmAbout::programEnds()
 {
     QFETCH(bool, okFirst);
@@ -620,22 +621,12 @@ void TestFrmAbout::programEnds()
     }
 
     FrmCalc* main = m_main.get();
-    QTimer::singleShot(0, main, [main, byEscape] {
+    const int code = runUntilTheProgramEnds(main, [main, byEscape] {
         if (byEscape)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         else
             main->close();
     });
-    bool watchdogFired = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, qApp, [&watchdogFired] {
-        watchdogFired = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(10000);
-    const int code = QCoreApplication::exec();
-    QVERIFY(!watchdogFired);
     QCOMPARE(code, 0);
     QVERIFY(!main->isVisible());
     QVERIFY(opened.isNull() || !opened->isVisible());

@@ -1,6 +1,7 @@
 // The main window as the user finds it at start, and how it ends.
 
 #include "frmcalc.h"
+#include "programloop.h"
 #include "qttranslation.h"
 
 #include <QAction>
@@ -715,17 +716,8 @@ void TstFrmCalc::escapeEndsTheProgram()
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
 
-    QApplication::setQuitOnLastWindowClosed(false);
-    QTimer::singleShot(0, target,
-                       [target, modifiers] { QTest::keyClick(target, Qt::Key_Escape, modifiers); });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
-    const int result = QApplication::exec();
-    giveUp.stop();
-    QApplication::setQuitOnLastWindowClosed(true);
-
+    const int result = runUntilTheProgramEnds(
+        target, [target, modifiers] { QTest::keyClick(target, Qt::Key_Escape, modifiers); });
     QCOMPARE(result, 0);
     QVERIFY(!m_window->isVisible());
 }
@@ -733,17 +725,8 @@ void TstFrmCalc::escapeEndsTheProgram()
 void TstFrmCalc::closingEndsTheProgram()
 {
     showWindow();
-    QApplication::setQuitOnLastWindowClosed(false);
     FrmCalc* window = m_window.get();
-    QTimer::singleShot(0, window, [window] { window->close(); });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
-    const int result = QApplication::exec();
-    giveUp.stop();
-    QApplication::setQuitOnLastWindowClosed(true);
-
+    const int result = runUntilTheProgramEnds(window, [window] { window->close(); });
     QCOMPARE(result, 0);
     QVERIFY(!m_window->isVisible());
 }
