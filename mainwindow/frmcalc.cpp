@@ -159,12 +159,12 @@ void FrmCalc::createWidgets()
     QHash<QString, QWidget*> byName;
     byName.insert("frmCalc", client);
 
-    for (const frmcalc::ControlSpec& spec : frmcalc::controls()) {
-        QWidget* parent = byName.value(QString::fromLatin1(spec.parent));
+    for (const frmcalc::ControlSpec& control : frmcalc::controls()) {
+        QWidget* parent = byName.value(QString::fromLatin1(control.parent));
         Q_ASSERT(parent);
-        const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+        const QString text = QString::fromUtf8(control.text ? control.text : "");
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (control.kind) {
         case Kind::Frame:
             widget = new QGroupBox(text, parent);
             widget->setStyle(frameStyle);
@@ -189,18 +189,18 @@ void FrmCalc::createWidgets()
             widget = new QLineEdit(text, parent);
             break;
         }
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setGeometry(pixels(spec.box));
-        if (spec.tint != Tint::Plain) {
+        widget->setObjectName(QString::fromLatin1(control.name));
+        widget->setGeometry(pixels(control.box));
+        if (control.tint != Tint::Plain) {
             QPalette palette = widget->palette();
-            palette.setColor(widget->foregroundRole(), tintColour(spec.tint));
-            palette.setColor(QPalette::Text, tintColour(spec.tint));
+            palette.setColor(widget->foregroundRole(), tintColour(control.tint));
+            palette.setColor(QPalette::Text, tintColour(control.tint));
             widget->setPalette(palette);
         }
-        if (spec.toolTip)
-            widget->setToolTip(QString::fromUtf8(spec.toolTip));
-        if (spec.accessibleName)
-            widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        if (control.toolTip)
+            widget->setToolTip(QString::fromUtf8(control.toolTip));
+        if (control.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
         byName.insert(widget->objectName(), widget);
     }
 
