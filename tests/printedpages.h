@@ -68,6 +68,19 @@ inline bool waitUntilIdle(int timeoutMs = 30000)
     return QTest::qWaitFor([] { return jobs().unfinished == 0; }, timeoutMs);
 }
 
+// The print server that ctest starts, and the folder its PDFs land in.
+inline bool serverGiven()
+{
+    return !qEnvironmentVariableIsEmpty("CUPS_SERVER") &&
+           !qEnvironmentVariableIsEmpty("VITKOVED_PRINTED_DIR");
+}
+
+// No job of an earlier test still on its way, and no PDF of one left over.
+inline bool readyForNextJob()
+{
+    return waitUntilIdle() && clearOutput();
+}
+
 // Runs one of the CUPS or poppler command-line tools; its standard output, or
 // an empty array and the reason in `error`.
 inline QByteArray runTool(const QString& program, const QStringList& arguments, QString* error)

@@ -19,15 +19,12 @@ private slots:
 
 void TestPrint::initTestCase()
 {
-    QVERIFY2(!qEnvironmentVariableIsEmpty("CUPS_SERVER") &&
-                 !qEnvironmentVariableIsEmpty("VITKOVED_PRINTED_DIR"),
-             "run through ctest: it starts the print server");
+    QVERIFY2(printed::serverGiven(), "run through ctest: it starts the print server");
 }
 
 void TestPrint::init()
 {
-    QVERIFY(printed::waitUntilIdle());
-    QVERIFY(printed::clearOutput());
+    QVERIFY(printed::readyForNextJob());
 }
 
 void TestPrint::printRightAfterStartShowsTheWindow()
