@@ -1,0 +1,79 @@
+#include "corecatalogue.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Scrapless Ш-plates, IEC 60740-1 (the former DIN 41302 "EI" series; in
+// Russian practice "Ш-пластины без отхода"): the plate is 3a × 2.5a with a
+// window of a/2 × 1.5a. Confirmed rows: EI30, EI48, EI60, EI96, EI120,
+// EI150, EI192; the others follow the same rule.
+constexpr Plate Catalogue[] = {
+    {"Ш10", "EI30", 10},  {"Ш12", "EI36", 12},  {"Ш14", "EI42", 14},  {"Ш16", "EI48", 16},
+    {"Ш18", "EI54", 18},  {"Ш20", "EI60", 20},  {"Ш22", "EI66", 22},  {"Ш25", "EI75", 25},
+    {"Ш28", "EI84", 28},  {"Ш32", "EI96", 32},  {"Ш36", "EI108", 36}, {"Ш40", "EI120", 40},
+    {"Ш50", "EI150", 50}, {"Ш64", "EI192", 64},
+};
+
+constexpr double MaxStackPerLeg = 2; // b ≤ 2a: the usual stacks
+
+double Volume(const Plate& plate, double b)
+{
+    return 3 * plate.a * 2.5 * plate.a * b;
+}
+
+} // namespace
+
+std::span<const Plate> Plates()
+{
+    return Catalogue;
+}
+
+const Plate* FindPlate(std::string_view name)
+{
+    for (const Plate& plate : Catalogue)
+        if (name == plate.name)
+            return &plate;
+    return nullptr;
+}
+
+CoreGeometry PlateCore(const Plate& plate, double b)
+{
+    return {plate.name, plate.a, b, plate.c(), plate.h()};
+}
+
+CoreSuggestion SuggestCore(double need)
+{
+    CoreSuggestion best;
+    if (!(need > 0))
+        return best;
+    best.outcome = SuggestionOutcome::NoPlateFits;
+    for (const Plate& plate : Catalogue) {
+        // Sc·So = a·b·c·h / 10⁴ cm⁴ with the sizes in mm.
+        const double stack = std::ceil(need * 1e4 / (plate.a * plate.c() * plate.h()));
+        const double b = std::max(plate.a, stack);
+        if (b > MaxStackPerLeg * plate.a)
+            continue;
+        if (best.plate && Volume(plate, b) >= Volume(*best.plate, best.b))
+            continue; // on a tie the smaller plate, met first, stays
+        best = {SuggestionOutcome::Found, &plate, static_cast<int>(b)};
+    }
+    return best;
+}
+
+std::string CoreEntryText(double value)
+{
+    std::array<char, 64> buffer{};
+    const double rounded = std::round(value * 100) / 100;
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
+                                      std::chars_format::fixed, 2);
+    if (error != std::errc())
+        return "0";
+    std::string text(buffer.data(), end);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// Standard Ш-plates and the choice of the lightest standard core for a load.
+
+#include "coregeometry.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// A scrapless Ш-plate (an E-I lamination): for a centre leg `a` its window is
+// a/2 wide and 1.5·a high, and the plate 3a × 2.5a.
+struct Plate
+{
+    const char* name;   // "Ш20"
+    const char* eiName; // "EI60": the plate's width in mm, 3a
+    double a;           // centre-leg width, mm
+
+    double c() const { return a / 2; }
+    double h() const { return 1.5 * a; }
+};
+
+std::span<const Plate> Plates();
+// Nothing when no catalogue plate has that name.
+const Plate* FindPlate(std::string_view name);
+
+// A core of that plate stacked `b` mm thick.
+CoreGeometry PlateCore(const Plate& plate, double b);
+
+enum class SuggestionOutcome
+{
+    Found,
+    NothingNeeded, // the load needs no core yet: Sc·So of 0 or less
+    NoPlateFits,   // no plate reaches the need with a stack of at most 2a
+};
+
+struct CoreSuggestion
+{
+    SuggestionOutcome outcome = SuggestionOutcome::NothingNeeded;
+    const Plate* plate = nullptr;
+    int b = 0; // stack thickness, whole mm
+};
+
+// Among the catalogue plates that reach `need` (cm⁴) with a whole-millimetre
+// stack a ≤ b ≤ 2a, the one whose core is lightest: the smallest volume
+// 3a·2.5a·b, the smaller plate on a tie.
+CoreSuggestion SuggestCore(double need);
+
+// The entry text the main window's Sc and So fields get: a full stop, the
+// value rounded to two decimals, trailing zeros dropped ("8", "12.8", "7.68").
+std::string CoreEntryText(double value);
+
+// The smallest Sc or So that CoreEntryText still writes as more than 0.
+inline constexpr double SmallestCoreEntry = 0.005;

@@ -1,0 +1,38 @@
+#pragma once
+
+// One whole design as the user made it: the inputs of the main window, the
+// core chosen in the core picker, and the winding sheet's settings. The main
+// window fills it from its controls; the design file, the winding sheet and
+// the report work on it.
+
+#include "coregeometry.h"
+#include "secondarytable.h"
+#include "windingsettings.h"
+
+#include <array>
+#include <optional>
+
+struct SecondaryWinding
+{
+    double U = 0; // voltage, V
+    double I = 0; // maximum current, A
+
+    bool operator==(const SecondaryWinding&) const = default;
+};
+
+struct Design
+{
+    double U1 = 220;          // primary voltage, V
+    std::optional<double> Sc; // core cross-section, cm²; nothing while its field holds no number
+    std::optional<double> So; // core window area, cm²; the same
+    std::array<SecondaryWinding, SecondaryTable::RowCount> secondaries{};
+    std::optional<CoreGeometry> core; // the core picker's choice, while Sc and So are its own
+    WindingSettings winding;
+
+    bool operator==(const Design&) const = default;
+};
+
+// What the entry dialogs take: a secondary voltage or current above these is
+// asked for again.
+inline constexpr double MaxVoltage = 1000000; // V
+inline constexpr double MaxCurrent = 1000;    // A

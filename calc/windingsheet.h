@@ -1,0 +1,67 @@
+#pragma once
+
+// The winding sheet: which standard wire every winding takes, how it lies on
+// the bobbin, whether all of them fit the core's window, and how much copper
+// they need and lose.
+
+#include "coregeometry.h"
+#include "design.h"
+#include "windingsettings.h"
+
+#include <array>
+
+inline constexpr int PrimaryWinding = -1; // SheetWinding::secondary of the primary
+
+struct SheetWinding
+{
+    int secondary = PrimaryWinding; // row 0–9 of the main window's lists, or the primary
+    double U = 0;                   // V
+    double I = 0;                   // A
+    double turns = 0;               // whole turns N
+    double requiredDiameter = 0;    // bare diameter the current needs, mm
+    int strands = 1;                // parallel strands n
+    double bare = 0;                // standard bare diameter d of one strand, mm
+    double overall = 0;             // its maximum overall diameter d_o for the grade, mm
+    double copper = 0;              // copper cross-section n·π·d²/4, mm²
+
+    // A winding whose wire is wider than the window is high has none of the
+    // values below (all 0).
+    bool fitsHeight = false;
+    double turnsPerLayer = 0;
+    double layers = 0;
+    double build = 0;      // radial thickness t, mm
+    double meanTurn = 0;   // mean length of a turn l, mm
+    double length = 0;     // wire length L, m
+    double mass = 0;       // copper mass M, g
+    double resistance = 0; // R at the winding temperature, Ω
+    double drop = 0;       // ΔU at full current, V
+    double loss = 0;       // P, W
+
+    bool operator==(const SheetWinding&) const = default;
+};
+
+struct WindingSheet
+{
+    CoreGeometry core;      // the core the sheet used
+    bool estimated = false; // its sizes were guessed from Sc and So
+
+    // The windings in use: the primary, then the secondaries by row.
+    std::array<SheetWinding, SecondaryTable::RowCount + 1> windings{};
+    int count = 0;
+
+    double build = 0;     // Σ(t + ti), mm
+    double space = 0;     // room for it: c − tb − cl, mm
+    double fill = 0;      // window fill with enamel, %
+    double mass = 0;      // total copper mass, g
+    double loss = 0;      // total copper loss, W
+    bool fits = false;    // every winding fits the height, and the build the space
+    double shortfall = 0; // build − space when it is larger, mm
+
+    bool empty() const { return count == 0; }
+    bool operator==(const WindingSheet&) const = default;
+};
+
+// The sheet for a design, with the primary current I1 as the main window
+// holds it. No winding in use, or an Sc of 0 or less, gives an empty sheet.
+// Every value is finite for every design the main window can hold.
+WindingSheet BuildWindingSheet(const Design& design, double I1);
