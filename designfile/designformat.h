@@ -1,0 +1,14 @@
+#pragma once
+
+// What the reader and the writer of the design file agree on besides the keys.
+
+#include <QLatin1StringView>
+
+namespace designformat {
+
+inline constexpr QLatin1StringView Name("vitkoved-design");
+// Raised only when an older program could misread a newer file; a field
+// added beside the others needs no new version.
+inline constexpr int Version = 1;
+
+} // namespace designformat

@@ -1,0 +1,306 @@
+#include "corecatalogue.h"
+#include "designfile.h"
+#include "designformat.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double MinPrimaryVoltage = 0.00001; // V: the main window's primary is always above 0
+// A filled Sc or So field, cm²: 0, or a magnitude in this range.
+constexpr double MinArea = 0.00001;
+constexpr double MaxArea = 1000;
+// The core picker's spin boxes, mm.
+constexpr double MinCoreSize = 1;
+constexpr double MaxCoreSize = 300;
+
+// Thrown from anywhere in the reading; ReadDesign turns it into its answer.
+struct Refusal
+{
+    QString problem;
+};
+
+[[noreturn]] void Refuse(QString problem)
+{
+    throw Refusal{std::move(problem)};
+}
+
+// A limit with a full stop, as the file writes its numbers, and never with an
+// exponent, which the user would not type.
+QString NumberText(double value)
+{
+    return QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+// Lines and columns from 1, as an editor counts them: a column is a
+// character, not a UTF-8 byte. Qt's offset may lie past the end of the text.
+QString ParseProblem(const QByteArray& data, const QJsonParseError& error)
+{
+    const qsizetype offset = std::clamp<qsizetype>(error.offset, 0, data.size());
+    qsizetype line = 1;
+    qsizetype column = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return QCoreApplication::translate("DesignFile", "ошибка JSON в строке %1, столбце %2: %3")
+        .arg(QString::number(line), QString::number(column), error.errorString());
+}
+
+// One JSON object of the file, and the name its fields go by in a problem:
+// "core.a", "secondaries[3].current".
+class Fields
+{
+public:
+    Fields(QJsonObject object, QString path) : m_object(std::move(object)), m_path(std::move(path))
+    {
+    }
+
+    QString Name(const char* key) const
+    {
+        const QString name = QString::fromLatin1(key);
+        return m_path.isEmpty() ? name : m_path + u'.' + name;
+    }
+
+    // Undefined when the field is missing.
+    QJsonValue Find(const char* key) const { return m_object.value(QLatin1StringView(key)); }
+
+    QJsonValue Value(const char* key) const
+    {
+        const auto found = m_object.constFind(QLatin1StringView(key));
+        if (found == m_object.constEnd())
+            Refuse(
+                QCoreApplication::translate("DesignFile", "в файле нет поля «%1»").arg(Name(key)));
+        return *found;
+    }
+
+    double Number(const char* key) const
+    {
+        const QJsonValue value = Value(key);
+        if (!value.isDouble())
+            Refuse(QCoreApplication::translate("DesignFile", "поле «%1» должно быть числом")
+                       .arg(Name(key)));
+        return value.toDouble();
+    }
+
+    double Between(const char* key, double min, double max) const
+    {
+        const double value = Number(key);
+        if (!(value >= min && value <= max))
+            Refuse(QCoreApplication::translate("DesignFile",
+                                               "поле «%1» должно быть числом от %2 до %3")
+                       .arg(Name(key), NumberText(min), NumberText(max)));
+        return value;
+    }
+
+    // Negative values are entries the main window takes as well.
+    double AtMost(const char* key, double max) const
+    {
+        const double value = Number(key);
+        if (!(std::fabs(value) <= max))
+            Refuse(QCoreApplication::translate(
+                       "DesignFile", "поле «%1» должно быть числом не больше %2 по модулю")
+                       .arg(Name(key), NumberText(max)));
+        return value;
+    }
+
+    // Sc or So: null for a field that holds no number.
+    std::optional<double> Area(const char* key) const
+    {
+        const QJsonValue value = Value(key);
+        if (value.isNull())
+            return std::nullopt;
+        if (!value.isDouble())
+            Refuse(
+                QCoreApplication::translate("DesignFile", "поле «%1» должно быть числом или null")
+                    .arg(Name(key)));
+        const double area = value.toDouble();
+        const double size = std::fabs(area);
+        if (!(area == 0 || (size >= MinArea && size <= MaxArea)))
+            Refuse(QCoreApplication::translate(
+                       "DesignFile", "поле «%1» должно быть нулём или числом от %2 до %3 по модулю")
+                       .arg(Name(key), NumberText(MinArea), NumberText(MaxArea)));
+        return area;
+    }
+
+    QString Text(const char* key) const
+    {
+        const QJsonValue value = Value(key);
+        if (!value.isString())
+            Refuse(QCoreApplication::translate("DesignFile", "поле «%1» должно быть строкой")
+                       .arg(Name(key)));
+        return value.toString();
+    }
+
+    QJsonArray Array(const char* key) const
+    {
+        const QJsonValue value = Value(key);
+        if (!value.isArray())
+            Refuse(QCoreApplication::translate("DesignFile", "поле «%1» должно быть массивом")
+                       .arg(Name(key)));
+        return value.toArray();
+    }
+
+    Fields Object(const char* key) const { return ObjectIn(Value(key), Name(key)); }
+
+    static Fields ObjectIn(const QJsonValue& value, const QString& name)
+    {
+        if (!value.isObject())
+            Refuse(QCoreApplication::translate("DesignFile", "поле «%1» должно быть объектом")
+                       .arg(name));
+        return {value.toObject(), name};
+    }
+
+private:
+    QJsonObject m_object;
+    QString m_path;
+};
+
+void CheckFormat(const Fields& root)
+{
+    if (root.Find("format").toString() != designformat::Name)
+        Refuse(QCoreApplication::translate(
+                   "DesignFile", "это не файл Витковеда: поле «format» должно быть строкой «%1»")
+                   .arg(designformat::Name));
+
+    const QJsonValue value = root.Value("version");
+    const double version = value.toDouble();
+    if (!value.isDouble() || version != std::floor(version))
+        Refuse(
+            QCoreApplication::translate("DesignFile", "поле «version» должно быть целым числом"));
+    if (version > designformat::Version)
+        Refuse(QCoreApplication::translate("DesignFile",
+                                           "файл сделан более новой версией программы: версия его "
+                                           "формата %1, а эта версия программы читает версию %2")
+                   .arg(QString::number(version, 'g', QLocale::FloatingPointShortest),
+                        QString::number(designformat::Version)));
+    if (version < designformat::Version)
+        Refuse(QCoreApplication::translate("DesignFile", "поле «version» должно быть равно %1")
+                   .arg(designformat::Version));
+}
+
+std::array<SecondaryWinding, SecondaryTable::RowCount> ReadSecondaries(const Fields& root)
+{
+    const QJsonArray rows = root.Array("secondaries");
+    if (rows.size() != SecondaryTable::RowCount)
+        Refuse(QCoreApplication::translate("DesignFile",
+                                           "в поле «secondaries» должно быть %1 обмоток, а не %2")
+                   .arg(QString::number(SecondaryTable::RowCount), QString::number(rows.size())));
+    std::array<SecondaryWinding, SecondaryTable::RowCount> secondaries;
+    for (int i = 0; i < SecondaryTable::RowCount; ++i) {
+        const Fields row = Fields::ObjectIn(rows[i], QStringLiteral("secondaries[%1]").arg(i));
+        secondaries[i] = {row.AtMost("voltage", MaxVoltage), row.AtMost("current", MaxCurrent)};
+    }
+    return secondaries;
+}
+
+void CheckPlateSize(const Fields& core, const char* key, double size, double plateSize,
+                    const QString& plateName)
+{
+    if (size != plateSize)
+        Refuse(QCoreApplication::translate("DesignFile",
+                                           "поле «%1» должно быть равно %2, как у пластины %3")
+                   .arg(core.Name(key), NumberText(plateSize), plateName));
+}
+
+std::optional<CoreGeometry> ReadCore(const Fields& root)
+{
+    const QJsonValue value = root.Value("core");
+    if (value.isNull())
+        return std::nullopt;
+    if (!value.isObject())
+        Refuse(
+            QCoreApplication::translate("DesignFile", "поле «core» должно быть объектом или null"));
+    const Fields core(value.toObject(), QStringLiteral("core"));
+
+    const QString plateName = core.Text("plate");
+    CoreGeometry geometry;
+    geometry.plate = plateName.toStdString();
+    geometry.a = core.Between("a", MinCoreSize, MaxCoreSize);
+    geometry.b = core.Between("b", MinCoreSize, MaxCoreSize);
+    geometry.c = core.Between("c", MinCoreSize, MaxCoreSize);
+    geometry.h = core.Between("h", MinCoreSize, MaxCoreSize);
+    if (plateName.isEmpty())
+        return geometry; // sizes of one's own
+
+    const Plate* plate = FindPlate(geometry.plate);
+    if (!plate)
+        Refuse(QCoreApplication::translate("DesignFile",
+                                           "в каталоге нет пластины «%1» из поля «core.plate»")
+                   .arg(plateName));
+    // The stack b is the user's; the plate fixes the rest.
+    CheckPlateSize(core, "a", geometry.a, plate->a, plateName);
+    CheckPlateSize(core, "c", geometry.c, plate->c(), plateName);
+    CheckPlateSize(core, "h", geometry.h, plate->h(), plateName);
+    return geometry;
+}
+
+double ReadSetting(const Fields& winding, const char* key, const SettingRange& range)
+{
+    return winding.Between(key, range.min, range.max);
+}
+
+WindingSettings ReadWinding(const Fields& root)
+{
+    const Fields winding = root.Object("winding");
+    WindingSettings settings;
+    const double grade = winding.Number("enamelGrade");
+    if (grade != 1 && grade != 2)
+        Refuse(QCoreApplication::translate("DesignFile",
+                                           "поле «winding.enamelGrade» должно быть равно 1 или 2"));
+    settings.grade = static_cast<EnamelGrade>(static_cast<int>(grade));
+    settings.bobbin = ReadSetting(winding, "bobbinWall", BobbinRange);
+    settings.clearance = ReadSetting(winding, "clearance", ClearanceRange);
+    settings.insulation = ReadSetting(winding, "insulation", InsulationRange);
+    settings.lay = ReadSetting(winding, "layingFactor", LayRange);
+    settings.temperature = ReadSetting(winding, "temperature", TemperatureRange);
+    return settings;
+}
+
+Design ParseDesign(const QByteArray& data)
+{
+    if (data.trimmed().isEmpty())
+        Refuse(QCoreApplication::translate("DesignFile", "файл пуст"));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError)
+        Refuse(ParseProblem(data, error));
+    if (!document.isObject())
+        Refuse(QCoreApplication::translate("DesignFile",
+                                           "содержимое файла должно быть объектом JSON"));
+
+    const Fields root(document.object(), {});
+    CheckFormat(root);
+    Design design;
+    design.U1 = root.Between("primaryVoltage", MinPrimaryVoltage, MaxVoltage);
+    design.Sc = root.Area("sc");
+    design.So = root.Area("so");
+    design.secondaries = ReadSecondaries(root);
+    design.core = ReadCore(root);
+    design.winding = ReadWinding(root);
+    return design;
+}
+
+} // namespace
+
+DesignRead ReadDesign(const QByteArray& data)
+{
+    try {
+        return {ParseDesign(data), {}};
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.problem};
+    }
+}

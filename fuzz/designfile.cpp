@@ -1,0 +1,81 @@
+// ReadDesign over any bytes: it never crashes, and a refusal always says why.
+// A design it accepts keeps to the file's limits, writes back (WriteDesign)
+// to a file it accepts again with the same design, and that design writes
+// the same bytes once more.
+
+#include "designfile.h"
+
+#include "corecatalogue.h"
+#include "fuzzcheck.h"
+
+using namespace fuzzcheck;
+
+namespace {
+
+bool Between(double x, double min, double max)
+{
+    return x >= min && x <= max;
+}
+
+bool InRange(double x, const SettingRange& range)
+{
+    return Between(x, range.min, range.max);
+}
+
+// The limits the file holds to, written out again here on their own.
+void CheckLimits(const Design& design, std::string_view text)
+{
+    Require(Between(design.U1, 0.00001, 1e6), "ReadDesign: primary voltage out of range", text);
+    for (const auto& area : {design.Sc, design.So})
+        if (area)
+            Require(*area == 0 || Between(std::fabs(*area), 0.00001, 1000),
+                    "ReadDesign: Sc or So out of range", text);
+    for (const SecondaryWinding& winding : design.secondaries) {
+        Require(std::fabs(winding.U) <= MaxVoltage, "ReadDesign: secondary voltage too high", text);
+        Require(std::fabs(winding.I) <= MaxCurrent, "ReadDesign: secondary current too high", text);
+    }
+    if (const auto& core = design.core) {
+        for (const double size : {core->a, core->b, core->c, core->h})
+            Require(Between(size, 1, 300), "ReadDesign: core size out of range", text);
+        if (!core->plate.empty()) {
+            const Plate* plate = FindPlate(core->plate);
+            Require(plate != nullptr, "ReadDesign: a plate not in the catalogue", text);
+            Require(core->a == plate->a && core->c == plate->c() && core->h == plate->h(),
+                    "ReadDesign: core sizes not the plate's", text);
+        }
+    }
+    const WindingSettings& winding = design.winding;
+    Require(winding.grade == EnamelGrade::Grade1 || winding.grade == EnamelGrade::Grade2,
+            "ReadDesign: enamel grade neither 1 nor 2", text);
+    Require(InRange(winding.bobbin, BobbinRange) && InRange(winding.clearance, ClearanceRange) &&
+                InRange(winding.insulation, InsulationRange) && InRange(winding.lay, LayRange) &&
+                InRange(winding.temperature, TemperatureRange),
+            "ReadDesign: winding setting out of range", text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+
+    const DesignRead read = ReadDesign(bytes);
+    if (!read.design) {
+        Require(!read.problem.isEmpty(), "ReadDesign: refused without a reason", text);
+        return 0;
+    }
+    Require(read.problem.isEmpty(), "ReadDesign: a design and a problem at once", text);
+    CheckLimits(*read.design, text);
+
+    const QByteArray written = WriteDesign(*read.design);
+    const std::string_view writtenText(written.constData(),
+                                       static_cast<std::size_t>(written.size()));
+    const DesignRead again = ReadDesign(written);
+    Require(again.design.has_value(), "ReadDesign: refused what WriteDesign wrote", writtenText);
+    Require(*again.design == *read.design, "ReadDesign: the design written back differs",
+            writtenText);
+    Require(WriteDesign(*again.design) == written, "WriteDesign: a second save differs",
+            writtenText);
+    return 0;
+}
