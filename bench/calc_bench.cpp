@@ -1,5 +1,6 @@
-// Speed of the number texts and of the two calculations, each conversion
-// beside the C library call that does the same job, measured in the same run.
+// Speed of the number texts, of the two calculations and of the winding sheet,
+// each conversion beside the C library call that does the same job, measured
+// in the same run.
 // Display texts use the comma, the separator of the program's Russian users.
 
 #include "designvalues.h"
@@ -7,6 +8,7 @@
 #include "recalcpower.h"
 #include "recalcwindings.h"
 #include "secondarytable.h"
+#include "windingsheet.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -165,6 +167,35 @@ void RecalcWindings_10rows(benchmark::State& state)
     }
 }
 
+// The same transformer as a design on a Ш32×64 core, every secondary in use
+// (the last one too, unlike the lists above), and a primary of 220 V at 1 A:
+// eleven windings, the most the sheet holds.
+void BuildWindingSheet_11windings(benchmark::State& state)
+{
+    constexpr std::array<SecondaryWinding, SecondaryTable::RowCount> rows = {{
+        {6.3, 3},
+        {6.3, 1.5},
+        {12, 1.01},
+        {24, 0.5},
+        {250, 0.2},
+        {250, 0.2},
+        {45, 0.05},
+        {5, 2},
+        {110, 0.1},
+        {0.7, 0.1},
+    }};
+    Design design;
+    design.core = CoreGeometry{"Ш32", 32, 64, 16, 48};
+    design.Sc = 20.48;
+    design.So = 7.68;
+    design.secondaries = rows;
+    const double I1 = 1.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design);
+        benchmark::DoNotOptimize(::BuildWindingSheet(design, I1));
+    }
+}
+
 } // namespace
 
 BENCHMARK(ParseNumber);
@@ -177,5 +208,6 @@ BENCHMARK(FormatFixed);
 BENCHMARK(FormatFixed_strtod_snprintf);
 BENCHMARK(RecalcPower_10rows);
 BENCHMARK(RecalcWindings_10rows);
+BENCHMARK(BuildWindingSheet_11windings);
 
 BENCHMARK_MAIN();

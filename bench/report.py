@@ -19,6 +19,7 @@ CALC = [
     ("FormatFixed, one text", "FormatFixed", "FormatFixed_strtod_snprintf", None),
     ("RecalcPower, ten rows", "RecalcPower_10rows", None, None),
     ("RecalcWindings, ten rows", "RecalcWindings_10rows", None, 2000.0),
+    ("Winding sheet, eleven windings", "BuildWindingSheet_11windings", None, 5000.0),
 ]
 
 

@@ -42,8 +42,9 @@ struct SheetWinding
 
 struct WindingSheet
 {
-    CoreGeometry core;      // the core the sheet used
-    bool estimated = false; // its sizes were guessed from Sc and So
+    CoreGeometry core;        // the core the sheet used
+    bool estimated = false;   // its sizes were guessed from Sc and So
+    WindingSettings settings; // and how it laid the windings
 
     // The windings in use: the primary, then the secondaries by row.
     std::array<SheetWinding, SecondaryTable::RowCount + 1> windings{};
