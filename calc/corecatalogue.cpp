@@ -1,5 +1,6 @@
 #include "corecatalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -44,20 +45,24 @@ CoreGeometry PlateCore(const Plate& plate, double b)
     return {plate.name, plate.a, b, plate.c(), plate.h()};
 }
 
-CoreSuggestion SuggestCore(double need)
+CoreSuggestion SuggestCore(double need, std::span<const Plate> plates)
 {
     CoreSuggestion best;
     if (!(need > 0))
         return best;
     best.outcome = SuggestionOutcome::NoPlateFits;
-    for (const Plate& plate : Catalogue) {
+    for (const Plate& plate : plates) {
         // Sc·So = a·b·c·h / 10⁴ cm⁴ with the sizes in mm.
         const double stack = std::ceil(need * 1e4 / (plate.a * plate.c() * plate.h()));
         const double b = std::max(plate.a, stack);
         if (b > MaxStackPerLeg * plate.a)
             continue;
-        if (best.plate && Volume(plate, b) >= Volume(*best.plate, best.b))
-            continue; // on a tie the smaller plate, met first, stays
+        if (best.plate) {
+            const double volume = Volume(plate, b);
+            const double bestVolume = Volume(*best.plate, best.b);
+            if (volume > bestVolume || (volume == bestVolume && plate.a >= best.plate->a))
+                continue;
+        }
         best = {SuggestionOutcome::Found, &plate, static_cast<int>(b)};
     }
     return best;

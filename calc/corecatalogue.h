@@ -41,10 +41,10 @@ struct CoreSuggestion
     int b = 0; // stack thickness, whole mm
 };
 
-// Among the catalogue plates that reach `need` (cm⁴) with a whole-millimetre
-// stack a ≤ b ≤ 2a, the one whose core is lightest: the smallest volume
-// 3a·2.5a·b, the smaller plate on a tie.
-CoreSuggestion SuggestCore(double need);
+// Among the plates that reach `need` (cm⁴) with a whole-millimetre stack
+// a ≤ b ≤ 2a, the one whose core is lightest: the smallest volume 3a·2.5a·b,
+// the smaller plate on a tie.
+CoreSuggestion SuggestCore(double need, std::span<const Plate> plates = Plates());
 
 // The entry text the main window's Sc and So fields get: a full stop, the
 // value rounded to two decimals, trailing zeros dropped ("8", "12.8", "7.68").

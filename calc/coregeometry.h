@@ -15,6 +15,11 @@ struct CoreGeometry
     bool operator==(const CoreGeometry&) const = default;
 };
 
+// The sizes a core may have, mm: what a hobbyist's calliper measures on a
+// core he can lift.
+inline constexpr double SmallestCoreSize = 1;
+inline constexpr double LargestCoreSize = 300;
+
 // Core cross-section Sc = a·b and window area So = c·h, both in cm².
 double CoreSc(const CoreGeometry& core);
 double CoreSo(const CoreGeometry& core);

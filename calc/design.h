@@ -6,11 +6,14 @@
 // the report work on it.
 
 #include "coregeometry.h"
+#include "recalcwindings.h"
 #include "secondarytable.h"
 #include "windingsettings.h"
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 struct SecondaryWinding
 {
@@ -36,3 +39,23 @@ struct Design
 // asked for again.
 inline constexpr double MaxVoltage = 1000000; // V
 inline constexpr double MaxCurrent = 1000;    // A
+
+// The main window's texts of a design: the three entry fields and the
+// voltage and current columns of the lists.
+struct DesignTexts
+{
+    WindingsInput fields;
+    SecondaryTable table; // only the voltage and current columns are written
+};
+
+// The value of an entry field; nothing when its text holds no digit at all,
+// as the "Sc" and "So" the fields start with.
+std::optional<double> FieldValue(std::string_view entryText);
+
+// The design the texts hold; the core and the winding settings stay as the
+// design's defaults. Throws CalcError when a row does not read back.
+Design DesignOfTexts(const DesignTexts& texts, char decimalSeparator);
+
+// The texts that show a design: entry texts with a full stop for the fields
+// ("Sc" and "So" for nothing), display texts for the rows.
+DesignTexts TextsOfDesign(const Design& design, char decimalSeparator);

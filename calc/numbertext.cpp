@@ -295,6 +295,21 @@ std::string ShownFixed(double x, char decimalSeparator)
     return FormatFixed(NumberToText(x, decimalSeparator), decimalSeparator);
 }
 
+std::string FixedText(double x, int decimals, char decimalSeparator)
+{
+    if (!std::isfinite(x))
+        throw CalcError("no text for a value beyond the range of a double");
+    std::array<char, 400> buffer{}; // the largest double has 309 integer digits
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                       std::chars_format::fixed, decimals);
+    std::string result(buffer.data(), written.ptr);
+    if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos)
+        result.erase(0, 1);
+    if (decimals > 0)
+        result[result.size() - static_cast<std::size_t>(decimals) - 1] = decimalSeparator;
+    return result;
+}
+
 std::string IntegerToText(long long n)
 {
     std::array<char, 24> buffer{};

@@ -40,5 +40,10 @@ std::string FormatFixed(std::string_view text, char decimalSeparator);
 // intermediate text in all but the rare values close to half a hundredth.
 std::string ShownFixed(double x, char decimalSeparator);
 
+// x with exactly `decimals` decimals (none: a whole number), rounded to the
+// nearest; no grouping, no minus sign on a value that rounds to zero. For the
+// figures of the winding sheet. Throws CalcError for infinity or NaN.
+std::string FixedText(double x, int decimals, char decimalSeparator);
+
 // Plain decimal digits, no locale.
 std::string IntegerToText(long long n);

@@ -20,7 +20,7 @@ QString TooLarge()
 
 QString NotSaved(const QString& path, const QString& why)
 {
-    return QCoreApplication::translate("DesignFile", "Файл «%1» не сохранён: %2.")
+    return QCoreApplication::translate("DesignFile", "Файл «%1» не сохранен: %2.")
         .arg(QFileInfo(path).fileName(), why);
 }
 
@@ -65,7 +65,7 @@ QString SaveDesignFile(const QString& path, const Design& design)
     if (!check.design)
         return QCoreApplication::translate(
                    "DesignFile",
-                   "Файл «%1» не сохранён, потому что его нельзя было бы открыть: %2.")
+                   "Файл «%1» не сохранен, потому что его нельзя было бы открыть: %2.")
             .arg(QFileInfo(path).fileName(), check.problem);
 
     // Unbuffered, so that a full disk shows in write(): a buffered QSaveFile

@@ -19,8 +19,8 @@ constexpr double MinPrimaryVoltage = 0.00001; // V: the main window's primary is
 constexpr double MinArea = 0.00001;
 constexpr double MaxArea = 1000;
 // The core picker's spin boxes, mm.
-constexpr double MinCoreSize = 1;
-constexpr double MaxCoreSize = 300;
+constexpr double MinCoreSize = SmallestCoreSize;
+constexpr double MaxCoreSize = LargestCoreSize;
 
 // Thrown from anywhere in the reading; ReadDesign turns it into its answer.
 struct Refusal
@@ -131,7 +131,7 @@ public:
         const double size = std::fabs(area);
         if (!(area == 0 || (size >= MinArea && size <= MaxArea)))
             Refuse(QCoreApplication::translate(
-                       "DesignFile", "поле «%1» должно быть нулём или числом от %2 до %3 по модулю")
+                       "DesignFile", "поле «%1» должно быть нулем или числом от %2 до %3 по модулю")
                        .arg(Name(key), NumberText(MinArea), NumberText(MaxArea)));
         return area;
     }

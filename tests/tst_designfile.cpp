@@ -507,9 +507,9 @@ void TstDesignFile::refuses_data()
                               {R"("current":0.02}])", R"("current":0.02}]})"}}),
          "поле «secondaries» должно быть массивом");
     text("Sc below the smallest", HandWrittenWith(R"("sc":4.8)", R"("sc":0.000001)"),
-         "поле «sc» должно быть нулём или числом от 0.00001 до 1000 по модулю");
+         "поле «sc» должно быть нулем или числом от 0.00001 до 1000 по модулю");
     text("So below -1000", HandWrittenWith(R"("so":3)", R"("so":-1000.5)"),
-         "поле «so» должно быть нулём или числом от 0.00001 до 1000 по модулю");
+         "поле «so» должно быть нулем или числом от 0.00001 до 1000 по модулю");
     text("Sc as text", HandWrittenWith(R"("sc":4.8)", R"("sc":"4.8")"),
          "поле «sc» должно быть числом или null");
     text("So missing", HandWrittenWith(R"("so":3,)", ""), "в файле нет поля «so»");
@@ -612,22 +612,22 @@ void TstDesignFile::failedSaveKeepsTheOldFile_data()
     const Design design = HandWrittenDesign();
     QTest::newRow("folder does not exist")
         << SaveFailure::MissingFolder << design
-        << QString("Файл «старый.vitkoved» не сохранён: No such file or directory.");
+        << QString("Файл «старый.vitkoved» не сохранен: No such file or directory.");
     QTest::newRow("path is a folder")
         << SaveFailure::PathIsFolder << design
-        << QString("Файл «старый.vitkoved» не сохранён: Filename refers to a directory.");
+        << QString("Файл «старый.vitkoved» не сохранен: Filename refers to a directory.");
     QTest::newRow("disk full")
         << SaveFailure::FileSizeLimit << design
-        << QString("Файл «старый.vitkoved» не сохранён: %1.").arg(SystemError(EFBIG));
+        << QString("Файл «старый.vitkoved» не сохранен: %1.").arg(SystemError(EFBIG));
     QTest::newRow("folder not writable")
         << SaveFailure::ReadOnlyFolder << design
-        << QString("Файл «старый.vitkoved» не сохранён: Permission denied.");
+        << QString("Файл «старый.vitkoved» не сохранен: Permission denied.");
 
     Design noPrimary = design;
     noPrimary.U1 = 0;
     QTest::newRow("design that would not open")
         << SaveFailure::DesignWouldNotOpen << noPrimary
-        << QString("Файл «старый.vitkoved» не сохранён, потому что его нельзя было бы открыть: "
+        << QString("Файл «старый.vitkoved» не сохранен, потому что его нельзя было бы открыть: "
                    "поле «primaryVoltage» должно быть числом от 0.00001 до 1000000.");
 }
 

@@ -1,0 +1,56 @@
+#include "design.h"
+
+#include "calcerror.h"
+#include "numbertext.h"
+
+#include <algorithm>
+
+namespace {
+
+double ReadRow(const SecondaryTable& table, int row, Column column, char decimalSeparator)
+{
+    const auto value = TextToNumber(table.at(row, column), decimalSeparator);
+    if (!value)
+        throw CalcError("row " + std::to_string(row) + " does not hold a number");
+    return *value;
+}
+
+std::string EntryText(const std::optional<double>& value, const char* nothing)
+{
+    return value ? NumberToText(*value, '.') : std::string(nothing);
+}
+
+} // namespace
+
+std::optional<double> FieldValue(std::string_view entryText)
+{
+    if (std::none_of(entryText.begin(), entryText.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return ParseNumber(entryText);
+}
+
+Design DesignOfTexts(const DesignTexts& texts, char decimalSeparator)
+{
+    Design design;
+    design.U1 = ParseNumber(texts.fields.U1);
+    design.Sc = FieldValue(texts.fields.Sc);
+    design.So = FieldValue(texts.fields.So);
+    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+        design.secondaries[row].U = ReadRow(texts.table, row, Column::U, decimalSeparator);
+        design.secondaries[row].I = ReadRow(texts.table, row, Column::I, decimalSeparator);
+    }
+    return design;
+}
+
+DesignTexts TextsOfDesign(const Design& design, char decimalSeparator)
+{
+    DesignTexts texts;
+    texts.fields.U1 = NumberToText(design.U1, '.');
+    texts.fields.Sc = EntryText(design.Sc, "Sc");
+    texts.fields.So = EntryText(design.So, "So");
+    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+        texts.table.at(row, Column::U) = NumberToText(design.secondaries[row].U, decimalSeparator);
+        texts.table.at(row, Column::I) = NumberToText(design.secondaries[row].I, decimalSeparator);
+    }
+    return texts;
+}
