@@ -1,6 +1,7 @@
 #include "frmcalc.h"
 
 #include "appicon.h"
+#include "decimalseparator.h"
 #include "entrygesture.h"
 #include "frmabout.h"
 #include "frmcalc_controls.h"
@@ -8,11 +9,15 @@
 #include "listrow.h"
 #include "messagebox.h"
 #include "numbertext.h"
+#include "userlengthlimit.h"
 #include "windowprinter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -26,6 +31,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -127,6 +133,9 @@ FrmCalc::FrmCalc(QWidget* parent) : QMainWindow(parent)
     createConnections();
 
     Form_Load();
+    m_savedDesign = design();
+    showRecentFiles();
+    setAcceptDrops(true);
     m_timer->start();
 }
 
@@ -205,7 +214,7 @@ void FrmCalc::createWidgets()
     }
 
     for (const frmcalc::MaxLength& limit : frmcalc::maxLengths())
-        qobject_cast<QLineEdit*>(byName.value(limit.field))->setMaxLength(limit.length);
+        new UserLengthLimit(qobject_cast<QLineEdit*>(byName.value(limit.field)), limit.length);
 
     for (const frmcalc::Overlap& overlap : frmcalc::overlaps())
         byName.value(overlap.over)->raise();
@@ -289,31 +298,93 @@ void FrmCalc::applyFonts(QWidget* client)
 
 void FrmCalc::createMenus()
 {
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&Файл"));
-    fileMenu->setObjectName("file_menu");
-    m_mnuPrint = fileMenu->addAction(QStringLiteral("&Печать"));
-    m_mnuPrint->setObjectName("mnuPrint");
+    // clang-format off
+    struct Item
+    {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        QAction* FrmCalc::*action;
+    };
+    const Item fileItems[] = {
+        {"mnuNew", QT_TR_NOOP("&Новый"), QKeySequence(Qt::CTRL | Qt::Key_N), &FrmCalc::m_mnuNew},
+        {"mnuOpen", QT_TR_NOOP("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O), &FrmCalc::m_mnuOpen},
+        {"mnuSave", QT_TR_NOOP("&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S), &FrmCalc::m_mnuSave},
+        {"mnuSaveAs", QT_TR_NOOP("Сохранить &как…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &FrmCalc::m_mnuSaveAs},
+        {nullptr, nullptr, {}, nullptr}, // the recent files
+        {"mnuExportPdf", QT_TR_NOOP("Экспорт отчета в &PDF…"), {}, &FrmCalc::m_mnuExportPdf},
+        {"mnuPrintReport", QT_TR_NOOP("Печать &отчета"), {}, &FrmCalc::m_mnuPrintReport},
+        {"mnuPrint", QT_TR_NOOP("&Печать"), {}, &FrmCalc::m_mnuPrint},
+        {nullptr, nullptr, {}, nullptr},
+        {"mnuExit", QT_TR_NOOP("В&ыход"), QKeySequence(Qt::CTRL | Qt::Key_Q), &FrmCalc::m_mnuExit},
+    };
+    const Item calcItems[] = {
+        {"mnuCore", QT_TR_NOOP("&Сердечник…"), QKeySequence(Qt::Key_F2), &FrmCalc::m_mnuCore},
+        {"mnuWinding", QT_TR_NOOP("&Намотка…"), QKeySequence(Qt::Key_F3), &FrmCalc::m_mnuWinding},
+    };
+    const Item helpItems[] = {
+        {"mnuAbout", QT_TR_NOOP("О программе"), QKeySequence(Qt::Key_F1), &FrmCalc::m_mnuAbout},
+    };
+    // clang-format on
+    const auto fill = [this](QMenu* menu, const auto& items) {
+        for (const Item& item : items) {
+            if (!item.name) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(tr(item.caption));
+            action->setObjectName(QString::fromLatin1(item.name));
+            action->setShortcut(item.shortcut);
+            action->setShortcutContext(Qt::WindowShortcut);
+            this->*item.action = action;
+        }
+    };
 
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("По&мощь"));
+    QMenu* fileMenu = menuBar()->addMenu(tr("&Файл"));
+    fileMenu->setObjectName("file_menu");
+    fill(fileMenu, std::span(fileItems).first(4));
+    m_mnuRecent = fileMenu->addMenu(tr("Последние файлы"));
+    m_mnuRecent->setObjectName("mnuRecent");
+    fileMenu->addSeparator();
+    fill(fileMenu, std::span(fileItems).subspan(5));
+
+    QMenu* calcMenu = menuBar()->addMenu(tr("&Расчет"));
+    calcMenu->setObjectName("mnuCalc");
+    fill(calcMenu, calcItems);
+
+    QMenu* helpMenu = menuBar()->addMenu(tr("По&мощь"));
     helpMenu->setObjectName("mnuHelp");
-    m_mnuAbout = helpMenu->addAction(QStringLiteral("О программе"));
-    m_mnuAbout->setObjectName("mnuAbout");
-    m_mnuAbout->setShortcut(QKeySequence(Qt::Key_F1));
-    m_mnuAbout->setShortcutContext(Qt::WindowShortcut);
+    fill(helpMenu, helpItems);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FrmCalc::createConnections()
 {
+    connect(m_mnuNew, &QAction::triggered, this, &FrmCalc::mnuNew_Click);
+    connect(m_mnuOpen, &QAction::triggered, this, &FrmCalc::mnuOpen_Click);
+    connect(m_mnuSave, &QAction::triggered, this, &FrmCalc::mnuSave_Click);
+    connect(m_mnuSaveAs, &QAction::triggered, this, &FrmCalc::mnuSaveAs_Click);
+    connect(m_mnuRecent, &QMenu::triggered, this, &FrmCalc::mnuRecent_Click);
+    connect(m_mnuExportPdf, &QAction::triggered, this, &FrmCalc::mnuExportPdf_Click);
+    connect(m_mnuPrintReport, &QAction::triggered, this, &FrmCalc::mnuPrintReport_Click);
     connect(m_mnuPrint, &QAction::triggered, this, &FrmCalc::mnuPrint_Click);
+    connect(m_mnuExit, &QAction::triggered, this, &FrmCalc::mnuExit_Click);
     connect(m_mnuAbout, &QAction::triggered, this, &FrmCalc::mnuAbout_Click);
+    connect(m_mnuCore, &QAction::triggered, this, &FrmCalc::mnuCore_Click);
+    connect(m_mnuWinding, &QAction::triggered, this, &FrmCalc::mnuWinding_Click);
     connect(m_timer, &QTimer::timeout, this, &FrmCalc::Timer_Timer);
     // Every character typed into a number field passes its KeyPress handler.
     new KeyPressFilter(m_txtU1, [this](int code) { return txtU1_KeyPress(code); });
     new KeyPressFilter(m_txtSc, [this](int code) { return txtSc_KeyPress(code); });
     new KeyPressFilter(m_txtSo, [this](int code) { return txtSo_KeyPress(code); });
     connect(m_txtU1, &QLineEdit::textChanged, this, &FrmCalc::txtU1_Change);
+    for (QLineEdit* field : {m_txtSc, m_txtSo}) {
+        connect(field, &QLineEdit::textChanged, this, &FrmCalc::dropCoreUnlessItsTexts);
+        connect(field, &QLineEdit::textEdited, this, [this] { m_core.reset(); });
+    }
+    for (QLineEdit* field : {m_txtU1, m_txtSc, m_txtSo})
+        connect(field, &QLineEdit::textChanged, this, &FrmCalc::updateTitle);
     // A row chosen in lstU or lstI opens its entry dialog once the list has
     // finished with the event that chose it.
     const auto entry = [this](Column column, void (FrmCalc::*handler)()) {
@@ -401,11 +472,14 @@ void FrmCalc::txtU1_Change()
 {
     if (ParseNumber(m_txtU1->text().toStdString()) > 0)
         return;
-    m_txtU1->setText(QStringLiteral("220"));
+    UserLengthLimit::setProgramText(m_txtU1, QStringLiteral("220"));
 }
 
 bool FrmCalc::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+        dropFile(event))
+        return true;
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         // A key press goes first to the focused control and then, if that
@@ -420,6 +494,29 @@ bool FrmCalc::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// A .vitkoved file dropped anywhere on the window opens, fields and lists
+// included, which would otherwise take the file's name as text.
+bool FrmCalc::dropFile(QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QList<QUrl> urls = drop->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile() ||
+        QFileInfo(urls.first().toLocalFile()).suffix().compare("vitkoved", Qt::CaseInsensitive))
+        return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop) {
+        const QString path = urls.first().toLocalFile();
+        // The dragging program waits for the drop to end; the file opens after.
+        QMetaObject::invokeMethod(
+            this, [this, path] { if (keepChangesFirst()) openFile(path); }, Qt::QueuedConnection);
+    }
+    return true;
 }
 
 void FrmCalc::closeEvent(QCloseEvent* event)
@@ -451,8 +548,5 @@ void FrmCalc::showTable(const SecondaryTable& table)
 
 char FrmCalc::decimalSeparator() const
 {
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        return static_cast<char>(point.at(0).unicode());
-    return '.';
+    return LocaleDecimalSeparator();
 }

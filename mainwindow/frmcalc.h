@@ -13,22 +13,33 @@
 // calc/ keeps no state: the window hands it texts and DesignValues and
 // applies what comes back. The controls themselves are built from the table
 // in frmcalc_controls.cpp.
+//
+// The whole design (the texts as numbers, the core chosen in the core picker
+// and the winding sheet's settings) is one Design value, read from the
+// controls by design() and written back by applyDesign() (frmcalc_design.cpp);
+// the winding sheet follows it through `ticked`.
 
+#include "design.h"
+#include "designreport.h"
 #include "designvalues.h"
+#include "recalcpower.h"
 #include "recalcwindings.h"
 #include "secondarytable.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QTimer;
 class FrmAbout;
+class FrmWinding;
 
 class FrmCalc : public QMainWindow
 {
@@ -40,13 +51,38 @@ public:
 
     const DesignValues& designValues() const { return m_values; }
 
+    // The design the controls hold now.
+    Design design() const;
+    // Shows a design: its texts, its core and winding settings, then its load
+    // power and a tick, as if the user had entered it.
+    void applyDesign(const Design& design);
+    // Opens a design file; a file that cannot be opened is reported and
+    // changes nothing.
+    bool openFile(const QString& path);
+    const QString& fileName() const { return m_fileName; }
+
+signals:
+    // After every tick: the design as that tick read it, and the primary
+    // current it left.
+    void ticked(const Design& design, double I1);
+
 public slots:
     void Form_Load();
     void Form_KeyDown(int KeyCode, int Shift);
     void Form_Unload();
 
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void mnuRecent_Click(QAction* item);
+    void mnuExportPdf_Click();
+    void mnuPrintReport_Click();
     void mnuPrint_Click();
+    void mnuExit_Click();
     void mnuAbout_Click();
+    void mnuCore_Click();
+    void mnuWinding_Click();
 
     void lstU_Click();
     void lstI_Click();
@@ -70,6 +106,7 @@ private:
     void createConnections();
     void applyFonts(QWidget* client);
     void closeAbout();
+    bool dropFile(QEvent* event);
 
     QListWidget* list(Column column) const { return m_lists[static_cast<int>(column)]; }
     SecondaryTable readTable() const;
@@ -78,6 +115,22 @@ private:
 
     // frmcalc_entry.cpp
     void runEntry(Column column);
+    void showPower(const PowerResult& result);
+    // frmcalc_design.cpp
+    WindingsInput fieldTexts() const;
+    Design designOf(const WindingsInput& fields, const SecondaryTable& table) const;
+    void keepCore(const CoreGeometry& core);
+    void dropCoreUnlessItsTexts();
+    void setWindingSettings(const WindingSettings& settings);
+    // frmcalc_file.cpp
+    static QString designFilter();
+    QString startFolder() const;
+    bool saveTo(const QString& path);
+    void rememberFile(const QString& path);
+    void updateTitle();
+    bool keepChangesFirst();
+    void showRecentFiles();
+    ReportSource reportSource() const;
     // frmcalc_tick.cpp
     void showWindings(const SecondaryTable& table);
     void showVerdict(CoreVerdict verdict);
@@ -86,6 +139,19 @@ private:
     WindingsDisplay m_display;     // what the last tick left to show
     bool m_entryOpen = false;      // an entry dialog or its warning is open
     bool m_tickMessageOpen = false; // a tick's failure message is open
+
+    // The core chosen in the core picker, kept while Sc and So hold the texts
+    // it wrote there.
+    struct KeptCore
+    {
+        CoreGeometry geometry;
+        QString sc;
+        QString so;
+    };
+    std::optional<KeptCore> m_core;
+    WindingSettings m_windingSettings;
+    QString m_fileName;   // the design file shown, absolute; empty for none
+    Design m_savedDesign; // the design as it was last opened or saved
 
     std::array<QListWidget*, SecondaryTable::ColumnCount> m_lists{};
     QLineEdit* m_txtU1 = nullptr;
@@ -99,9 +165,20 @@ private:
     QLabel* m_lblW1 = nullptr;
     QLabel* m_lblQ1 = nullptr;
     QLabel* m_lblD1 = nullptr;
+    QAction* m_mnuNew = nullptr;
+    QAction* m_mnuOpen = nullptr;
+    QAction* m_mnuSave = nullptr;
+    QAction* m_mnuSaveAs = nullptr;
+    QMenu* m_mnuRecent = nullptr;
+    QAction* m_mnuExportPdf = nullptr;
+    QAction* m_mnuPrintReport = nullptr;
     QAction* m_mnuPrint = nullptr;
+    QAction* m_mnuExit = nullptr;
     QAction* m_mnuAbout = nullptr;
+    QAction* m_mnuCore = nullptr;
+    QAction* m_mnuWinding = nullptr;
     QTimer* m_timer = nullptr;
 
     QPointer<FrmAbout> m_about;
+    QPointer<FrmWinding> m_winding; // made when first shown
 };

@@ -2,6 +2,7 @@
 // value, stores it and shows the load power and the core requirement at once.
 
 #include "calcerror.h"
+#include "design.h"
 #include "frmcalc.h"
 #include "messagebox.h"
 #include "numbertext.h"
@@ -30,11 +31,11 @@ constexpr EntryColumn EntryColumns[] = {
     {Column::U, "Ввод напряжения вторичной обмотки :",
      "Введите необходимое значение переменного напряжения на выходной обмотке, В"
      "\r(1000000 В наверное хватит):",
-     1000000},
+     MaxVoltage},
     {Column::I, "Ввод тока вторичной обмотки :",
      "Введите необходимое значение переменного тока через выходную обмотку, А"
      "\r(1000 А наверное хватит):",
-     1000},
+     MaxCurrent},
 };
 
 constexpr const char* PowerWarning = "Мощность трансформатора получается больше 1 КИЛОВАТТА."
@@ -118,6 +119,12 @@ void FrmCalc::runEntry(Column column)
     lst->item(row)->setText(QString::fromStdString(table.at(row, column)));
     if (result.WarningDue)
         ShowMessage(this, QString::fromUtf8(PowerWarning), QMessageBox::Information);
+    showPower(result);
+    updateTitle();
+}
+
+void FrmCalc::showPower(const PowerResult& result)
+{
     m_values.Pr = result.Pr;
     m_lblP->setText(QString::fromStdString(result.PrText));
     m_values.ScSo = result.ScSo;

@@ -5,6 +5,7 @@
 #include "messagebox.h"
 #include "numbertext.h"
 #include "recalcwindings.h"
+#include "userlengthlimit.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -68,6 +69,12 @@ void FrmCalc::Timer_Timer()
     } catch (const std::exception&) {
         failed = true;
     }
+    try {
+        emit ticked(designOf(input, table), OrZero(m_values.I1));
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    updateTitle();
     // While another dialog of the window is open the message waits for the
     // first failing tick after it has closed.
     if (!failed || QApplication::activeModalWidget())
@@ -77,8 +84,9 @@ void FrmCalc::Timer_Timer()
         const QScopedValueRollback<bool> open(m_tickMessageOpen, true);
         ShowMessage(this, QString::fromUtf8(TickFailure), QMessageBox::NoIcon);
     }
-    m_txtSc->setText(QString::fromStdString(IntegerToText(1)));
-    m_txtU1->setText(QString::fromStdString(IntegerToText(220)));
+    m_core.reset(); // even where the core's own Sc was "1"
+    UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(IntegerToText(1)));
+    UserLengthLimit::setProgramText(m_txtU1, QString::fromStdString(IntegerToText(220)));
 }
 
 void FrmCalc::showWindings(const SecondaryTable& table)

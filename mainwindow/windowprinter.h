@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+
+class QPainter;
+class QPrinter;
+class QString;
 class QWidget;
 
 // How printing the picture of a window ended.
@@ -16,3 +21,8 @@ enum class PrintOutcome
 // keeps its size on the screen and sits at the top-left corner inside the
 // page margins; only a window larger than the page is scaled down to fit.
 [[nodiscard]] PrintOutcome PrintWidgetImage(QWidget& widget);
+
+// Opens the default printer for one job named `docName`, with 15 mm margins,
+// and lets `paint` fill its pages (false: it could not). No dialog is shown.
+[[nodiscard]] PrintOutcome PrintOnDefaultPrinter(
+    const QString& docName, const std::function<bool(QPrinter&, QPainter&)>& paint);

@@ -228,7 +228,7 @@ void TstAccessibility::accessKeys_data()
     QTest::addColumn<QString>("firstItem");
 
     QTest::newRow("Alt+Ф") << int(0x0424) << "file_menu"
-                           << "mnuPrint";
+                           << "mnuNew";
     QTest::newRow("Alt+М") << int(0x041C) << "mnuHelp"
                            << "mnuAbout";
 }

@@ -407,9 +407,10 @@ void TstFrmCalc::menus()
     auto* popup = control<QMenu>(menu.constData());
     QVERIFY(m_window->menuBar()->actions().contains(popup->menuAction()));
     QCOMPARE(popup->title(), menuCaption);
-    QCOMPARE(popup->actions().size(), 1);
-    QAction* action = popup->actions().constFirst();
-    QCOMPARE(action->objectName(), QString::fromLatin1(item));
+    // The menus hold more items since; this one is among them.
+    QAction* action = m_window->findChild<QAction*>(QString::fromLatin1(item));
+    QVERIFY(action);
+    QVERIFY(popup->actions().contains(action));
     QCOMPARE(action->text(), itemCaption);
     QCOMPARE(action->shortcut(), shortcut);
 }

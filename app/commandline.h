@@ -1,0 +1,25 @@
+#pragma once
+
+// What the program is asked to do on its command line.
+
+#include <QString>
+
+class QCoreApplication;
+
+struct CommandLine
+{
+    QString file;   // a design file to open, or to report on
+    QString report; // where to write the report of `file`; empty: show the window
+    QString error;  // why the command line cannot be followed
+};
+
+// Asked for something that shows no window (the report, the help, the
+// version): the program then needs no display.
+bool RunsWithoutWindow(int argc, char* argv[]);
+
+// Reads the application's arguments; prints the help or the version and
+// ends the program where asked to.
+CommandLine ParseCommandLine(const QCoreApplication& app);
+
+// Writes the report of the command line's file; the exit status.
+int WriteReportOf(const CommandLine& line);

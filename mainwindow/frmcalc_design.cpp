@@ -1,0 +1,72 @@
+// The design as one value: read from the controls, written back into them,
+// and the core chosen in the core picker, kept while the fields hold it.
+
+#include "calcerror.h"
+#include "frmcalc.h"
+#include "frmwinding.h"
+#include "numbertext.h"
+#include "recalcpower.h"
+#include "userlengthlimit.h"
+
+#include <QLineEdit>
+
+WindingsInput FrmCalc::fieldTexts() const
+{
+    return {m_txtU1->text().toStdString(), m_txtSc->text().toStdString(),
+            m_txtSo->text().toStdString()};
+}
+
+Design FrmCalc::designOf(const WindingsInput& fields, const SecondaryTable& table) const
+{
+    Design result = DesignOfTexts({fields, table}, decimalSeparator());
+    if (m_core)
+        result.core = m_core->geometry;
+    result.winding = m_windingSettings;
+    return result;
+}
+
+Design FrmCalc::design() const
+{
+    return designOf(fieldTexts(), readTable());
+}
+
+void FrmCalc::applyDesign(const Design& design)
+{
+    const DesignTexts texts = TextsOfDesign(design, decimalSeparator());
+    m_core.reset();
+    UserLengthLimit::setProgramText(m_txtU1, QString::fromStdString(texts.fields.U1));
+    UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(texts.fields.Sc));
+    UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(texts.fields.So));
+    if (design.core)
+        keepCore(*design.core);
+    // The result columns start again from the design-time "0" until the
+    // tick has sized the new windings.
+    showTable(texts.table);
+    setWindingSettings(design.winding);
+    try {
+        showPower(RecalcPower(texts.table, decimalSeparator()));
+    } catch (const CalcError&) {
+        // Only a load far beyond what the entry takes leaves the range of a double.
+    }
+    Timer_Timer();
+}
+
+void FrmCalc::keepCore(const CoreGeometry& core)
+{
+    m_core = KeptCore{core, m_txtSc->text(), m_txtSo->text()};
+}
+
+// Any other text in Sc or So, typed, pasted or written by a failed tick, is
+// no longer this core.
+void FrmCalc::dropCoreUnlessItsTexts()
+{
+    if (m_core && (m_txtSc->text() != m_core->sc || m_txtSo->text() != m_core->so))
+        m_core.reset();
+}
+
+void FrmCalc::setWindingSettings(const WindingSettings& settings)
+{
+    m_windingSettings = settings;
+    if (m_winding)
+        m_winding->setSettings(settings);
+}

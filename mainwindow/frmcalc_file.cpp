@@ -1,0 +1,219 @@
+// The File menu: designs kept in files, the report, and the end of the
+// program. Closing the window still asks nothing and saves nothing.
+
+#include "designfile.h"
+#include "designreport.h"
+#include "frmcalc.h"
+#include "messagebox.h"
+#include "recentfiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+
+const QString DesignSuffix = QStringLiteral("vitkoved");
+const QString PdfSuffix = QStringLiteral("pdf");
+
+QString withSuffix(QString path, const QString& suffix)
+{
+    if (!path.isEmpty() && QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
+        path += u'.' + suffix;
+    return path;
+}
+
+} // namespace
+
+QString FrmCalc::designFilter()
+{
+    return tr("Расчеты Витковеда (*.vitkoved)");
+}
+
+QString FrmCalc::startFolder() const
+{
+    if (!m_fileName.isEmpty())
+        return QFileInfo(m_fileName).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool FrmCalc::openFile(const QString& path)
+{
+    const DesignRead read = LoadDesignFile(path);
+    if (!read.design) {
+        ShowMessage(this, read.problem, QMessageBox::Warning);
+        return false;
+    }
+    applyDesign(*read.design);
+    rememberFile(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool FrmCalc::saveTo(const QString& path)
+{
+    const QString problem = SaveDesignFile(path, design());
+    if (!problem.isEmpty()) {
+        ShowMessage(this, problem, QMessageBox::Warning);
+        return false;
+    }
+    rememberFile(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+// The design now in the window is the one in this file.
+void FrmCalc::rememberFile(const QString& path)
+{
+    m_fileName = path;
+    m_savedDesign = design();
+    if (!path.isEmpty())
+        RecentFiles::add(path);
+    showRecentFiles();
+    updateTitle();
+}
+
+void FrmCalc::updateTitle()
+{
+    if (m_fileName.isEmpty()) {
+        setWindowTitle(tr("Витковед"));
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(tr("%1[*] — Витковед").arg(QFileInfo(m_fileName).fileName()));
+    setWindowModified(design() != m_savedDesign);
+}
+
+// Before another design replaces this one: true when the user lets it go,
+// saved or not.
+bool FrmCalc::keepChangesFirst()
+{
+    if (design() == m_savedDesign)
+        return true;
+    const QString text =
+        m_fileName.isEmpty()
+            ? tr("Сохранить этот расчет перед тем, как открыть другой?")
+            : tr("Сохранить изменения в «%1»?").arg(QFileInfo(m_fileName).fileName());
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        mnuSave_Click();
+        return design() == m_savedDesign;
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FrmCalc::showRecentFiles()
+{
+    m_mnuRecent->clear();
+    const QStringList paths = RecentFiles::list();
+    for (int i = 0; i < paths.size(); ++i) {
+        QAction* item = m_mnuRecent->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(paths[i]).fileName()));
+        item->setData(paths[i]);
+        item->setToolTip(QDir::toNativeSeparators(paths[i]));
+        item->setStatusTip(item->toolTip());
+    }
+    m_mnuRecent->setEnabled(!paths.isEmpty());
+}
+
+void FrmCalc::mnuNew_Click()
+{
+    if (!keepChangesFirst())
+        return;
+    applyDesign(Design{});
+    rememberFile(QString());
+}
+
+void FrmCalc::mnuOpen_Click()
+{
+    if (!keepChangesFirst())
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Открыть расчет"), startFolder(), designFilter());
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void FrmCalc::mnuSave_Click()
+{
+    if (m_fileName.isEmpty())
+        mnuSaveAs_Click();
+    else
+        saveTo(m_fileName);
+}
+
+void FrmCalc::mnuSaveAs_Click()
+{
+    const QString suggested =
+        m_fileName.isEmpty() ? QDir(startFolder()).filePath(tr("трансформатор.vitkoved")) : m_fileName;
+    const QString path = withSuffix(
+        QFileDialog::getSaveFileName(this, tr("Сохранить расчет"), suggested, designFilter()),
+        DesignSuffix);
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+void FrmCalc::mnuRecent_Click(QAction* item)
+{
+    const QString path = item->data().toString();
+    if (!QFileInfo::exists(path)) {
+        RecentFiles::remove(path);
+        showRecentFiles();
+        ShowMessage(this,
+                    tr("Файла «%1» больше нет: он убран из последних файлов.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Warning);
+        return;
+    }
+    if (keepChangesFirst())
+        openFile(path);
+}
+
+ReportSource FrmCalc::reportSource() const
+{
+    return {design(), QFileInfo(m_fileName).fileName(), QDate::currentDate()};
+}
+
+void FrmCalc::mnuExportPdf_Click()
+{
+    const QFileInfo file(m_fileName);
+    const QString suggested =
+        m_fileName.isEmpty() ? QDir(startFolder()).filePath(tr("трансформатор.pdf"))
+                             : file.absoluteDir().filePath(file.completeBaseName() + ".pdf");
+    const QString path = withSuffix(QFileDialog::getSaveFileName(this, tr("Экспорт отчета в PDF"),
+                                                                 suggested, tr("Документы PDF (*.pdf)")),
+                                    PdfSuffix);
+    if (path.isEmpty())
+        return;
+    const QString problem = WriteReportPdf(path, reportSource());
+    if (!problem.isEmpty())
+        ShowMessage(this, problem, QMessageBox::Warning);
+}
+
+void FrmCalc::mnuPrintReport_Click()
+{
+    switch (PrintReport(reportSource())) {
+    case PrintOutcome::Printed:
+        return;
+    case PrintOutcome::NoPrinter:
+        ShowMessage(this, tr("Принтер не установлен: печать невозможна."), QMessageBox::Warning);
+        return;
+    case PrintOutcome::CannotStart:
+    case PrintOutcome::JobFailed:
+        ShowMessage(this, tr("Ошибка принтера: отчет не напечатан."), QMessageBox::Warning);
+        return;
+    }
+}
+
+void FrmCalc::mnuExit_Click()
+{
+    close();
+}

@@ -1,0 +1,241 @@
+#include "designreport.h"
+
+#include "calcerror.h"
+#include "decimalseparator.h"
+#include "designresults.h"
+#include "numbertext.h"
+#include "reportpage.h"
+#include "sheetsummary.h"
+#include "windingpicture.h"
+#include "windingtablemodel.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+constexpr double PageMarginMm = 15;
+// The core window is drawn this high, or less where it is wide.
+constexpr double PictureHeightMm = 65;
+constexpr int ReportDpi = 600;
+
+struct Texts
+{
+    char separator;
+
+    QString number(double value) const
+    {
+        return QString::fromStdString(NumberToText(value, separator));
+    }
+    QString fixed(double value, int decimals) const
+    {
+        return QString::fromStdString(FixedText(value, decimals, separator));
+    }
+};
+
+// Rows of the lists a user filled in: a voltage or a current not 0.
+QList<int> secondariesEntered(const Design& design)
+{
+    QList<int> rows;
+    for (int row = 0; row < SecondaryTable::RowCount; ++row)
+        if (design.secondaries[row].U != 0 || design.secondaries[row].I != 0)
+            rows << row;
+    return rows;
+}
+
+QString secondaryName(int row)
+{
+    return QCoreApplication::translate("WindingTableModel", "Вторичная %1").arg(row + 1);
+}
+
+void inputs(ReportPage& page, const ReportSource& source, const Texts& texts)
+{
+    const Design& design = source.design;
+    page.heading(QCoreApplication::translate("DesignReport", "Исходные данные"));
+    page.line(QCoreApplication::translate("DesignReport", "Напряжение первичной обмотки U1: %1 В")
+                  .arg(texts.number(design.U1)));
+    const auto area = [&texts](const std::optional<double>& value) {
+        return value ? texts.number(*value)
+                     : QCoreApplication::translate("DesignReport", "не задана");
+    };
+    page.line(QCoreApplication::translate(
+                  "DesignReport",
+                  "Площадь сечения сердечника Sc: %1 кв.см; площадь окна So: %2 кв.см")
+                  .arg(area(design.Sc), area(design.So)));
+    const QList<int> rows = secondariesEntered(design);
+    if (rows.isEmpty()) {
+        page.line(QCoreApplication::translate("DesignReport", "Вторичные обмотки не заданы."));
+        return;
+    }
+    QList<QStringList> table;
+    for (int row : rows)
+        table << QStringList{secondaryName(row), texts.number(design.secondaries[row].U),
+                             texts.number(design.secondaries[row].I)};
+    page.table({QCoreApplication::translate("DesignReport", "Обмотка"),
+                QCoreApplication::translate("DesignReport", "Напряжение, В"),
+                QCoreApplication::translate("DesignReport", "Ток, А")},
+               table);
+}
+
+void results(ReportPage& page, const ReportSource& source, const DesignResults& results)
+{
+    const auto text = [](const std::string& value) { return QString::fromStdString(value); };
+    page.heading(QCoreApplication::translate("DesignReport", "Результаты расчета"));
+    page.line(QCoreApplication::translate("DesignReport", "Расчетная мощность трансформатора Pr: %1 Вт")
+                  .arg(text(results.power.PrText)));
+    const bool weak = results.display.Verdict == CoreVerdict::Weak;
+    page.line(QCoreApplication::translate("DesignReport",
+                                          "Произведение Sc·So: нужно не менее %1, у сердечника %2 — %3")
+                  .arg(text(results.power.ScSoText), text(results.display.UserScSoText),
+                       weak ? QCoreApplication::translate("DesignReport", "сердечник слабоват")
+                            : QCoreApplication::translate("DesignReport", "сердечник подойдет")),
+              weak ? Qt::red : Qt::blue);
+    page.line(QCoreApplication::translate(
+                  "DesignReport", "Первичная обмотка: ток I1 %1 А, витков W1 %2, сечение провода "
+                                  "Q1 %3 кв.мм, диаметр провода без изоляции D1 %4 мм")
+                  .arg(text(results.display.I1Text), text(results.display.W1Text),
+                       text(results.display.Q1Text), text(results.display.D1Text)));
+    if (results.windingsFailed)
+        page.line(QCoreApplication::translate(
+                      "DesignReport", "Расчет обмоток остановился: ток обмотки или мощность "
+                                      "отрицательны, квадратный корень из них не извлечь."),
+                  Qt::red);
+    const QList<int> rows = secondariesEntered(source.design);
+    if (rows.isEmpty())
+        return;
+    QList<QStringList> table;
+    for (int row : rows)
+        table << QStringList{secondaryName(row), text(results.table.at(row, Column::W2)),
+                             text(results.table.at(row, Column::Q2)),
+                             text(results.table.at(row, Column::D2))};
+    page.table({QCoreApplication::translate("DesignReport", "Обмотка"),
+                QCoreApplication::translate("DesignReport", "Витков"),
+                QCoreApplication::translate("DesignReport", "Сечение провода, кв.мм"),
+                QCoreApplication::translate("DesignReport", "Диаметр провода без изоляции, мм")},
+               table);
+}
+
+void winding(ReportPage& page, const DesignResults& results, const Texts& texts)
+{
+    const WindingSheet& sheet = results.sheet;
+    const SheetSummary summary = SummaryOf(sheet, texts.separator);
+    page.heading(QCoreApplication::translate("DesignReport", "Сердечник"));
+    page.line(summary.geometry);
+
+    page.heading(QCoreApplication::translate("DesignReport", "Намотка"));
+    const WindingSettings& settings = sheet.settings;
+    page.line(QCoreApplication::translate(
+                  "DesignReport", "Эмаль провода: класс %1; стенка каркаса %2 мм; зазор до "
+                                  "сердечника %3 мм; изоляция между обмотками %4 мм; коэффициент "
+                                  "укладки %5; температура обмоток %6 °C")
+                  .arg(int(settings.grade))
+                  .arg(texts.fixed(settings.bobbin, 2), texts.fixed(settings.clearance, 2),
+                       texts.fixed(settings.insulation, 2), texts.fixed(settings.lay, 2),
+                       texts.fixed(settings.temperature, 0)));
+    if (!sheet.empty()) {
+        QStringList headers;
+        for (int column = 0; column < WindingTableModel::ColumnCount; ++column)
+            headers << WindingTableModel::columnTitle(column);
+        QList<QStringList> rows;
+        for (int i = 0; i < sheet.count; ++i)
+            rows << WindingTableModel::rowTexts(sheet.windings[i], texts.separator);
+        page.table(headers, rows);
+        for (const QString& total : {summary.build, summary.fill, summary.mass, summary.loss})
+            page.line(total);
+    }
+    page.line(summary.fits, summary.good ? Qt::blue : Qt::red);
+    if (sheet.core.a > 0 && sheet.core.c > 0 && sheet.core.h > 0) {
+        page.gap(2);
+        const double width = sheet.core.a + std::max(sheet.core.c, sheet.settings.bobbin + sheet.build);
+        const double height = sheet.core.a + sheet.core.h;
+        const double pictureWidth = std::min(page.width(), PictureHeightMm * width / height);
+        page.picture(pictureWidth, pictureWidth * height / width,
+                     [&sheet](QPainter& painter, const QRectF& area) {
+                         PaintWindingWindow(painter, area, sheet);
+                     });
+    }
+}
+
+void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
+{
+    page.title(QCoreApplication::translate("DesignReport", "Расчет силового трансформатора"));
+    page.line(QCoreApplication::translate("DesignReport", "Дата: %1")
+                  .arg(source.date.toString(QStringLiteral("dd.MM.yyyy"))));
+    page.line(source.fileName.isEmpty()
+                  ? QCoreApplication::translate("DesignReport", "Расчет не сохранен в файл")
+                  : QCoreApplication::translate("DesignReport", "Файл: %1").arg(source.fileName));
+    page.line(QCoreApplication::translate(
+                  "DesignReport", "Условия расчета: частота сети 50 Гц, индукция в сердечнике "
+                                  "%1 Тл, плотность тока %2 А/кв.мм, нагрев обмоток не более 50 °C")
+                  .arg(texts.fixed(1.5, 1), texts.fixed(2.5, 1)));
+}
+
+} // namespace
+
+void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSource& source)
+{
+    const Texts texts{LocaleDecimalSeparator()};
+    const DesignResults computed = ComputeDesign(source.design, texts.separator);
+    ReportPage page(painter, device);
+    heading(page, source, texts);
+    inputs(page, source, texts);
+    results(page, source, computed);
+    winding(page, computed, texts);
+}
+
+QString WriteReportPdf(const QString& path, const ReportSource& source)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto failed = [&shown](const QString& why) {
+        return QCoreApplication::translate("DesignReport", "Отчет «%1» не записан: %2.")
+            .arg(shown, why);
+    };
+    // The whole document is made first, so that a failure on the way leaves
+    // a file that was there as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
+                              QPageLayout::Millimeter);
+        writer.setResolution(ReportDpi);
+        writer.setTitle(QCoreApplication::translate("DesignReport", "Расчет силового трансформатора"));
+        writer.setCreator(QStringLiteral("Vitkoved"));
+        QPainter painter(&writer);
+        if (!painter.isActive())
+            return failed(QCoreApplication::translate("DesignReport", "документ не создается"));
+        try {
+            PaintReport(painter, writer, source);
+        } catch (const CalcError&) {
+            return failed(QCoreApplication::translate("DesignReport",
+                                                      "расчет выходит за пределы чисел"));
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.size() || !file.commit())
+        return failed(file.errorString());
+    return {};
+}
+
+PrintOutcome PrintReport(const ReportSource& source)
+{
+    return PrintOnDefaultPrinter(
+        QCoreApplication::translate("DesignReport", "Отчет Витковеда"),
+        [&source](QPrinter& printer, QPainter& painter) {
+            try {
+                PaintReport(painter, printer, source);
+            } catch (const CalcError&) {
+                return false;
+            }
+            return true;
+        });
+}

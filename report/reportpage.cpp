@@ -1,0 +1,187 @@
+#include "reportpage.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+constexpr double CellPadding = 1.0; // mm each side of a table cell's text
+// A table wider than the page takes a smaller font, down to this.
+constexpr double SmallestTablePoints = 5.5;
+
+QFont reportFont(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+ReportPage::ReportPage(QPainter& painter, QPagedPaintDevice& device)
+    : m_painter(painter), m_device(device), m_body(reportFont(9.5))
+{
+}
+
+double ReportPage::dots(double mm) const
+{
+    return mm * m_device.logicalDpiY() / MmPerInch;
+}
+
+double ReportPage::width() const
+{
+    return m_device.width() * MmPerInch / m_device.logicalDpiY();
+}
+
+void ReportPage::room(double heightMm)
+{
+    const double height = m_device.height() * MmPerInch / m_device.logicalDpiY();
+    if (m_top > 0 && m_top + heightMm > height) {
+        m_device.newPage();
+        m_top = 0;
+    }
+}
+
+double ReportPage::lineHeight(const QFont& font) const
+{
+    return QFontMetricsF(font, &m_device).lineSpacing() * MmPerInch / m_device.logicalDpiY();
+}
+
+double ReportPage::textWidth(const QFont& font, const QString& text) const
+{
+    return QFontMetricsF(font, &m_device).horizontalAdvance(text) * MmPerInch /
+           m_device.logicalDpiY();
+}
+
+void ReportPage::title(const QString& text)
+{
+    const QFont font = reportFont(15, true);
+    room(lineHeight(font));
+    m_painter.setFont(font);
+    m_painter.setPen(Qt::black);
+    m_painter.drawText(QRectF(0, dots(m_top), dots(width()), dots(lineHeight(font))),
+                       Qt::AlignLeft | Qt::AlignVCenter, text);
+    m_top += lineHeight(font) + 1;
+}
+
+void ReportPage::heading(const QString& text)
+{
+    const QFont font = reportFont(11, true);
+    // A heading stays with at least two lines of what follows it.
+    room(lineHeight(font) + 2 + 2 * lineHeight(m_body));
+    m_top += 2;
+    m_painter.setFont(font);
+    m_painter.setPen(Qt::black);
+    m_painter.drawText(QRectF(0, dots(m_top), dots(width()), dots(lineHeight(font))),
+                       Qt::AlignLeft | Qt::AlignVCenter, text);
+    m_top += lineHeight(font) + 0.5;
+}
+
+void ReportPage::line(const QString& text, const QColor& colour)
+{
+    m_painter.setFont(m_body);
+    const QRectF box(0, 0, dots(width()), dots(1000));
+    const QRectF needed = m_painter.boundingRect(box, Qt::TextWordWrap, text);
+    const double heightMm = needed.height() * MmPerInch / m_device.logicalDpiY();
+    room(heightMm);
+    m_painter.setPen(colour);
+    m_painter.drawText(QRectF(0, dots(m_top), dots(width()), needed.height()), Qt::TextWordWrap,
+                       text);
+    m_top += heightMm;
+}
+
+void ReportPage::table(const QStringList& headers, const QList<QStringList>& rows)
+{
+    const int columns = int(headers.size());
+    // The largest font from the body's size down at which every column fits
+    // its widest cell, and the headers their longest word.
+    QFont font = m_body;
+    QList<double> widths;
+    for (double points = m_body.pointSizeF(); ; points -= 0.5) {
+        font = reportFont(points);
+        widths.clear();
+        double total = 0;
+        for (int column = 0; column < columns; ++column) {
+            double widest = 0;
+            for (const QString& word : headers[column].split(u' '))
+                widest = std::max(widest, textWidth(reportFont(points, true), word));
+            for (const QStringList& row : rows)
+                widest = std::max(widest, textWidth(font, row.value(column)));
+            widths << widest + 2 * CellPadding;
+            total += widths.last();
+        }
+        if (total <= width() || points - 0.5 < SmallestTablePoints) {
+            // What is left over widens the columns alike.
+            const double spare = std::max(0.0, width() - total) / columns;
+            for (double& w : widths)
+                w += spare;
+            break;
+        }
+    }
+
+    QFont headerFont = font;
+    headerFont.setBold(true);
+    m_painter.setFont(headerFont);
+    double headerHeight = 0;
+    for (int column = 0; column < columns; ++column) {
+        const QRectF cell(0, 0, dots(widths[column] - 2 * CellPadding), dots(100));
+        headerHeight = std::max(headerHeight,
+                                m_painter.boundingRect(cell, Qt::TextWordWrap | Qt::AlignHCenter,
+                                                       headers[column])
+                                        .height() *
+                                    MmPerInch / m_device.logicalDpiY());
+    }
+    headerHeight += 2 * CellPadding;
+    const double rowHeight = lineHeight(font) + CellPadding;
+    room(headerHeight + rowHeight * double(rows.size()));
+
+    const auto cellBox = [&](int column, double top, double height) {
+        double left = 0;
+        for (int i = 0; i < column; ++i)
+            left += widths[i];
+        return QRectF(dots(left), dots(top), dots(widths[column]), dots(height));
+    };
+    m_painter.setPen(QPen(Qt::black, dots(0.2)));
+    for (int column = 0; column < columns; ++column) {
+        const QRectF box = cellBox(column, m_top, headerHeight);
+        m_painter.fillRect(box, QColor(0xee, 0xee, 0xee));
+        m_painter.drawRect(box);
+        m_painter.drawText(box.adjusted(dots(CellPadding), dots(CellPadding), -dots(CellPadding),
+                                        -dots(CellPadding)),
+                           Qt::TextWordWrap | Qt::AlignCenter, headers[column]);
+    }
+    m_top += headerHeight;
+    m_painter.setFont(font);
+    for (const QStringList& row : rows) {
+        for (int column = 0; column < columns; ++column) {
+            const QRectF box = cellBox(column, m_top, rowHeight);
+            m_painter.drawRect(box);
+            const Qt::Alignment align =
+                Qt::AlignVCenter | (column == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            m_painter.drawText(box.adjusted(dots(CellPadding), 0, -dots(CellPadding), 0), align,
+                               row.value(column));
+        }
+        m_top += rowHeight;
+    }
+    m_top += 1;
+}
+
+void ReportPage::picture(double widthMm, double heightMm,
+                         const std::function<void(QPainter&, const QRectF&)>& paint)
+{
+    room(heightMm);
+    m_painter.save();
+    paint(m_painter, QRectF(0, dots(m_top), dots(widthMm), dots(heightMm)));
+    m_painter.restore();
+    m_top += heightMm;
+}
+
+void ReportPage::gap(double mm)
+{
+    m_top += mm;
+}

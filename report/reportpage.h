@@ -1,0 +1,46 @@
+#pragma once
+
+// Laying out the report from the top of a page down: lines of text, tables
+// and a picture, each kept whole on a page, a new page where one is full.
+// Sizes are in mm; the painter works in the device's dots.
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+
+class ReportPage
+{
+public:
+    ReportPage(QPainter& painter, QPagedPaintDevice& device);
+
+    // The width of the page inside its margins, mm.
+    double width() const;
+
+    void title(const QString& text);
+    void heading(const QString& text);
+    void line(const QString& text, const QColor& colour = Qt::black);
+    // A table whose first column is text and the others numbers, right-aligned.
+    void table(const QStringList& headers, const QList<QStringList>& rows);
+    // A picture `widthMm` × `heightMm` drawn by `paint` into the rectangle it gets.
+    void picture(double widthMm, double heightMm,
+                 const std::function<void(QPainter&, const QRectF&)>& paint);
+    void gap(double mm);
+
+private:
+    double dots(double mm) const;
+    // Starts a new page unless `heightMm` more fit on this one.
+    void room(double heightMm);
+    double lineHeight(const QFont& font) const; // mm
+    double textWidth(const QFont& font, const QString& text) const; // mm
+
+    QPainter& m_painter;
+    QPagedPaintDevice& m_device;
+    double m_top = 0; // mm from the top of the page's inside
+    QFont m_body;
+};

@@ -1,0 +1,526 @@
+// The core picker, driven as a user does it: F2 in the main window, a plate
+// or sizes of one's own, Подобрать, Ok, Cancel and Esc; and what the main
+// window does with the chosen core afterwards.
+
+#include "frmcalc.h"
+#include "windowdriver.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString Fits = QStringLiteral("Сердечник : подойдет !");
+const QString Weak = QStringLiteral("Сердечник : слабоват !!!");
+const QString Failure = QStringLiteral("Ошибочка вышла... На ноль-то делить я не умею... :(");
+
+template <typename T> T* part(QWidget* dialog, const char* name)
+{
+    auto* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning("the core picker has no %s", name);
+    return widget;
+}
+
+QString readout(QWidget* dialog, const char* name)
+{
+    return part<QLabel>(dialog, name)->text();
+}
+
+// Chooses a plate with the keyboard, as a user stepping through the list.
+void choosePlate(QWidget* dialog, const QString& shown)
+{
+    auto* plate = part<QComboBox>(dialog, "cmbPlate");
+    plate->setFocus();
+    QTest::keyClick(plate, Qt::Key_Home);
+    for (int i = 0; i < plate->count() && plate->currentText() != shown; ++i)
+        QTest::keyClick(plate, Qt::Key_Down);
+}
+
+// Replaces the value of a size by typing it.
+void typeSize(QWidget* dialog, const char* name, const QString& text)
+{
+    auto* spin = part<QDoubleSpinBox>(dialog, name);
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, text);
+}
+
+void press(QWidget* dialog, const char* button)
+{
+    QTest::mouseClick(part<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+} // namespace
+
+class TstFrmCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void f2Opens();
+    void plateAndStackToTheFields_data();
+    void plateAndStackToTheFields();
+    void verdictFollowsAtTheNextTick();
+    void readouts_data();
+    void readouts();
+    void plateFixesLegAndWindowOnly();
+    void cancelAndEscChangeNothing_data();
+    void cancelAndEscChangeNothing();
+    void enterPressesOk();
+    void keptCoreShownAgain();
+    void estimateFromTheFields();
+    void typingDropsTheCore();
+    void failureResetDropsTheCore();
+    void suggest_data();
+    void suggest();
+    void tabOrder();
+    void namedForScreenReaders();
+
+private:
+    template <typename T> T* child(const char* name) const
+    {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
+    bool tick() { return QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"); }
+    // Opens the picker with F2 and runs `use` on it while it is up; true when
+    // it came up and has gone again.
+    bool withPicker(const std::function<void(QWidget*)>& use);
+    void enterWinding(const QString& volts, const QString& amperes);
+
+    std::unique_ptr<FrmCalc> m_window;
+};
+
+void TstFrmCore::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    m_window = std::make_unique<FrmCalc>();
+    stopTimers(m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TstFrmCore::cleanup()
+{
+    m_window.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+bool TstFrmCore::withPicker(const std::function<void(QWidget*)>& use)
+{
+    bool seen = false;
+    whenModalAppears([&](QWidget* dialog) {
+        seen = dialog->objectName() == "frmCore";
+        if (seen && QTest::qWaitForWindowActive(dialog))
+            use(dialog);
+        else
+            dialog->close();
+    });
+    // The offscreen platform has no window manager to hand the main window
+    // the focus back once a dialog has gone.
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : m_window.get(), Qt::Key_F2);
+    return QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 10000);
+}
+
+void TstFrmCore::enterWinding(const QString& volts, const QString& amperes)
+{
+    enterRow(child<QListWidget>("lstU"), 0, {volts});
+    enterRow(child<QListWidget>("lstI"), 0, {amperes});
+}
+
+void TstFrmCore::f2Opens()
+{
+    QString title;
+    bool modal = false;
+    QPoint offset;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        modal = dialog->isModal();
+        offset = dialog->frameGeometry().center() - m_window->frameGeometry().center();
+        press(dialog, "cmdCancel");
+    }));
+    QCOMPARE(title, QStringLiteral("Сердечник"));
+    QVERIFY(modal);
+    QVERIFY2(offset.manhattanLength() <= 2, "the picker is centred on the main window");
+    QVERIFY(m_window->isVisible());
+}
+
+void TstFrmCore::plateAndStackToTheFields_data()
+{
+    QTest::addColumn<QString>("plate");
+    QTest::addColumn<QString>("stack");
+    QTest::addColumn<QString>("sc");
+    QTest::addColumn<QString>("so");
+    // Sc = a·b/100, So = c·h/100 with c = a/2 and h = 1.5a.
+    QTest::newRow("Ш20×40") << "Ш20 (EI60)" << "40" << "8" << "3";
+    QTest::newRow("one decimal of So") << "Ш32 (EI96)" << "40" << "12.8" << "7.68";
+    // Longer than the three characters a user may type there.
+    QTest::newRow("texts longer than the field's limit") << "Ш64 (EI192)" << "100" << "64" << "30.72";
+    QTest::newRow("stack with a decimal") << "Ш25 (EI75)" << "30,7" << "7.68" << "4.69";
+}
+
+void TstFrmCore::plateAndStackToTheFields()
+{
+    QFETCH(QString, plate);
+    QFETCH(QString, stack);
+    QFETCH(QString, sc);
+    QFETCH(QString, so);
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        choosePlate(dialog, plate);
+        typeSize(dialog, "spnB", stack);
+        press(dialog, "cmdOk");
+    }));
+    QCOMPARE(child<QLineEdit>("txtSc")->text(), sc);
+    QCOMPARE(child<QLineEdit>("txtSo")->text(), so);
+    const Design design = m_window->design();
+    QVERIFY(design.core);
+    QCOMPARE(QString::fromStdString(design.core->plate), plate.section(' ', 0, 0));
+    // The user still cannot type more than three characters there.
+    auto* field = child<QLineEdit>("txtSc");
+    typeInto(field, "12345");
+    QCOMPARE(field->text(), QStringLiteral("123"));
+}
+
+void TstFrmCore::verdictFollowsAtTheNextTick()
+{
+    // 12 V × 2 A needs Sc·So of 24.56; Ш20×40 offers 8 × 3 = 24.
+    enterWinding("12", "2");
+    QVERIFY(tick());
+    QCOMPARE(child<QGroupBox>("Frame2")->title(), Weak);
+    QVERIFY(withPicker([](QWidget* dialog) {
+        choosePlate(dialog, "Ш20 (EI60)");
+        typeSize(dialog, "spnB", "40");
+        press(dialog, "cmdOk");
+    }));
+    QCOMPARE(child<QGroupBox>("Frame2")->title(), Weak); // until the tick
+    QVERIFY(tick());
+    QCOMPARE(child<QLabel>("lblUserScSo")->text(), QStringLiteral("24"));
+    QCOMPARE(child<QGroupBox>("Frame2")->title(), Weak);
+    // Ш20×41 offers 8.2 × 3 = 24.6.
+    QVERIFY(withPicker([](QWidget* dialog) {
+        typeSize(dialog, "spnB", "41");
+        press(dialog, "cmdOk");
+    }));
+    QVERIFY(tick());
+    QCOMPARE(child<QLabel>("lblUserScSo")->text(), QStringLiteral("24,6"));
+    QCOMPARE(child<QGroupBox>("Frame2")->title(), Fits);
+    // The turns follow the new Sc: 220 × 32 / 8.2.
+    QCOMPARE(child<QLabel>("lblW1")->text(), QStringLiteral("858,54"));
+}
+
+void TstFrmCore::readouts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("amperes"); // of one 12 V winding, or 1000 V where "1"
+    QTest::addColumn<QString>("plate");
+    QTest::addColumn<QString>("stack");
+    QTest::addColumn<QStringList>("expected"); // Sc, So, Sc·So, need, verdict
+    QTest::addColumn<bool>("fits");
+    // 12 V × 2 A needs 24.56. Ш20: So = 10 × 30 / 100 = 3.
+    QTest::newRow("weak, decimal comma")
+        << "ru" << "2" << "Ш20 (EI60)" << "40"
+        << QStringList{"8,00", "3,00", "24,00", "24,56", "слабоват"} << false;
+    QTest::newRow("fits, decimal point")
+        << "en" << "2" << "Ш20 (EI60)" << "41"
+        << QStringList{"8.20", "3.00", "24.60", "24.56", "подойдет"} << true;
+    // 1000 V × 1 A needs 1023.5; Ш64×128: 81.92 × 30.72 = 2516.5824.
+    QTest::newRow("no grouping of thousands")
+        << "en" << "1" << "Ш64 (EI192)" << "128"
+        << QStringList{"81.92", "30.72", "2516.58", "1023.50", "подойдет"} << true;
+}
+
+void TstFrmCore::readouts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, amperes);
+    QFETCH(QString, plate);
+    QFETCH(QString, stack);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, fits);
+    if (locale == "en")
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    enterWinding(amperes == "1" ? "1000" : "12", amperes);
+    QStringList shown;
+    QColor verdictColour;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        choosePlate(dialog, plate);
+        typeSize(dialog, "spnB", stack);
+        for (const char* name : {"lblCoreSc", "lblCoreSo", "lblCoreScSo", "lblCoreNeed",
+                                 "lblCoreVerdict"})
+            shown << readout(dialog, name);
+        verdictColour = part<QLabel>(dialog, "lblCoreVerdict")->palette().color(QPalette::WindowText);
+        press(dialog, "cmdCancel");
+    }));
+    QCOMPARE(shown, expected);
+    QCOMPARE(verdictColour, fits ? QColor(0, 0, 255) : QColor(255, 0, 0));
+}
+
+void TstFrmCore::plateFixesLegAndWindowOnly()
+{
+    QStringList plateState;
+    QStringList ownState;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        choosePlate(dialog, "Ш32 (EI96)");
+        for (const char* name : {"spnA", "spnB", "spnC", "spnH"}) {
+            auto* spin = part<QDoubleSpinBox>(dialog, name);
+            plateState << QStringLiteral("%1 %2 %3").arg(name, QString::number(spin->value()),
+                                                         spin->isReadOnly() ? "fixed" : "free");
+        }
+        // Own sizes start from the plate's and may all be changed.
+        choosePlate(dialog, "Свои размеры");
+        typeSize(dialog, "spnA", "33");
+        typeSize(dialog, "spnH", "50");
+        for (const char* name : {"spnA", "spnB", "spnC", "spnH"}) {
+            auto* spin = part<QDoubleSpinBox>(dialog, name);
+            ownState << QStringLiteral("%1 %2 %3").arg(name, QString::number(spin->value()),
+                                                       spin->isReadOnly() ? "fixed" : "free");
+        }
+        press(dialog, "cmdOk");
+    }));
+    QCOMPARE(plateState, (QStringList{"spnA 32 fixed", "spnB 32 free", "spnC 16 fixed",
+                                      "spnH 48 fixed"}));
+    QCOMPARE(ownState, (QStringList{"spnA 33 free", "spnB 32 free", "spnC 16 free",
+                                    "spnH 50 free"}));
+    // 33 × 32 / 100 and 16 × 50 / 100.
+    QCOMPARE(child<QLineEdit>("txtSc")->text(), QStringLiteral("10.56"));
+    QCOMPARE(child<QLineEdit>("txtSo")->text(), QStringLiteral("8"));
+    QCOMPARE(m_window->design().core, (CoreGeometry{"", 33, 32, 16, 50}));
+}
+
+void TstFrmCore::cancelAndEscChangeNothing_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TstFrmCore::cancelAndEscChangeNothing()
+{
+    QFETCH(bool, escape);
+    typeInto(child<QLineEdit>("txtSc"), "5");
+    const QStringList before = {child<QLineEdit>("txtSc")->text(), child<QLineEdit>("txtSo")->text()};
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        choosePlate(dialog, "Ш40 (EI120)");
+        typeSize(dialog, "spnB", "60");
+        if (escape)
+            QTest::keyClick(part<QDoubleSpinBox>(dialog, "spnB"), Qt::Key_Escape);
+        else
+            press(dialog, "cmdCancel");
+    }));
+    QCOMPARE((QStringList{child<QLineEdit>("txtSc")->text(), child<QLineEdit>("txtSo")->text()}),
+             before);
+    QVERIFY(!m_window->design().core);
+    // Esc closed the picker only: the program goes on.
+    QVERIFY(m_window->isVisible());
+    QTest::qWait(50);
+    QVERIFY(m_window->isVisible());
+}
+
+void TstFrmCore::enterPressesOk()
+{
+    QVERIFY(withPicker([](QWidget* dialog) {
+        choosePlate(dialog, "Ш16 (EI48)");
+        typeSize(dialog, "spnB", "20");
+        QTest::keyClick(part<QDoubleSpinBox>(dialog, "spnB"), Qt::Key_Return);
+    }));
+    // 16 × 20 / 100 and 8 × 24 / 100.
+    QCOMPARE(child<QLineEdit>("txtSc")->text(), QStringLiteral("3.2"));
+    QCOMPARE(child<QLineEdit>("txtSo")->text(), QStringLiteral("1.92"));
+}
+
+void TstFrmCore::keptCoreShownAgain()
+{
+    QVERIFY(withPicker([](QWidget* dialog) {
+        choosePlate(dialog, "Ш20 (EI60)");
+        typeSize(dialog, "spnB", "40");
+        press(dialog, "cmdOk");
+    }));
+    QString plate;
+    QString stack;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        plate = part<QComboBox>(dialog, "cmbPlate")->currentText();
+        stack = part<QDoubleSpinBox>(dialog, "spnB")->text();
+        press(dialog, "cmdCancel");
+    }));
+    QCOMPARE(plate, QStringLiteral("Ш20 (EI60)"));
+    QCOMPARE(stack, QStringLiteral("40,0"));
+}
+
+void TstFrmCore::estimateFromTheFields()
+{
+    // a = b = 10·√8 = 28.28…, c = 10·√(6/3) = 14.14…, h = 3c = 42.43….
+    typeInto(child<QLineEdit>("txtSc"), "8");
+    typeInto(child<QLineEdit>("txtSo"), "6");
+    QStringList sizes;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        sizes << part<QComboBox>(dialog, "cmbPlate")->currentText();
+        for (const char* name : {"spnA", "spnB", "spnC", "spnH"})
+            sizes << part<QDoubleSpinBox>(dialog, name)->text();
+        press(dialog, "cmdCancel");
+    }));
+    QCOMPARE(sizes, (QStringList{"Свои размеры", "28,3", "28,3", "14,1", "42,4"}));
+}
+
+void TstFrmCore::typingDropsTheCore()
+{
+    QVERIFY(withPicker([](QWidget* dialog) {
+        choosePlate(dialog, "Ш20 (EI60)");
+        typeSize(dialog, "spnB", "40");
+        press(dialog, "cmdOk");
+    }));
+    QVERIFY(m_window->design().core);
+    // Typing the same digit again is still the user's own text.
+    auto* sc = child<QLineEdit>("txtSc");
+    sc->setFocus();
+    QTest::keyClick(sc, Qt::Key_End);
+    QTest::keyClick(sc, Qt::Key_Backspace);
+    QTest::keyClicks(sc, "8");
+    QCOMPARE(sc->text(), QStringLiteral("8"));
+    QVERIFY(!m_window->design().core);
+    QString plate;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        plate = part<QComboBox>(dialog, "cmbPlate")->currentText();
+        press(dialog, "cmdCancel");
+    }));
+    QCOMPARE(plate, QStringLiteral("Свои размеры"));
+}
+
+void TstFrmCore::failureResetDropsTheCore()
+{
+    // Ш10×10: Sc = 1, the very text the failed tick writes.
+    QVERIFY(withPicker([](QWidget* dialog) {
+        choosePlate(dialog, "Ш10 (EI30)");
+        typeSize(dialog, "spnB", "10");
+        press(dialog, "cmdOk");
+    }));
+    QCOMPARE(child<QLineEdit>("txtSc")->text(), QStringLiteral("1"));
+    QVERIFY(m_window->design().core);
+    enterRow(child<QListWidget>("lstI"), 0, {"-1"});
+    auto seen = std::make_shared<QList<SeenDialog>>();
+    answerDialogs({CloseMessage}, seen);
+    QVERIFY(tick());
+    QVERIFY(waitAnswered(seen, 1));
+    QCOMPARE(seen->first().prompt, Failure);
+    QCOMPARE(child<QLineEdit>("txtSc")->text(), QStringLiteral("1"));
+    QVERIFY(!m_window->design().core);
+}
+
+void TstFrmCore::suggest_data()
+{
+    QTest::addColumn<QString>("volts");
+    QTest::addColumn<QString>("amperes");
+    QTest::addColumn<QString>("message"); // empty: a plate is chosen
+    QTest::addColumn<QString>("plate");
+    QTest::addColumn<QString>("stack");
+    // 12 V × 2 A needs 24.56: Ш22×31 (worked out in tst_corecatalogue).
+    QTest::newRow("lightest plate") << "12" << "2" << "" << "Ш22 (EI66)" << "31,0";
+    QTest::newRow("no winding yet")
+        << "" << ""
+        << "Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю."
+        << "Свои размеры" << "10,0";
+    // 1000 V × 5 A needs 5117.5, beyond Ш64×128.
+    QTest::newRow("beyond the catalogue")
+        << "1000" << "5" << "Ни одна пластина каталога не подходит: задайте свои размеры."
+        << "Свои размеры" << "10,0";
+}
+
+void TstFrmCore::suggest()
+{
+    QFETCH(QString, volts);
+    QFETCH(QString, amperes);
+    QFETCH(QString, message);
+    QFETCH(QString, plate);
+    QFETCH(QString, stack);
+    if (!volts.isEmpty()) {
+        enterRow(child<QListWidget>("lstU"), 0, {volts});
+        // Above a kilowatt the entry warns first.
+        const bool warns = volts.toDouble() * amperes.toDouble() > 1000;
+        enterRow(child<QListWidget>("lstI"), 0,
+                 warns ? QStringList{amperes, CloseMessage} : QStringList{amperes});
+    }
+    typeInto(child<QLineEdit>("txtSc"), "1");
+    typeInto(child<QLineEdit>("txtSo"), "3");
+    QString shownMessage;
+    QString shownPlate;
+    QString shownStack;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        bool messageSeen = false;
+        if (!message.isEmpty()) {
+            whenModalAppears(
+                [&](QWidget* box) {
+                    auto* shown = qobject_cast<QMessageBox*>(box);
+                    messageSeen = shown;
+                    if (shown) {
+                        shownMessage = shown->text();
+                        QTest::mouseClick(shown->buttons().value(0), Qt::LeftButton);
+                    }
+                },
+                2000, dialog);
+        }
+        // The message, if any, is answered inside the click.
+        press(dialog, "cmdSuggest");
+        QCOMPARE(messageSeen, !message.isEmpty());
+        shownPlate = part<QComboBox>(dialog, "cmbPlate")->currentText();
+        shownStack = part<QDoubleSpinBox>(dialog, "spnB")->text();
+        press(dialog, "cmdCancel");
+    }));
+    QCOMPARE(shownMessage, message);
+    QCOMPARE(shownPlate, plate);
+    QCOMPARE(shownStack, stack);
+}
+
+void TstFrmCore::tabOrder()
+{
+    QStringList visited;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        visited << QApplication::focusWidget()->objectName();
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            // A spin box's line edit has the focus on its behalf.
+            visited << (focus->objectName().isEmpty() ? focus->parentWidget()->objectName()
+                                                      : focus->objectName());
+        }
+        press(dialog, "cmdCancel");
+    }));
+    QCOMPARE(visited, (QStringList{"cmbPlate", "spnA", "spnB", "spnC", "spnH", "cmdSuggest",
+                                   "cmdOk", "cmdCancel", "cmbPlate"}));
+}
+
+void TstFrmCore::namedForScreenReaders()
+{
+    QStringList unnamed;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        for (const char* name : {"cmbPlate", "spnA", "spnB", "spnC", "spnH", "lblCoreSc",
+                                 "lblCoreSo", "lblCoreScSo", "lblCoreNeed", "lblCoreVerdict",
+                                 "cmdSuggest", "cmdOk", "cmdCancel"}) {
+            QWidget* control = part<QWidget>(dialog, name);
+            if (control->accessibleName().isEmpty() || control->toolTip().isEmpty())
+                unnamed << QString::fromLatin1(name);
+        }
+        press(dialog, "cmdCancel");
+    }));
+    QCOMPARE(unnamed, QStringList());
+}
+
+QTEST_MAIN(TstFrmCore)
+#include "tst_frmcore.moc"

@@ -1,0 +1,353 @@
+// The winding sheet beside the main window, driven as a user does it: F3,
+// windings entered in the main window and its ticks, the sheet's own
+// settings, Esc.
+
+#include "frmcalc.h"
+#include "windowdriver.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Counts the paint events of one window and its children.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+int redPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() > 200 && c.green() < 140 && c.blue() < 140;
+        }
+    return count;
+}
+
+void settle()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstFrmWinding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void f3ShowsItBesideTheMainWindow();
+    void followsTheTicks();
+    void columns();
+    void overflowShownInRed();
+    void settingChangesAtOnce();
+    void estimatedCoreNamed();
+    void nothingToWindYet();
+    void escHidesOnly_data();
+    void escHidesOnly();
+    void quietTickRepaintsNothing();
+
+private:
+    template <typename T> T* child(const char* name) const
+    {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QWidget* sheet() const { return child<QWidget>("frmWinding"); }
+    template <typename T> T* sheetPart(const char* name) const
+    {
+        return sheet()->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString line(const char* name) const { return sheetPart<QLabel>(name)->text(); }
+    QString cell(int row, int column) const
+    {
+        auto* table = sheetPart<QTableView>("tblWindings");
+        return table->model()->index(row, column).data().toString();
+    }
+    int rows() const { return sheetPart<QTableView>("tblWindings")->model()->rowCount(); }
+    bool tick() { return QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"); }
+    void pressKey(Qt::Key key);
+    void openSheet();
+    void useCore(const QString& plate, const QString& stack);
+    void enterWinding(int row, const QString& volts, const QString& amperes);
+
+    std::unique_ptr<FrmCalc> m_window;
+};
+
+void TstFrmWinding::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    m_window = std::make_unique<FrmCalc>();
+    stopTimers(m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TstFrmWinding::cleanup()
+{
+    m_window.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+// A key to whichever window has the focus; the offscreen platform gives it
+// back to no window by itself once a dialog has gone.
+void TstFrmWinding::pressKey(Qt::Key key)
+{
+    if (!QApplication::activeWindow() || !QApplication::activeWindow()->isVisible()) {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : QApplication::activeWindow(), key);
+}
+
+void TstFrmWinding::openSheet()
+{
+    pressKey(Qt::Key_F3);
+    QVERIFY(sheet());
+    QVERIFY(QTest::qWaitForWindowExposed(sheet()));
+}
+
+void TstFrmWinding::useCore(const QString& plate, const QString& stack)
+{
+    bool picked = false;
+    whenModalAppears([&](QWidget* dialog) {
+        if (dialog->objectName() != "frmCore") {
+            dialog->close();
+            return;
+        }
+        picked = true;
+        auto* plates = dialog->findChild<QComboBox*>("cmbPlate");
+        plates->setCurrentIndex(plates->findText(plate));
+        auto* b = dialog->findChild<QDoubleSpinBox*>("spnB");
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(b, stack);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+    });
+    pressKey(Qt::Key_F2);
+    QVERIFY(waitNoModal());
+    QVERIFY2(picked, "F2 opened the core picker");
+}
+
+void TstFrmWinding::enterWinding(int row, const QString& volts, const QString& amperes)
+{
+    enterRow(child<QListWidget>("lstU"), row, {volts});
+    enterRow(child<QListWidget>("lstI"), row, {amperes});
+}
+
+void TstFrmWinding::f3ShowsItBesideTheMainWindow()
+{
+    QVERIFY(!sheet()); // made only when first asked for
+    openSheet();
+    QCOMPARE(sheet()->windowTitle(), QStringLiteral("Намотка"));
+    QVERIFY(sheet()->isWindow());
+    QVERIFY(!sheet()->isModal());
+    QVERIFY(sheet()->frameGeometry().left() > m_window->frameGeometry().left());
+    QVERIFY(!sheet()->frameGeometry().intersects(m_window->frameGeometry()));
+    // F3 again brings the same window back, not a second one.
+    QWidget* first = sheet();
+    pressKey(Qt::Key_F3);
+    QCOMPARE(m_window->findChildren<QWidget*>("frmWinding").size(), 1);
+    QCOMPARE(sheet(), first);
+    QVERIFY(sheet()->isVisible());
+}
+
+void TstFrmWinding::followsTheTicks()
+{
+    openSheet();
+    useCore("Ш20 (EI60)", "40");
+    enterWinding(0, "12", "1,01");
+    QCOMPARE(rows(), 0); // until the tick
+    QVERIFY(tick());
+    // Ш20×40, 220 V primary, one secondary of 12 V 1.01 A:
+    // Pr = 13.938 W, I1 = 0.063355 A, N1 = 32·220/8 = 880;
+    // d_req = 2·√(0.0253418/π) = 0.1796 → 0.180 (0.217 with grade 2 enamel),
+    // 28 mm between the cheeks: ⌊28/(1.1·0.217)⌋ = 117 turns a layer, 8 layers,
+    // t = 8·1.1·0.217 = 1.9096 mm.
+    // N2 = ⌈35·12/8⌉ = 53; d_req = 2·√(0.404/π) = 0.7172 → 0.800 (0.884):
+    // ⌊28/0.9724⌋ = 28 a layer, 2 layers, t = 1.9448 mm.
+    // Build 1.9096 + 0.2 + 1.9448 + 0.2 = 4.2544 of 10 − 1 − 0.5 = 8.5 mm.
+    QCOMPARE(rows(), 2);
+    QCOMPARE(cell(0, 0), QStringLiteral("Первичная"));
+    QCOMPARE(cell(1, 0), QStringLiteral("Вторичная 1"));
+    QCOMPARE((QStringList{cell(0, 3), cell(0, 5), cell(0, 6), cell(0, 7), cell(0, 8), cell(0, 9)}),
+             (QStringList{"880", "0,180", "0,217", "117", "8", "1,91"}));
+    QCOMPARE((QStringList{cell(1, 1), cell(1, 2), cell(1, 3), cell(1, 4), cell(1, 5), cell(1, 8)}),
+             (QStringList{"12", "1,01", "53", "0,717", "0,800", "2"}));
+    QCOMPARE(line("lblGeometry"), QStringLiteral("Сердечник Ш20×40"));
+    QCOMPARE(line("lblBuild"), QStringLiteral("Толщина намотки 4,25 мм из 8,50 мм"));
+    QCOMPARE(line("lblFits"), QStringLiteral("Обмотки умещаются в окне"));
+    QCOMPARE(sheetPart<QLabel>("lblFits")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    // A second secondary shows at the next tick, in row order.
+    enterWinding(2, "6,3", "0,3");
+    QCOMPARE(rows(), 2);
+    QVERIFY(tick());
+    QCOMPARE(rows(), 3);
+    QCOMPARE(cell(2, 0), QStringLiteral("Вторичная 3"));
+}
+
+void TstFrmWinding::columns()
+{
+    openSheet();
+    const QStringList expected{"Обмотка",      "U, В",         "I, А",          "Витков",
+                               "Ø расч., мм",   "Провод, мм",   "Ø в изол., мм", "Витков в слое",
+                               "Слоев",         "Толщина, мм",  "Длина, м",      "Масса, г",
+                               "R, Ом",         "ΔU, В",        "P, Вт"};
+    QStringList shown;
+    auto* model = sheetPart<QTableView>("tblWindings")->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        shown << model->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(shown, expected);
+}
+
+void TstFrmWinding::overflowShownInRed()
+{
+    openSheet();
+    useCore("Ш20 (EI60)", "40");
+    // 12 V × 8 A: I1 = 110.4/220 = 0.50182 A → 0.560 wire (0.630), ⌊28/0.693⌋ =
+    // 40 a layer, 22 layers, t = 15.246; the secondary 2.240 (2.355),
+    // ⌊28/2.5905⌋ = 10 a layer, 6 layers, t = 15.543. Build 31.189 of 8.5 mm.
+    enterWinding(0, "12", "8");
+    QVERIFY(tick());
+    QCOMPARE(line("lblBuild"), QStringLiteral("Толщина намотки 31,19 мм из 8,50 мм"));
+    QCOMPARE(line("lblFits"), QStringLiteral("Обмотки не умещаются: не хватает 22,69 мм"));
+    QCOMPARE(sheetPart<QLabel>("lblFits")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    settle();
+    QVERIFY(redPixels(sheetPart<QWidget>("wndPicture")->grab().toImage()) > 100);
+
+    // 12 V × 1 A fits: no red in the picture.
+    enterRow(child<QListWidget>("lstI"), 0, {"1"});
+    QVERIFY(tick());
+    QCOMPARE(line("lblFits"), QStringLiteral("Обмотки умещаются в окне"));
+    settle();
+    QCOMPARE(redPixels(sheetPart<QWidget>("wndPicture")->grab().toImage()), 0);
+}
+
+void TstFrmWinding::settingChangesAtOnce()
+{
+    openSheet();
+    useCore("Ш20 (EI60)", "40");
+    enterWinding(0, "12", "1,01");
+    QVERIFY(tick());
+    QCOMPARE(line("lblBuild"), QStringLiteral("Толщина намотки 4,25 мм из 8,50 мм"));
+    // A 2 mm bobbin leaves 26 mm between the cheeks: 108 turns a layer, 9
+    // layers, t = 2.1483; the secondary 26 a layer, 3 layers, t = 2.9172.
+    // Build 5.4655 of 10 − 2 − 0.5 = 7.5 mm.
+    auto* bobbin = sheetPart<QDoubleSpinBox>("spnBobbin");
+    bobbin->setFocus();
+    QTest::keyClick(bobbin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(bobbin, "2");
+    QCOMPARE(line("lblBuild"), QStringLiteral("Толщина намотки 5,47 мм из 7,50 мм"));
+    QCOMPARE(cell(0, 8), QStringLiteral("9"));
+    // The main window keeps it with the design.
+    QCOMPARE(m_window->design().winding.bobbin, 2.0);
+    QVERIFY(tick());
+    QCOMPARE(line("lblBuild"), QStringLiteral("Толщина намотки 5,47 мм из 7,50 мм"));
+    // Grade 1 enamel: the primary's 0.180 wire is 0.204 over it.
+    auto* grade = sheetPart<QComboBox>("cmbGrade");
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Up);
+    QCOMPARE(grade->currentText(), QStringLiteral("класс 1"));
+    QCOMPARE(cell(0, 6), QStringLiteral("0,204"));
+}
+
+void TstFrmWinding::estimatedCoreNamed()
+{
+    openSheet();
+    typeInto(child<QLineEdit>("txtSc"), "8");
+    typeInto(child<QLineEdit>("txtSo"), "6");
+    enterWinding(0, "12", "1");
+    QVERIFY(tick());
+    QCOMPARE(line("lblGeometry"),
+             QStringLiteral("Размеры сердечника оценены по Sc и So: a = b = 28,3 мм, c = 14,1 мм, "
+                            "h = 42,4 мм"));
+}
+
+void TstFrmWinding::nothingToWindYet()
+{
+    openSheet();
+    QVERIFY(tick());
+    QCOMPARE(rows(), 0);
+    QCOMPARE(line("lblFits"), QStringLiteral("Задайте напряжения, токи и сердечник"));
+    QCOMPARE(line("lblBuild"), QString());
+}
+
+void TstFrmWinding::escHidesOnly_data()
+{
+    QTest::addColumn<QByteArray>("focus");
+    QTest::newRow("in the table") << QByteArray("tblWindings");
+    QTest::newRow("in a setting") << QByteArray("spnLay");
+}
+
+void TstFrmWinding::escHidesOnly()
+{
+    QFETCH(QByteArray, focus);
+    openSheet();
+    sheet()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet()));
+    QWidget* target = sheetPart<QWidget>(focus.constData());
+    target->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!sheet()->isVisible());
+    QTest::qWait(50);
+    QVERIFY(m_window->isVisible());
+    // And it comes back from the menu.
+    auto* menu = child<QMenu>("mnuCalc");
+    QMenuBar* bar = m_window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(child<QAction>("mnuWinding")).center());
+    QTRY_VERIFY(sheet()->isVisible());
+}
+
+void TstFrmWinding::quietTickRepaintsNothing()
+{
+    openSheet();
+    useCore("Ш20 (EI60)", "40");
+    enterWinding(0, "12", "1,01");
+    QVERIFY(tick());
+    settle();
+    PaintCounter paints(sheet());
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(tick());
+        settle();
+    }
+    QCOMPARE(paints.count, 0);
+}
+
+QTEST_MAIN(TstFrmWinding)
+#include "tst_frmwinding.moc"

@@ -1,0 +1,76 @@
+#pragma once
+
+// The winding sheet: a window beside the main one that turns the design into
+// what the winder needs at the bench: the standard wire of every winding, its
+// turns per layer and layers, whether all windings fit the core's window, the
+// length and mass of copper, and the resistance, voltage drop and loss.
+//
+// It follows the main window's ticks while it is shown (showDesign), and
+// recomputes at once when one of its own settings changes. calc/ does the
+// sizing; the table model and the picture show the same WindingSheet.
+
+#include "design.h"
+#include "windingsheet.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QTableView;
+class WindingPicture;
+class WindingTableModel;
+
+class FrmWinding : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FrmWinding(const WindingSettings& settings, QWidget* owner);
+
+    WindingSettings settings() const;
+    // Shows these settings without reporting them back as a change.
+    void setSettings(const WindingSettings& settings);
+    const WindingSheet& sheet() const { return m_sheet; }
+
+signals:
+    void settingsChanged(const WindingSettings& settings);
+
+public slots:
+    // The design as the main window's last tick read it, and its primary current.
+    void showDesign(const Design& design, double I1);
+    void Settings_Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createWidgets();
+    void createConnections();
+    void retranslate();
+    void recompute();
+    void showSheet();
+
+    Design m_design;
+    double m_I1 = 0;
+    WindingSheet m_sheet;
+
+    QComboBox* m_cmbGrade = nullptr;
+    QDoubleSpinBox* m_spnBobbin = nullptr;
+    QDoubleSpinBox* m_spnClearance = nullptr;
+    QDoubleSpinBox* m_spnInsulation = nullptr;
+    QDoubleSpinBox* m_spnLay = nullptr;
+    QDoubleSpinBox* m_spnTemperature = nullptr;
+    QList<QLabel*> m_settingCaptions;
+    QTableView* m_tblWindings = nullptr;
+    WindingTableModel* m_model = nullptr;
+    QLabel* m_lblGeometry = nullptr;
+    QLabel* m_lblBuild = nullptr;
+    QLabel* m_lblFill = nullptr;
+    QLabel* m_lblMass = nullptr;
+    QLabel* m_lblLoss = nullptr;
+    QLabel* m_lblFits = nullptr;
+    WindingPicture* m_wndPicture = nullptr;
+};

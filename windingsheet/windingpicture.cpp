@@ -1,0 +1,145 @@
+#include "windingpicture.h"
+
+#include "windingtablemodel.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Band colours, the primary's first; light enough for black names on them.
+const std::array<QColor, 6> BandColours = {
+    QColor(0xf4, 0xa5, 0x82), QColor(0x92, 0xc5, 0xde), QColor(0xa6, 0xdb, 0xa0),
+    QColor(0xc2, 0xa5, 0xcf), QColor(0xfe, 0xe0, 0x90), QColor(0xab, 0xd9, 0xe9),
+};
+const QColor Steel(0x9a, 0x9a, 0x9a);
+const QColor Bobbin(0xd8, 0xc0, 0x90);
+const QColor Insulation(0x60, 0x60, 0x60);
+const QColor Overflow(255, 0, 0, 110);
+
+// A name written along a band, whole if it fits, else its number alone.
+void drawBandName(QPainter& painter, const QRectF& band, const SheetWinding& winding)
+{
+    const QFontMetricsF metrics(painter.font());
+    if (band.width() < metrics.height())
+        return;
+    QString name = WindingTableModel::windingName(winding);
+    if (metrics.horizontalAdvance(name) > band.height() - 4)
+        name = winding.secondary == PrimaryWinding ? QStringLiteral("I")
+                                                   : QString::number(winding.secondary + 1);
+    painter.save();
+    painter.translate(band.center());
+    painter.rotate(-90);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(-band.height() / 2, -band.width() / 2, band.height(), band.width()),
+                     Qt::AlignCenter, name);
+    painter.restore();
+}
+
+} // namespace
+
+void PaintWindingWindow(QPainter& painter, const QRectF& area, const WindingSheet& sheet)
+{
+    const CoreGeometry& core = sheet.core;
+    if (!(core.a > 0 && core.c > 0 && core.h > 0) || area.isEmpty())
+        return;
+    // In mm: half the centre leg, the window (or the windings where they
+    // reach beyond it), the outer limb; the yokes above and below are a/2.
+    const WindingSettings& settings = sheet.settings;
+    const double limb = core.a / 2;
+    const double bobbin = settings.bobbin;
+    const double reach = bobbin + sheet.build;
+    const double inside = std::max(core.c, reach);
+    const double width = limb + inside + limb;
+    const double height = limb + core.h + limb;
+    const double scale = std::min(area.width() / width, area.height() / height);
+    const QPointF origin(area.left() + (area.width() - width * scale) / 2,
+                         area.top() + (area.height() - height * scale) / 2);
+    const auto box = [&](double x, double y, double w, double h) {
+        return QRectF(origin.x() + x * scale, origin.y() + y * scale, w * scale, h * scale);
+    };
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    const QRectF steel = box(0, 0, limb + core.c + limb, height);
+    const QRectF window = box(limb, limb, core.c, core.h);
+    painter.setBrush(Steel);
+    painter.drawRect(steel);
+    painter.setBrush(Qt::white);
+    painter.drawRect(window);
+
+    // The bobbin: its wall along the leg and its cheeks above and below.
+    const double wallTop = limb + bobbin;
+    const double woundHeight = core.h - 2 * bobbin;
+    painter.setBrush(Bobbin);
+    painter.drawRect(box(limb, limb, bobbin, core.h));
+    const double cheekLength = std::max(0.0, core.c - settings.clearance);
+    painter.drawRect(box(limb, limb, cheekLength, bobbin));
+    painter.drawRect(box(limb, limb + core.h - bobbin, cheekLength, bobbin));
+
+    double x = limb + bobbin;
+    for (int i = 0; i < sheet.count; ++i) {
+        const SheetWinding& winding = sheet.windings[i];
+        if (winding.fitsHeight && woundHeight > 0) {
+            const QRectF band = box(x, wallTop, winding.build, woundHeight);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(BandColours[std::size_t(i) % BandColours.size()]);
+            painter.drawRect(band);
+            drawBandName(painter, band, winding);
+            x += winding.build;
+        }
+        const double insulation = settings.insulation;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Insulation);
+        painter.drawRect(box(x, wallTop, insulation, std::max(0.0, woundHeight)));
+        x += insulation;
+    }
+
+    // What lies beyond the room the window leaves it.
+    const double room = limb + bobbin + sheet.space;
+    if (x > room) {
+        painter.setBrush(Overflow);
+        painter.drawRect(box(room, limb, x - room, core.h));
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(steel);
+    painter.drawRect(window);
+    painter.restore();
+}
+
+WindingPicture::WindingPicture(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("wndPicture");
+    setAccessibleName(tr("Окно сердечника с обмотками в разрезе"));
+    setToolTip(tr("Окно сердечника в разрезе, в масштабе: каркас, обмотки и свободное место; "
+                  "то, что не умещается, показано красным"));
+}
+
+void WindingPicture::setSheet(const WindingSheet& sheet)
+{
+    if (sheet == m_sheet)
+        return;
+    m_sheet = sheet;
+    update();
+}
+
+QSize WindingPicture::sizeHint() const
+{
+    return {220, 260};
+}
+
+QSize WindingPicture::minimumSizeHint() const
+{
+    return {120, 140};
+}
+
+void WindingPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    PaintWindingWindow(painter, QRectF(rect()).adjusted(6, 6, -6, -6), m_sheet);
+}

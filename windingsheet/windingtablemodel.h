@@ -1,0 +1,60 @@
+#pragma once
+
+// The table of the winding sheet: one row a winding in use, its figures as
+// texts in the user's locale. A new sheet changes only the cells whose text
+// differs, so a tick that changes nothing repaints nothing.
+
+#include "windingsheet.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+class WindingTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        Name,
+        Voltage,
+        Current,
+        Turns,
+        RequiredDiameter,
+        Wire,
+        OverallDiameter,
+        TurnsPerLayer,
+        Layers,
+        Build,
+        Length,
+        Mass,
+        Resistance,
+        Drop,
+        Loss,
+        ColumnCount
+    };
+
+    explicit WindingTableModel(QObject* parent = nullptr);
+
+    void setSheet(const WindingSheet& sheet);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The texts of one winding's row, as the table shows them.
+    static QStringList rowTexts(const SheetWinding& winding, char decimalSeparator);
+    static QString windingName(const SheetWinding& winding);
+    static QString columnTitle(int column);
+
+    // Names and headers in the language now chosen.
+    void retranslate();
+
+private:
+    void refresh();
+
+    WindingSheet m_sheet;
+    QList<QStringList> m_rows;
+};
