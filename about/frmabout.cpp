@@ -5,11 +5,14 @@
 #include "sharppicture.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <vector>
 
 namespace {
 
@@ -29,33 +32,33 @@ const QColor Blue(0, 0, 255);
 const QColor Cyan(0, 255, 255);
 
 const QString WebAddress = QStringLiteral("http://vitkoved.example.org");
-const QString AuthorLine = QStringLiteral("Автор: проект Витковед");
 const QString AuthorEmail = QStringLiteral("vitkoved@example.org");
-const QString Handbook = QStringLiteral("Белопольский И. И., Каретникова Е. И., Пикалова Л. Г. "
-                                        "Расчет трансформаторов и дросселей малой мощности, 1973");
 
-// The pieces of the two long captions stand each on a line of its own.
-const QStringList DesignConditions = {
-    QStringLiteral("- частота = 50 Гц;"),
-    QStringLiteral("- форма тока = синус;"),
-    QStringLiteral("- магнитная индукция"),
-    QStringLiteral("сердечника (магнитопро-"),
-    QStringLiteral("вода) =1.5 Тл;"),
-    QStringLiteral("- средняя плотность тока в"),
-    QStringLiteral("обмотках = 2.5 А/кв.мм;"),
-    QStringLiteral("- max температура обмоток"),
-    QStringLiteral("= 50 'C"),
-};
-
-QStringList description()
+// The long captions keep their own line breaks: each piece stands on a line.
+QString designConditions()
 {
-    return {
-        QStringLiteral("Программа для упрощенного расчета сетевых трансформаторов в"),
-        QStringLiteral("радиолюбительской практике"),
-        AuthorLine,
+    return QCoreApplication::translate("FrmAbout", "- частота = 50 Гц;\n"
+                                                   "- форма тока = синус;\n"
+                                                   "- магнитная индукция\n"
+                                                   "сердечника (магнитопро-\n"
+                                                   "вода) =1.5 Тл;\n"
+                                                   "- средняя плотность тока в\n"
+                                                   "обмотках = 2.5 А/кв.мм;\n"
+                                                   "- max температура обмоток\n"
+                                                   "= 50 'C");
+}
+
+QString description()
+{
+    return QStringList{
+        QCoreApplication::translate("FrmAbout",
+                                    "Программа для упрощенного расчета сетевых трансформаторов в\n"
+                                    "радиолюбительской практике"),
+        QCoreApplication::translate("FrmAbout", "Автор: проект Витковед"),
         AuthorEmail,
-        QStringLiteral("Версия 1.1"),
-    };
+        QCoreApplication::translate("FrmAbout", "Версия 1.1"),
+    }
+        .join('\n');
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -125,6 +128,32 @@ struct LabelRow
     bool keepLines;    // every line of the caption stays one line
 };
 
+// The labels in the language in use; an invalid colour is the default one.
+std::vector<LabelRow> labelRows()
+{
+    return {
+        {"Label2", 0, 2475, 225, 2805, 285,
+         QCoreApplication::translate("FrmAbout", "Основная тематика сайта :"), Red, 9.75, true},
+        {"Label3", 0, 135, 720, 6810, 375,
+         QCoreApplication::translate("FrmAbout", "РАДИОТЕХНИКА, СХЕМОТЕХНИКА, ЭЛЕКТРОНИКА"), Cyan,
+         12, true},
+        {"Label1", 0, 2565, 1755, 4515, 1770, description(), Blue, 12, false},
+        {"Label4", 1, 135, 225, 2175, 1770, designConditions(), QColor(), 0, true},
+        {"Label12", 1, 135, 1980, 2220, 645,
+         QCoreApplication::translate(
+             "FrmAbout",
+             "Белопольский И. И., Каретникова Е. И., Пикалова Л. Г. Расчет трансформаторов и "
+             "дросселей малой мощности, 1973"),
+         Blue, 0, false},
+        {"Label5", 2, 180, 270, 4155, 240,
+         QCoreApplication::translate("FrmAbout", "Красное - данные, вводимые с клавиатуры"), Red, 0,
+         true},
+        {"Label6", 2, 180, 495, 4155, 240,
+         QCoreApplication::translate("FrmAbout", "Синее - выходные рассчитываемые данные"), Blue, 0,
+         true},
+    };
+}
+
 } // namespace
 
 FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
@@ -133,7 +162,6 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
     // A title bar only: no window menu, no close, minimise or maximise box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("О программе \"Витковед\""));
     setWindowIcon(appIcon());
     setFixedSize(px(7170), px(4620));
     createWidgets();
@@ -155,44 +183,28 @@ void FrmAbout::createWidgets()
         m_ban1.append(image);
     }
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Расчет ведется в условиях :"), this);
+    auto* frame1 = new QGroupBox(this);
     frame1->setObjectName("Frame1");
     frame1->setGeometry(twipRect(90, 1710, 2445, 2715));
     setTextColour(frame1, Blue);
-    fitTitle(frame1);
 
-    auto* frame2 = new QGroupBox(QStringLiteral("Подсказка :"), this);
+    auto* frame2 = new QGroupBox(this);
     frame2->setObjectName("Frame2");
     frame2->setGeometry(twipRect(2655, 3645, 4425, 870));
 
-    const QColor defaultText = palette().color(QPalette::WindowText);
-    const LabelRow labels[] = {
-        {"Label2", 0, 2475, 225, 2805, 285, QStringLiteral("Основная тематика сайта :"), Red, 9.75,
-         true},
-        {"Label3", 0, 135, 720, 6810, 375,
-         QStringLiteral("РАДИОТЕХНИКА, СХЕМОТЕХНИКА, ЭЛЕКТРОНИКА"), Cyan, 12, true},
-        {"Label1", 0, 2565, 1755, 4515, 1770, description().join('\n'), Blue, 12, false},
-        {"Label4", 1, 135, 225, 2175, 1770, DesignConditions.join('\n'), defaultText, 0, true},
-        {"Label12", 1, 135, 1980, 2220, 645, Handbook, Blue, 0, false},
-        {"Label5", 2, 180, 270, 4155, 240,
-         QStringLiteral("Красное - данные, вводимые с клавиатуры"), Red, 0, true},
-        {"Label6", 2, 180, 495, 4155, 240, QStringLiteral("Синее - выходные рассчитываемые данные"),
-         Blue, 0, true},
-    };
     QWidget* const parents[] = {this, frame1, frame2};
-    for (const LabelRow& row : labels) {
-        auto* label = new QLabel(row.text, parents[row.parent]);
+    for (const LabelRow& row : labelRows()) {
+        auto* label = new QLabel(parents[row.parent]);
         label->setObjectName(row.name);
         label->setGeometry(twipRect(row.left, row.top, row.width, row.height));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         // Set even where it is the default, so Frame1's blue caption does
         // not spill over into its labels.
-        setTextColour(label, row.colour);
-        // The window's font, not the frame's title font.
-        label->setFont(row.arialPoints > 0 ? arialBold(row.arialPoints) : font());
-        fitText(label, row.keepLines);
+        setTextColour(label,
+                      row.colour.isValid() ? row.colour : palette().color(QPalette::WindowText));
     }
+    retranslate();
 
     m_text1 = new QLineEdit(WebAddress, this);
     m_text1->setObjectName("Text1");
@@ -213,6 +225,31 @@ void FrmAbout::createWidgets()
     m_text1->setFocus();
 
     m_banner = new BannerAnimation({m_ban1.begin(), m_ban1.end()}, this);
+}
+
+void FrmAbout::retranslate()
+{
+    setWindowTitle(tr("О программе \"Витковед\""));
+    auto* frame1 = findChild<QGroupBox*>("Frame1");
+    frame1->setFont(font());
+    frame1->setTitle(tr("Расчет ведется в условиях :"));
+    fitTitle(frame1);
+    findChild<QGroupBox*>("Frame2")->setTitle(tr("Подсказка :"));
+    for (const LabelRow& row : labelRows()) {
+        auto* label = findChild<QLabel*>(row.name);
+        label->setText(row.text);
+        // The window's font, not the frame's title font; from its full size,
+        // then shrunk as far as this text needs.
+        label->setFont(row.arialPoints > 0 ? arialBold(row.arialPoints) : font());
+        fitText(label, row.keepLines);
+    }
+}
+
+void FrmAbout::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void FrmAbout::createConnections()

@@ -37,10 +37,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createWidgets();
     void createConnections();
+    void retranslate();
 
     QList<QLabel*> m_ban1;
     QLineEdit* m_text1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "designfile.h"
 #include "designreport.h"
+#include "language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,16 +13,41 @@
 
 namespace {
 
-const char* const Context = "CommandLine";
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate(Context, source);
-}
-
 void printError(const QString& message)
 {
     std::fputs(qPrintable(message + u'\n'), stderr);
+}
+
+const QString LanguageOption = QStringLiteral("lang");
+
+// The language asked for with --lang, read before the rest, so that the
+// help and the messages come in it. Every other argument is left for later.
+std::optional<QString> askedLanguage(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption language(LanguageOption, QString(), QStringLiteral("code"));
+    parser.addOption(language);
+    parser.parse(arguments);
+    return parser.isSet(language) ? std::optional(parser.value(language)) : std::nullopt;
+}
+
+// The design file and, for the report, the PDF; why they do not fit, if so.
+QString takeFiles(const QStringList& arguments, bool report, CommandLine& line)
+{
+    if (report) {
+        if (arguments.size() != 2)
+            return QCoreApplication::translate(
+                "CommandLine",
+                "Для отчета нужны файл расчета и файл PDF: vitkoved --report ФАЙЛ ОТЧЕТ.pdf");
+        line.file = arguments[0];
+        line.report = arguments[1];
+        return {};
+    }
+    if (arguments.size() > 1)
+        return QCoreApplication::translate("CommandLine",
+                                           "Можно открыть только один файл расчета.");
+    line.file = arguments.value(0);
+    return {};
 }
 
 } // namespace
@@ -40,36 +66,42 @@ bool RunsWithoutWindow(int argc, char* argv[])
 
 CommandLine ParseCommandLine(const QCoreApplication& app)
 {
+    const std::optional<QString> asked = askedLanguage(app.arguments());
+    const std::optional<Language> language = asked ? LanguageOfCode(*asked) : SavedLanguage();
+    UseLanguage(language.value_or(SavedLanguage()));
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        text("Витковед: расчет силового трансформатора на Ш-образном сердечнике."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Витковед: расчет силового трансформатора на Ш-образном сердечнике."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption report(
         QStringLiteral("report"),
-        text("Записать отчет о расчете ФАЙЛ в документ ОТЧЕТ.pdf и выйти, не показывая окон."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Записать отчет о расчете ФАЙЛ в документ ОТЧЕТ.pdf и выйти, не показывая окон."));
     parser.addOption(report);
-    parser.addPositionalArgument(text("ФАЙЛ"), text("Файл расчета (.vitkoved), который открыть."),
-                                 text("[ФАЙЛ]"));
-    parser.addPositionalArgument(text("ОТЧЕТ.pdf"), text("С --report: куда записать отчет."),
-                                 text("[ОТЧЕТ.pdf]"));
+    parser.addOption(QCommandLineOption(
+        LanguageOption,
+        QCoreApplication::translate("CommandLine", "Язык интерфейса на этот запуск: ru или en."),
+        QCoreApplication::translate("CommandLine", "ЯЗЫК")));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "ФАЙЛ"),
+        QCoreApplication::translate("CommandLine", "Файл расчета (.vitkoved), который открыть."),
+        QCoreApplication::translate("CommandLine", "[ФАЙЛ]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "ОТЧЕТ.pdf"),
+        QCoreApplication::translate("CommandLine", "С --report: куда записать отчет."),
+        QCoreApplication::translate("CommandLine", "[ОТЧЕТ.pdf]"));
     parser.process(app);
 
     CommandLine line;
-    const QStringList arguments = parser.positionalArguments();
-    if (parser.isSet(report)) {
-        if (arguments.size() == 2) {
-            line.file = arguments[0];
-            line.report = arguments[1];
-        } else {
-            line.error = text("Для отчета нужны файл расчета и файл PDF: vitkoved --report "
-                              "ФАЙЛ ОТЧЕТ.pdf");
-        }
-    } else if (arguments.size() > 1) {
-        line.error = text("Можно открыть только один файл расчета.");
-    } else if (!arguments.isEmpty()) {
-        line.file = arguments.first();
-    }
+    if (!language)
+        line.error = QCoreApplication::translate("CommandLine",
+                                                 "Язык может быть только ru или en, а не «%1».")
+                         .arg(*asked);
+    else
+        line.error = takeFiles(parser.positionalArguments(), parser.isSet(report), line);
     if (!line.error.isEmpty())
         printError(line.error);
     return line;

@@ -1,6 +1,5 @@
 #include "commandline.h"
 #include "frmcalc.h"
-#include "qttranslation.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,7 +20,6 @@ int RunWithoutWindow(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     NameApplication();
-    InstallQtTranslation(app);
     const CommandLine line = ParseCommandLine(app);
     return line.error.isEmpty() ? WriteReportOf(line) : 1;
 }
@@ -35,7 +33,6 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     NameApplication();
-    InstallQtTranslation(app);
     const CommandLine line = ParseCommandLine(app);
     if (!line.error.isEmpty())
         return 1;

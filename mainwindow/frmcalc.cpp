@@ -13,11 +13,11 @@
 #include "windowprinter.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -27,11 +27,13 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <span>
+#include <tuple>
 
 namespace {
 
@@ -121,7 +123,7 @@ int shiftStateOf(const QKeyEvent* event)
 FrmCalc::FrmCalc(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmCalc");
-    setWindowTitle(QStringLiteral("Витковед"));
+    setWindowTitle(tr("Витковед"));
     setWindowIcon(appIcon());
     // A fixed single border: minimise and close, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -171,7 +173,8 @@ void FrmCalc::createWidgets()
     for (const frmcalc::ControlSpec& control : frmcalc::controls()) {
         QWidget* parent = byName.value(QString::fromLatin1(control.parent));
         Q_ASSERT(parent);
-        const QString text = QString::fromUtf8(control.text ? control.text : "");
+        const char* source = control.text ? control.text : "";
+        const QString text = frmcalc::isCaption(control) ? tr(source) : QString::fromUtf8(source);
         QWidget* widget = nullptr;
         switch (control.kind) {
         case Kind::Frame:
@@ -207,9 +210,9 @@ void FrmCalc::createWidgets()
             widget->setPalette(palette);
         }
         if (control.toolTip)
-            widget->setToolTip(QString::fromUtf8(control.toolTip));
+            widget->setToolTip(tr(control.toolTip));
         if (control.accessibleName)
-            widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+            widget->setAccessibleName(tr(control.accessibleName));
         byName.insert(widget->objectName(), widget);
     }
 
@@ -333,6 +336,7 @@ void FrmCalc::createMenus()
                 continue;
             }
             QAction* action = menu->addAction(tr(item.caption));
+            action->setProperty(frmcalc::SourceText, item.caption);
             action->setObjectName(QString::fromLatin1(item.name));
             action->setShortcut(item.shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
@@ -340,21 +344,35 @@ void FrmCalc::createMenus()
         }
     };
 
-    QMenu* fileMenu = menuBar()->addMenu(tr("&Файл"));
-    fileMenu->setObjectName("file_menu");
+    const auto addMenu = [this](QMenu* parent, const char* name, const char* title) {
+        QMenu* menu = parent ? parent->addMenu(tr(title)) : menuBar()->addMenu(tr(title));
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setProperty(frmcalc::SourceText, title);
+        return menu;
+    };
+    QMenu* fileMenu = addMenu(nullptr, "file_menu", QT_TR_NOOP("&Файл"));
     fill(fileMenu, std::span(fileItems).first(4));
-    m_mnuRecent = fileMenu->addMenu(tr("Последние файлы"));
-    m_mnuRecent->setObjectName("mnuRecent");
+    m_mnuRecent = addMenu(fileMenu, "mnuRecent", QT_TR_NOOP("Последние файлы"));
     fileMenu->addSeparator();
     fill(fileMenu, std::span(fileItems).subspan(5));
 
-    QMenu* calcMenu = menuBar()->addMenu(tr("&Расчет"));
-    calcMenu->setObjectName("mnuCalc");
-    fill(calcMenu, calcItems);
+    fill(addMenu(nullptr, "mnuCalc", QT_TR_NOOP("&Расчет")), calcItems);
 
-    QMenu* helpMenu = menuBar()->addMenu(tr("По&мощь"));
-    helpMenu->setObjectName("mnuHelp");
+    QMenu* helpMenu = addMenu(nullptr, "mnuHelp", QT_TR_NOOP("По&мощь"));
     fill(helpMenu, helpItems);
+    // Named in both languages, so that a user finds it in either.
+    QMenu* languageMenu = helpMenu->addMenu(QStringLiteral("Язык / Language"));
+    languageMenu->setObjectName("mnuLanguage");
+    auto* languages = new QActionGroup(languageMenu);
+    for (auto [action, name, caption] :
+         {std::tuple{&m_mnuRussian, "mnuRussian", QStringLiteral("Русский")},
+          std::tuple{&m_mnuEnglish, "mnuEnglish", QStringLiteral("English")}}) {
+        *action = languageMenu->addAction(caption);
+        (*action)->setObjectName(QString::fromLatin1(name));
+        (*action)->setCheckable(true);
+        languages->addAction(*action);
+    }
+    showLanguage();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -373,6 +391,8 @@ void FrmCalc::createConnections()
     connect(m_mnuAbout, &QAction::triggered, this, &FrmCalc::mnuAbout_Click);
     connect(m_mnuCore, &QAction::triggered, this, &FrmCalc::mnuCore_Click);
     connect(m_mnuWinding, &QAction::triggered, this, &FrmCalc::mnuWinding_Click);
+    connect(m_mnuRussian, &QAction::triggered, this, &FrmCalc::mnuRussian_Click);
+    connect(m_mnuEnglish, &QAction::triggered, this, &FrmCalc::mnuEnglish_Click);
     connect(m_timer, &QTimer::timeout, this, &FrmCalc::Timer_Timer);
     // Every character typed into a number field passes its KeyPress handler.
     new KeyPressFilter(m_txtU1, [this](int code) { return txtU1_KeyPress(code); });
@@ -433,13 +453,11 @@ void FrmCalc::mnuPrint_Click()
     case PrintOutcome::Printed:
         return;
     case PrintOutcome::NoPrinter:
-        ShowMessage(this, QStringLiteral("Принтер не установлен: печать невозможна."),
-                    QMessageBox::Warning);
+        ShowMessage(this, tr("Принтер не установлен: печать невозможна."), QMessageBox::Warning);
         return;
     case PrintOutcome::CannotStart:
     case PrintOutcome::JobFailed:
-        ShowMessage(this, QStringLiteral("Ошибка принтера: окно не напечатано."),
-                    QMessageBox::Warning);
+        ShowMessage(this, tr("Ошибка принтера: окно не напечатано."), QMessageBox::Warning);
         return;
     }
 }
@@ -514,7 +532,12 @@ bool FrmCalc::dropFile(QEvent* event)
         const QString path = urls.first().toLocalFile();
         // The dragging program waits for the drop to end; the file opens after.
         QMetaObject::invokeMethod(
-            this, [this, path] { if (keepChangesFirst()) openFile(path); }, Qt::QueuedConnection);
+            this,
+            [this, path] {
+                if (keepChangesFirst())
+                    openFile(path);
+            },
+            Qt::QueuedConnection);
     }
     return true;
 }

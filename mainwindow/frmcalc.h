@@ -83,6 +83,8 @@ public slots:
     void mnuAbout_Click();
     void mnuCore_Click();
     void mnuWinding_Click();
+    void mnuRussian_Click();
+    void mnuEnglish_Click();
 
     void lstU_Click();
     void lstI_Click();
@@ -96,6 +98,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -131,14 +134,18 @@ private:
     bool keepChangesFirst();
     void showRecentFiles();
     ReportSource reportSource() const;
+    // frmcalc_language.cpp
+    void retranslate();
+    void showLanguage();
     // frmcalc_tick.cpp
     void showWindings(const SecondaryTable& table);
     void showVerdict(CoreVerdict verdict);
 
     DesignValues m_values;
-    WindingsDisplay m_display;     // what the last tick left to show
-    bool m_entryOpen = false;      // an entry dialog or its warning is open
-    bool m_tickMessageOpen = false; // a tick's failure message is open
+    WindingsDisplay m_display;                 // what the last tick left to show
+    bool m_entryOpen = false;                  // an entry dialog or its warning is open
+    bool m_tickMessageOpen = false;            // a tick's failure message is open
+    std::optional<CoreVerdict> m_verdictShown; // in Frame2's caption
 
     // The core chosen in the core picker, kept while Sc and So hold the texts
     // it wrote there.
@@ -177,6 +184,8 @@ private:
     QAction* m_mnuAbout = nullptr;
     QAction* m_mnuCore = nullptr;
     QAction* m_mnuWinding = nullptr;
+    QAction* m_mnuRussian = nullptr;
+    QAction* m_mnuEnglish = nullptr;
     QTimer* m_timer = nullptr;
 
     QPointer<FrmAbout> m_about;

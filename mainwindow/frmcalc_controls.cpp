@@ -1,22 +1,26 @@
 #include "frmcalc_controls.h"
 
+#include <QtGlobal>
+
 namespace frmcalc {
 
 namespace {
 
+// Captions, tool tips and accessible names are Russian source texts of the
+// "FrmCalc" translation context; numbers and signs are the same in every language.
 // clang-format off
 const ControlSpec Controls[] = {
     // kind, name, parent, {left, top, width, height}, text, colour, tool tip, accessible name
-    {Kind::Frame, "Frame1", "frmCalc", {30, 0, 4830, 2580}, "Расчетная мощность трансформатора, Вт :", Tint::Plain, nullptr, nullptr},
-    {Kind::Frame, "Frame2", "frmCalc", {4950, 0, 2985, 2580}, "Сердечник :", Tint::Plain, nullptr, nullptr},
-    {Kind::Frame, "Frame3", "frmCalc", {0, 2610, 7935, 2850}, "Обмотки :", Tint::Plain, nullptr, nullptr},
-    {Kind::Frame, "Frame4", "Frame3", {135, 180, 2265, 2580}, "Первичная обмотка :", Tint::Plain, nullptr, nullptr},
-    {Kind::Frame, "Frame5", "Frame3", {2475, 180, 5370, 2580}, "Вторичные обмотки :", Tint::Plain, nullptr, nullptr},
-    {Kind::Label, "Label20", "Frame1", {1140, 240, 1230, 195}, "Напряжения, В", Tint::Plain, nullptr, nullptr},
-    {Kind::Label, "Label23", "Frame1", {2730, 240, 870, 195}, "Токи, А", Tint::Plain, nullptr, nullptr},
-    {Kind::List, "lstU", "Frame1", {1215, 465, 1005, 2010}, "0", Tint::Input, "Напряжения выходных обмоток, В", "Напряжения выходных обмоток, В"},
+    {Kind::Frame, "Frame1", "frmCalc", {30, 0, 4830, 2580}, QT_TRANSLATE_NOOP("FrmCalc", "Расчетная мощность трансформатора, Вт :"), Tint::Plain, nullptr, nullptr},
+    {Kind::Frame, "Frame2", "frmCalc", {4950, 0, 2985, 2580}, QT_TRANSLATE_NOOP("FrmCalc", "Сердечник :"), Tint::Plain, nullptr, nullptr},
+    {Kind::Frame, "Frame3", "frmCalc", {0, 2610, 7935, 2850}, QT_TRANSLATE_NOOP("FrmCalc", "Обмотки :"), Tint::Plain, nullptr, nullptr},
+    {Kind::Frame, "Frame4", "Frame3", {135, 180, 2265, 2580}, QT_TRANSLATE_NOOP("FrmCalc", "Первичная обмотка :"), Tint::Plain, nullptr, nullptr},
+    {Kind::Frame, "Frame5", "Frame3", {2475, 180, 5370, 2580}, QT_TRANSLATE_NOOP("FrmCalc", "Вторичные обмотки :"), Tint::Plain, nullptr, nullptr},
+    {Kind::Label, "Label20", "Frame1", {1140, 240, 1230, 195}, QT_TRANSLATE_NOOP("FrmCalc", "Напряжения, В"), Tint::Plain, nullptr, nullptr},
+    {Kind::Label, "Label23", "Frame1", {2730, 240, 870, 195}, QT_TRANSLATE_NOOP("FrmCalc", "Токи, А"), Tint::Plain, nullptr, nullptr},
+    {Kind::List, "lstU", "Frame1", {1215, 465, 1005, 2010}, "0", Tint::Input, QT_TRANSLATE_NOOP("FrmCalc", "Напряжения выходных обмоток, В"), QT_TRANSLATE_NOOP("FrmCalc", "Напряжения выходных обмоток, В")},
     {Kind::Label, "Label4", "Frame1", {2295, 465, 150, 1950}, " x  x  x  x  x  x  x  x  x  x", Tint::Plain, nullptr, nullptr},
-    {Kind::List, "lstI", "Frame1", {2565, 465, 1005, 2010}, "0", Tint::Input, "Мах токи выходных обмоток, А", "Максимальные токи выходных обмоток, А"},
+    {Kind::List, "lstI", "Frame1", {2565, 465, 1005, 2010}, "0", Tint::Input, QT_TRANSLATE_NOOP("FrmCalc", "Мах токи выходных обмоток, А"), QT_TRANSLATE_NOOP("FrmCalc", "Максимальные токи выходных обмоток, А")},
     {Kind::Label, "Label3", "Frame1", {90, 1305, 600, 195}, "1.15  x", Tint::Plain, nullptr, nullptr},
     {Kind::Label, "Label6", "Frame1", {720, 990, 285, 195}, "___", Tint::Plain, nullptr, nullptr},
     {Kind::Label, "Label8", "Frame1", {720, 1215, 150, 195}, "\\", Tint::Plain, nullptr, nullptr},
@@ -24,32 +28,32 @@ const ControlSpec Controls[] = {
     {Kind::Label, "Label7", "Frame1", {720, 1440, 285, 195}, "___", Tint::Plain, nullptr, nullptr},
     {Kind::Label, "Label10", "Frame1", {1080, 1260, 60, 195}, "(", Tint::Plain, nullptr, nullptr},
     {Kind::Label, "Label5", "Frame1", {3690, 1260, 240, 195}, ") = ", Tint::Plain, nullptr, nullptr},
-    {Kind::Label, "lblP", "Frame1", {3915, 1260, 870, 195}, "0", Tint::Result, nullptr, "Расчетная мощность трансформатора, Вт"},
-    {Kind::Label, "Label13", "Frame2", {135, 270, 2715, 1005}, "Произведение площади сечения магнитопровода (сердечника), [кв. см] на площадь окна Ш-образного сердечника, [кв.см] должно быть не менее:", Tint::Plain, "Рассчетное произведение площадей сердечника и окна", nullptr},
-    {Kind::Label, "lblScSo", "Frame2", {990, 1080, 1680, 195}, "0", Tint::Result, "Рассчетное произведение площадей сердечника и окна", "Необходимое произведение площадей сечения и окна сердечника"},
-    {Kind::Field, "txtSc", "Frame2", {240, 1395, 510, 330}, "Sc", Tint::Input, "Площадь сечения сердечника Вашего трансформатора, кв.см.", "Площадь сечения сердечника Вашего трансформатора, кв.см."},
+    {Kind::Label, "lblP", "Frame1", {3915, 1260, 870, 195}, "0", Tint::Result, nullptr, QT_TRANSLATE_NOOP("FrmCalc", "Расчетная мощность трансформатора, Вт")},
+    {Kind::Label, "Label13", "Frame2", {135, 270, 2715, 1005}, QT_TRANSLATE_NOOP("FrmCalc", "Произведение площади сечения магнитопровода (сердечника), [кв. см] на площадь окна Ш-образного сердечника, [кв.см] должно быть не менее:"), Tint::Plain, QT_TRANSLATE_NOOP("FrmCalc", "Рассчетное произведение площадей сердечника и окна"), nullptr},
+    {Kind::Label, "lblScSo", "Frame2", {990, 1080, 1680, 195}, "0", Tint::Result, QT_TRANSLATE_NOOP("FrmCalc", "Рассчетное произведение площадей сердечника и окна"), QT_TRANSLATE_NOOP("FrmCalc", "Необходимое произведение площадей сечения и окна сердечника")},
+    {Kind::Field, "txtSc", "Frame2", {240, 1395, 510, 330}, "Sc", Tint::Input, QT_TRANSLATE_NOOP("FrmCalc", "Площадь сечения сердечника Вашего трансформатора, кв.см."), QT_TRANSLATE_NOOP("FrmCalc", "Площадь сечения сердечника Вашего трансформатора, кв.см.")},
     {Kind::Label, "Label15", "Frame2", {765, 1440, 105, 195}, "x", Tint::Plain, nullptr, nullptr},
-    {Kind::Field, "txtSo", "Frame2", {900, 1395, 510, 330}, "So", Tint::Input, "Площадь окна сердечника Вашего трансформатора, кв.см.", "Площадь окна сердечника Вашего трансформатора, кв.см."},
-    {Kind::Label, "Label16", "Frame2", {1485, 1440, 195, 195}, "=", Tint::Plain, "Введите Ваши значения Sc и So, чтобы рассчитать данные обмоток", nullptr},
-    {Kind::Label, "lblUserScSo", "Frame2", {1665, 1440, 1185, 195}, "  ?", Tint::Result, "Введите Ваши значения Sc и So, чтобы рассчитать данные обмоток", "Произведение Sc x So Вашего сердечника"},
-    {Kind::Label, "Label14", "Frame2", {270, 1800, 2490, 645}, "Введите свои значения для проверки пригодности сердечника по мощности.", Tint::Plain, "Введите Ваши значения Sc и So, чтобы рассчитать данные обмоток", nullptr},
-    {Kind::Label, "Label1", "Frame4", {135, 270, 1275, 240}, "Напряжение, В :", Tint::Plain, nullptr, nullptr},
-    {Kind::Field, "txtU1", "Frame4", {1395, 270, 735, 285}, "220", Tint::Input, "Напряжение первичной обмотки, В", "Напряжение первичной обмотки, В"},
-    {Kind::Label, "Label2", "Frame4", {135, 630, 645, 240}, "Ток, А :", Tint::Plain, nullptr, nullptr},
-    {Kind::Label, "lblI1", "Frame4", {765, 630, 1050, 195}, nullptr, Tint::Result, nullptr, "Ток первичной обмотки, А"},
-    {Kind::Label, "Label18", "Frame4", {135, 900, 960, 375}, "Количество витков, шт:", Tint::Plain, nullptr, nullptr},
-    {Kind::Label, "lblW1", "Frame4", {1125, 1080, 825, 195}, nullptr, Tint::Result, nullptr, "Количество витков первичной обмотки, шт"},
-    {Kind::Label, "Label11", "Frame4", {135, 1350, 1365, 465}, "Площадь сечения провода, кв.мм :", Tint::Plain, nullptr, nullptr},
-    {Kind::Label, "lblQ1", "Frame4", {1485, 1575, 735, 195}, nullptr, Tint::Result, nullptr, "Площадь сечения провода первичной обмотки, кв.мм"},
-    {Kind::Label, "Label17", "Frame4", {135, 1845, 1140, 600}, "Диаметр провода без изоляции, мм :", Tint::Plain, nullptr, nullptr},
-    {Kind::Label, "lblD1", "Frame4", {1350, 2250, 825, 195}, nullptr, Tint::Result, nullptr, "Диаметр провода первичной обмотки без изоляции, мм"},
-    {Kind::Label, "Label19", "Frame5", {90, 225, 5190, 195}, "Кол-во витков :   Площадь сечения проводов:   Диаметры проводов :", Tint::Plain, nullptr, nullptr},
-    {Kind::List, "lstW2", "Frame5", {135, 495, 1320, 2010}, "0", Tint::Result, "Колво витков во вторичных обмотках", "Количество витков вторичных обмоток, шт"},
-    {Kind::Label, "Label12", "Frame5", {1530, 495, 285, 1995}, "шт шт шт шт шт шт шт шт шт шт", Tint::Plain, nullptr, nullptr},
-    {Kind::List, "lstQ2", "Frame5", {1800, 495, 1320, 2010}, "0", Tint::Result, "Площади сечения проводов вторичных обмоток", "Площади сечения проводов вторичных обмоток, кв.мм"},
-    {Kind::Label, "Label21", "Frame5", {3150, 495, 465, 1995}, "кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм", Tint::Plain, nullptr, nullptr},
-    {Kind::List, "lstD2", "Frame5", {3735, 495, 1275, 2010}, "0", Tint::Result, "Диаметры проводов без изоляции вторичных обмоток", "Диаметры проводов вторичных обмоток без изоляции, мм"},
-    {Kind::Label, "Label22", "Frame5", {5040, 495, 285, 1995}, "мм мм мм мм мм мм мм мм мм мм", Tint::Plain, nullptr, nullptr},
+    {Kind::Field, "txtSo", "Frame2", {900, 1395, 510, 330}, "So", Tint::Input, QT_TRANSLATE_NOOP("FrmCalc", "Площадь окна сердечника Вашего трансформатора, кв.см."), QT_TRANSLATE_NOOP("FrmCalc", "Площадь окна сердечника Вашего трансформатора, кв.см.")},
+    {Kind::Label, "Label16", "Frame2", {1485, 1440, 195, 195}, "=", Tint::Plain, QT_TRANSLATE_NOOP("FrmCalc", "Введите Ваши значения Sc и So, чтобы рассчитать данные обмоток"), nullptr},
+    {Kind::Label, "lblUserScSo", "Frame2", {1665, 1440, 1185, 195}, "  ?", Tint::Result, QT_TRANSLATE_NOOP("FrmCalc", "Введите Ваши значения Sc и So, чтобы рассчитать данные обмоток"), QT_TRANSLATE_NOOP("FrmCalc", "Произведение Sc x So Вашего сердечника")},
+    {Kind::Label, "Label14", "Frame2", {270, 1800, 2490, 645}, QT_TRANSLATE_NOOP("FrmCalc", "Введите свои значения для проверки пригодности сердечника по мощности."), Tint::Plain, QT_TRANSLATE_NOOP("FrmCalc", "Введите Ваши значения Sc и So, чтобы рассчитать данные обмоток"), nullptr},
+    {Kind::Label, "Label1", "Frame4", {135, 270, 1275, 240}, QT_TRANSLATE_NOOP("FrmCalc", "Напряжение, В :"), Tint::Plain, nullptr, nullptr},
+    {Kind::Field, "txtU1", "Frame4", {1395, 270, 735, 285}, "220", Tint::Input, QT_TRANSLATE_NOOP("FrmCalc", "Напряжение первичной обмотки, В"), QT_TRANSLATE_NOOP("FrmCalc", "Напряжение первичной обмотки, В")},
+    {Kind::Label, "Label2", "Frame4", {135, 630, 645, 240}, QT_TRANSLATE_NOOP("FrmCalc", "Ток, А :"), Tint::Plain, nullptr, nullptr},
+    {Kind::Label, "lblI1", "Frame4", {765, 630, 1050, 195}, nullptr, Tint::Result, nullptr, QT_TRANSLATE_NOOP("FrmCalc", "Ток первичной обмотки, А")},
+    {Kind::Label, "Label18", "Frame4", {135, 900, 960, 375}, QT_TRANSLATE_NOOP("FrmCalc", "Количество витков, шт:"), Tint::Plain, nullptr, nullptr},
+    {Kind::Label, "lblW1", "Frame4", {1125, 1080, 825, 195}, nullptr, Tint::Result, nullptr, QT_TRANSLATE_NOOP("FrmCalc", "Количество витков первичной обмотки, шт")},
+    {Kind::Label, "Label11", "Frame4", {135, 1350, 1365, 465}, QT_TRANSLATE_NOOP("FrmCalc", "Площадь сечения провода, кв.мм :"), Tint::Plain, nullptr, nullptr},
+    {Kind::Label, "lblQ1", "Frame4", {1485, 1575, 735, 195}, nullptr, Tint::Result, nullptr, QT_TRANSLATE_NOOP("FrmCalc", "Площадь сечения провода первичной обмотки, кв.мм")},
+    {Kind::Label, "Label17", "Frame4", {135, 1845, 1140, 600}, QT_TRANSLATE_NOOP("FrmCalc", "Диаметр провода без изоляции, мм :"), Tint::Plain, nullptr, nullptr},
+    {Kind::Label, "lblD1", "Frame4", {1350, 2250, 825, 195}, nullptr, Tint::Result, nullptr, QT_TRANSLATE_NOOP("FrmCalc", "Диаметр провода первичной обмотки без изоляции, мм")},
+    {Kind::Label, "Label19", "Frame5", {90, 225, 5190, 195}, QT_TRANSLATE_NOOP("FrmCalc", "Кол-во витков :   Площадь сечения проводов:   Диаметры проводов :"), Tint::Plain, nullptr, nullptr},
+    {Kind::List, "lstW2", "Frame5", {135, 495, 1320, 2010}, "0", Tint::Result, QT_TRANSLATE_NOOP("FrmCalc", "Колво витков во вторичных обмотках"), QT_TRANSLATE_NOOP("FrmCalc", "Количество витков вторичных обмоток, шт")},
+    {Kind::Label, "Label12", "Frame5", {1530, 495, 285, 1995}, QT_TRANSLATE_NOOP("FrmCalc", "шт шт шт шт шт шт шт шт шт шт"), Tint::Plain, nullptr, nullptr},
+    {Kind::List, "lstQ2", "Frame5", {1800, 495, 1320, 2010}, "0", Tint::Result, QT_TRANSLATE_NOOP("FrmCalc", "Площади сечения проводов вторичных обмоток"), QT_TRANSLATE_NOOP("FrmCalc", "Площади сечения проводов вторичных обмоток, кв.мм")},
+    {Kind::Label, "Label21", "Frame5", {3150, 495, 465, 1995}, QT_TRANSLATE_NOOP("FrmCalc", "кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм"), Tint::Plain, nullptr, nullptr},
+    {Kind::List, "lstD2", "Frame5", {3735, 495, 1275, 2010}, "0", Tint::Result, QT_TRANSLATE_NOOP("FrmCalc", "Диаметры проводов без изоляции вторичных обмоток"), QT_TRANSLATE_NOOP("FrmCalc", "Диаметры проводов вторичных обмоток без изоляции, мм")},
+    {Kind::Label, "Label22", "Frame5", {5040, 495, 285, 1995}, QT_TRANSLATE_NOOP("FrmCalc", "мм мм мм мм мм мм мм мм мм мм"), Tint::Plain, nullptr, nullptr},
 };
 // clang-format on
 

@@ -47,6 +47,17 @@ struct ControlSpec
     const char* accessibleName;
 };
 
+// A caption the user reads (not a number, a sign or a result the program
+// writes) follows the language.
+constexpr bool isCaption(const ControlSpec& control)
+{
+    return control.kind == Kind::Frame ||
+           (control.kind == Kind::Label && control.tint == Tint::Plain);
+}
+
+// The property where a menu or a menu item keeps its Russian source text.
+inline constexpr const char* SourceText = "sourceText";
+
 struct MaxLength
 {
     const char* field;

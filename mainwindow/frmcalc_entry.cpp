@@ -28,18 +28,21 @@ struct EntryColumn
 };
 
 constexpr EntryColumn EntryColumns[] = {
-    {Column::U, "Ввод напряжения вторичной обмотки :",
-     "Введите необходимое значение переменного напряжения на выходной обмотке, В"
-     "\r(1000000 В наверное хватит):",
+    {Column::U, QT_TRANSLATE_NOOP("FrmCalc", "Ввод напряжения вторичной обмотки :"),
+     QT_TRANSLATE_NOOP("FrmCalc",
+                       "Введите необходимое значение переменного напряжения на выходной обмотке, В"
+                       "\r(1000000 В наверное хватит):"),
      MaxVoltage},
-    {Column::I, "Ввод тока вторичной обмотки :",
-     "Введите необходимое значение переменного тока через выходную обмотку, А"
-     "\r(1000 А наверное хватит):",
+    {Column::I, QT_TRANSLATE_NOOP("FrmCalc", "Ввод тока вторичной обмотки :"),
+     QT_TRANSLATE_NOOP("FrmCalc",
+                       "Введите необходимое значение переменного тока через выходную обмотку, А"
+                       "\r(1000 А наверное хватит):"),
      MaxCurrent},
 };
 
-constexpr const char* PowerWarning = "Мощность трансформатора получается больше 1 КИЛОВАТТА."
-                                     "\rА кто ж теперь поручится за точность расчета ?...";
+constexpr const char* PowerWarning =
+    QT_TRANSLATE_NOOP("FrmCalc", "Мощность трансформатора получается больше 1 КИЛОВАТТА."
+                                 "\rА кто ж теперь поручится за точность расчета ?...");
 
 const EntryColumn& entryColumn(Column column)
 {
@@ -50,9 +53,9 @@ const EntryColumn& entryColumn(Column column)
 }
 
 // The dialog's label does not break a line at a lone carriage return.
-QString shownPrompt(const char* prompt)
+QString shownPrompt(const QString& prompt)
 {
-    return QString::fromUtf8(prompt).replace(QChar('\r'), QChar('\n'));
+    return QString(prompt).replace(QChar('\r'), QChar('\n'));
 }
 
 int selectedRow(const QListWidget* list)
@@ -92,8 +95,8 @@ void FrmCalc::runEntry(Column column)
     const QScopedValueRollback<bool> open(m_entryOpen, true);
 
     const EntryColumn& entry = entryColumn(column);
-    const QString title = QString::fromUtf8(entry.title);
-    const QString prompt = shownPrompt(entry.prompt);
+    const QString title = tr(entry.title);
+    const QString prompt = shownPrompt(tr(entry.prompt));
     const char separator = decimalSeparator();
     SecondaryTable table = readTable();
     const std::string old = table.at(row, column);
@@ -118,7 +121,7 @@ void FrmCalc::runEntry(Column column)
 
     lst->item(row)->setText(QString::fromStdString(table.at(row, column)));
     if (result.WarningDue)
-        ShowMessage(this, QString::fromUtf8(PowerWarning), QMessageBox::Information);
+        ShowMessage(this, tr(PowerWarning), QMessageBox::Information);
     showPower(result);
     updateTitle();
 }

@@ -152,8 +152,9 @@ void FrmCalc::mnuSave_Click()
 
 void FrmCalc::mnuSaveAs_Click()
 {
-    const QString suggested =
-        m_fileName.isEmpty() ? QDir(startFolder()).filePath(tr("трансформатор.vitkoved")) : m_fileName;
+    const QString suggested = m_fileName.isEmpty()
+                                  ? QDir(startFolder()).filePath(tr("трансформатор.vitkoved"))
+                                  : m_fileName;
     const QString path = withSuffix(
         QFileDialog::getSaveFileName(this, tr("Сохранить расчет"), suggested, designFilter()),
         DesignSuffix);
@@ -185,12 +186,13 @@ ReportSource FrmCalc::reportSource() const
 void FrmCalc::mnuExportPdf_Click()
 {
     const QFileInfo file(m_fileName);
-    const QString suggested =
-        m_fileName.isEmpty() ? QDir(startFolder()).filePath(tr("трансформатор.pdf"))
-                             : file.absoluteDir().filePath(file.completeBaseName() + ".pdf");
-    const QString path = withSuffix(QFileDialog::getSaveFileName(this, tr("Экспорт отчета в PDF"),
-                                                                 suggested, tr("Документы PDF (*.pdf)")),
-                                    PdfSuffix);
+    const QString suggested = m_fileName.isEmpty()
+                                  ? QDir(startFolder()).filePath(tr("трансформатор.pdf"))
+                                  : file.absoluteDir().filePath(file.completeBaseName() + ".pdf");
+    const QString path =
+        withSuffix(QFileDialog::getSaveFileName(this, tr("Экспорт отчета в PDF"), suggested,
+                                                tr("Документы PDF (*.pdf)")),
+                   PdfSuffix);
     if (path.isEmpty())
         return;
     const QString problem = WriteReportPdf(path, reportSource());

@@ -16,9 +16,10 @@
 
 namespace {
 
-constexpr const char* TickFailure = "Ошибочка вышла... На ноль-то делить я не умею... :(";
-constexpr const char* WeakCaption = "Сердечник : слабоват !!!";
-constexpr const char* FitsCaption = "Сердечник : подойдет !";
+constexpr const char* TickFailure =
+    QT_TRANSLATE_NOOP("FrmCalc", "Ошибочка вышла... На ноль-то делить я не умею... :(");
+constexpr const char* WeakCaption = QT_TRANSLATE_NOOP("FrmCalc", "Сердечник : слабоват !!!");
+constexpr const char* FitsCaption = QT_TRANSLATE_NOOP("FrmCalc", "Сердечник : подойдет !");
 
 const QColor WeakColour(255, 0, 0);
 const QColor FitsColour(0, 0, 255);
@@ -82,7 +83,7 @@ void FrmCalc::Timer_Timer()
 
     {
         const QScopedValueRollback<bool> open(m_tickMessageOpen, true);
-        ShowMessage(this, QString::fromUtf8(TickFailure), QMessageBox::NoIcon);
+        ShowMessage(this, tr(TickFailure), QMessageBox::NoIcon);
     }
     m_core.reset(); // even where the core's own Sc was "1"
     UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(IntegerToText(1)));
@@ -104,7 +105,8 @@ void FrmCalc::showWindings(const SecondaryTable& table)
 void FrmCalc::showVerdict(CoreVerdict verdict)
 {
     const bool weak = verdict == CoreVerdict::Weak;
-    const QString caption = QString::fromUtf8(weak ? WeakCaption : FitsCaption);
+    m_verdictShown = verdict;
+    const QString caption = tr(weak ? WeakCaption : FitsCaption);
     if (m_frame2->title() != caption)
         m_frame2->setTitle(caption);
     const QColor& colour = weak ? WeakColour : FitsColour;

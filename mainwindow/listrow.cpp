@@ -1,5 +1,6 @@
 #include "listrow.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 ListRow::ListRow(const QString& text, QListWidget* list) : QListWidgetItem(text, list) {}
@@ -8,7 +9,7 @@ QVariant ListRow::data(int role) const
 {
     if (role != Qt::AccessibleTextRole || !listWidget())
         return QListWidgetItem::data(role);
-    return QStringLiteral("%1, строка %2, %3")
+    return QCoreApplication::translate("ListRow", "%1, строка %2, %3")
         .arg(listWidget()->accessibleName())
         .arg(listWidget()->row(this) + 1)
         .arg(text());

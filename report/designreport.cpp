@@ -66,10 +66,10 @@ void inputs(ReportPage& page, const ReportSource& source, const Texts& texts)
         return value ? texts.number(*value)
                      : QCoreApplication::translate("DesignReport", "не задана");
     };
-    page.line(QCoreApplication::translate(
-                  "DesignReport",
-                  "Площадь сечения сердечника Sc: %1 кв.см; площадь окна So: %2 кв.см")
-                  .arg(area(design.Sc), area(design.So)));
+    page.line(
+        QCoreApplication::translate(
+            "DesignReport", "Площадь сечения сердечника Sc: %1 кв.см; площадь окна So: %2 кв.см")
+            .arg(area(design.Sc), area(design.So)));
     const QList<int> rows = secondariesEntered(design);
     if (rows.isEmpty()) {
         page.line(QCoreApplication::translate("DesignReport", "Вторичные обмотки не заданы."));
@@ -89,11 +89,12 @@ void results(ReportPage& page, const ReportSource& source, const DesignResults& 
 {
     const auto text = [](const std::string& value) { return QString::fromStdString(value); };
     page.heading(QCoreApplication::translate("DesignReport", "Результаты расчета"));
-    page.line(QCoreApplication::translate("DesignReport", "Расчетная мощность трансформатора Pr: %1 Вт")
-                  .arg(text(results.power.PrText)));
+    page.line(
+        QCoreApplication::translate("DesignReport", "Расчетная мощность трансформатора Pr: %1 Вт")
+            .arg(text(results.power.PrText)));
     const bool weak = results.display.Verdict == CoreVerdict::Weak;
-    page.line(QCoreApplication::translate("DesignReport",
-                                          "Произведение Sc·So: нужно не менее %1, у сердечника %2 — %3")
+    page.line(QCoreApplication::translate(
+                  "DesignReport", "Произведение Sc·So: нужно не менее %1, у сердечника %2 — %3")
                   .arg(text(results.power.ScSoText), text(results.display.UserScSoText),
                        weak ? QCoreApplication::translate("DesignReport", "сердечник слабоват")
                             : QCoreApplication::translate("DesignReport", "сердечник подойдет")),
@@ -154,7 +155,8 @@ void winding(ReportPage& page, const DesignResults& results, const Texts& texts)
     page.line(summary.fits, summary.good ? Qt::blue : Qt::red);
     if (sheet.core.a > 0 && sheet.core.c > 0 && sheet.core.h > 0) {
         page.gap(2);
-        const double width = sheet.core.a + std::max(sheet.core.c, sheet.settings.bobbin + sheet.build);
+        const double width =
+            sheet.core.a + std::max(sheet.core.c, sheet.settings.bobbin + sheet.build);
         const double height = sheet.core.a + sheet.core.h;
         const double pictureWidth = std::min(page.width(), PictureHeightMm * width / height);
         page.picture(pictureWidth, pictureWidth * height / width,
@@ -208,7 +210,8 @@ QString WriteReportPdf(const QString& path, const ReportSource& source)
         writer.setPageMargins(QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
                               QPageLayout::Millimeter);
         writer.setResolution(ReportDpi);
-        writer.setTitle(QCoreApplication::translate("DesignReport", "Расчет силового трансформатора"));
+        writer.setTitle(
+            QCoreApplication::translate("DesignReport", "Расчет силового трансформатора"));
         writer.setCreator(QStringLiteral("Vitkoved"));
         QPainter painter(&writer);
         if (!painter.isActive())
@@ -216,8 +219,8 @@ QString WriteReportPdf(const QString& path, const ReportSource& source)
         try {
             PaintReport(painter, writer, source);
         } catch (const CalcError&) {
-            return failed(QCoreApplication::translate("DesignReport",
-                                                      "расчет выходит за пределы чисел"));
+            return failed(
+                QCoreApplication::translate("DesignReport", "расчет выходит за пределы чисел"));
         }
     }
     QSaveFile file(path);
@@ -228,14 +231,13 @@ QString WriteReportPdf(const QString& path, const ReportSource& source)
 
 PrintOutcome PrintReport(const ReportSource& source)
 {
-    return PrintOnDefaultPrinter(
-        QCoreApplication::translate("DesignReport", "Отчет Витковеда"),
-        [&source](QPrinter& printer, QPainter& painter) {
-            try {
-                PaintReport(painter, printer, source);
-            } catch (const CalcError&) {
-                return false;
-            }
-            return true;
-        });
+    return PrintOnDefaultPrinter(QCoreApplication::translate("DesignReport", "Отчет Витковеда"),
+                                 [&source](QPrinter& printer, QPainter& painter) {
+                                     try {
+                                         PaintReport(painter, printer, source);
+                                     } catch (const CalcError&) {
+                                         return false;
+                                     }
+                                     return true;
+                                 });
 }

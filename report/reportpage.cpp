@@ -102,7 +102,7 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
     // its widest cell, and the headers their longest word.
     QFont font = m_body;
     QList<double> widths;
-    for (double points = m_body.pointSizeF(); ; points -= 0.5) {
+    for (double points = m_body.pointSizeF();; points -= 0.5) {
         font = reportFont(points);
         widths.clear();
         double total = 0;
@@ -130,11 +130,11 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
     double headerHeight = 0;
     for (int column = 0; column < columns; ++column) {
         const QRectF cell(0, 0, dots(widths[column] - 2 * CellPadding), dots(100));
-        headerHeight = std::max(headerHeight,
-                                m_painter.boundingRect(cell, Qt::TextWordWrap | Qt::AlignHCenter,
-                                                       headers[column])
-                                        .height() *
-                                    MmPerInch / m_device.logicalDpiY());
+        headerHeight = std::max(
+            headerHeight,
+            m_painter.boundingRect(cell, Qt::TextWordWrap | Qt::AlignHCenter, headers[column])
+                    .height() *
+                MmPerInch / m_device.logicalDpiY());
     }
     headerHeight += 2 * CellPadding;
     const double rowHeight = lineHeight(font) + CellPadding;

@@ -36,7 +36,7 @@ private:
     double dots(double mm) const;
     // Starts a new page unless `heightMm` more fit on this one.
     void room(double heightMm);
-    double lineHeight(const QFont& font) const; // mm
+    double lineHeight(const QFont& font) const;                     // mm
     double textWidth(const QFont& font, const QString& text) const; // mm
 
     QPainter& m_painter;

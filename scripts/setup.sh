@@ -4,7 +4,7 @@
 # Debian packages the build and the tests need.
 VITKOVED_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-translations-l10n qt6-l10n-tools libgl-dev
+    qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgl-dev
     fonts-dejavu-core fonts-dejavu-extra
     # The printing tests: a private CUPS scheduler with a PDF queue, libcups to
     # read its jobs back, and poppler to read its pages.

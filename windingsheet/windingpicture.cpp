@@ -2,6 +2,7 @@
 
 #include "windingtablemodel.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -114,9 +115,24 @@ void PaintWindingWindow(QPainter& painter, const QRectF& area, const WindingShee
 WindingPicture::WindingPicture(QWidget* parent) : QWidget(parent)
 {
     setObjectName("wndPicture");
+    retranslate();
+}
+
+void WindingPicture::retranslate()
+{
     setAccessibleName(tr("Окно сердечника с обмотками в разрезе"));
     setToolTip(tr("Окно сердечника в разрезе, в масштабе: каркас, обмотки и свободное место; "
                   "то, что не умещается, показано красным"));
+}
+
+void WindingPicture::changeEvent(QEvent* event)
+{
+    // The bands' names are painted in the language too.
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void WindingPicture::setSheet(const WindingSheet& sheet)

@@ -1,0 +1,1019 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Витковед: расчет силового трансформатора на Ш-образном сердечнике.</source>
+        <translation>Vitkoved: design of a mains transformer on an E-I core.</translation>
+    </message>
+    <message>
+        <source>Записать отчет о расчете ФАЙЛ в документ ОТЧЕТ.pdf и выйти, не показывая окон.</source>
+        <translation>Write the report of the design FILE to the document REPORT.pdf and quit without showing a window.</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Файл расчета (.vitkoved), который открыть.</source>
+        <translation>The design file (.vitkoved) to open.</translation>
+    </message>
+    <message>
+        <source>[ФАЙЛ]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ.pdf</source>
+        <translation>REPORT.pdf</translation>
+    </message>
+    <message>
+        <source>С --report: куда записать отчет.</source>
+        <translation>With --report: where to write the report.</translation>
+    </message>
+    <message>
+        <source>[ОТЧЕТ.pdf]</source>
+        <translation>[REPORT.pdf]</translation>
+    </message>
+    <message>
+        <source>Для отчета нужны файл расчета и файл PDF: vitkoved --report ФАЙЛ ОТЧЕТ.pdf</source>
+        <translation>A report needs a design file and a PDF file: vitkoved --report FILE REPORT.pdf</translation>
+    </message>
+    <message>
+        <source>Можно открыть только один файл расчета.</source>
+        <translation>Only one design file can be opened.</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса на этот запуск: ru или en.</source>
+        <translation>The language of the interface for this run: ru or en.</translation>
+    </message>
+    <message>
+        <source>ЯЗЫК</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>Язык может быть только ru или en, а не «%1».</source>
+        <translation>The language can only be ru or en, not “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <source>Файл «%1» не открыт: %2.</source>
+        <translation>The file “%1” was not opened: %2.</translation>
+    </message>
+    <message>
+        <source>он больше 1 МиБ</source>
+        <translation>it is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не сохранен: %2.</source>
+        <translation>The file “%1” was not saved: %2.</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>его не удалось прочитать (%1)</source>
+        <translation>it could not be read (%1)</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не сохранен, потому что его нельзя было бы открыть: %2.</source>
+        <translation>The file “%1” was not saved, because it could not be opened again: %2.</translation>
+    </message>
+    <message>
+        <source>ошибка JSON в строке %1, столбце %2: %3</source>
+        <translation>JSON error in line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>в файле нет поля «%1»</source>
+        <translation>the file has no field “%1”</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть числом</source>
+        <translation>the field “%1” must be a number</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть числом от %2 до %3</source>
+        <translation>the field “%1” must be a number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть числом не больше %2 по модулю</source>
+        <translation>the field “%1” must be a number of at most %2 in magnitude</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть числом или null</source>
+        <translation>the field “%1” must be a number or null</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть нулем или числом от %2 до %3 по модулю</source>
+        <translation>the field “%1” must be zero or a number from %2 to %3 in magnitude</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть строкой</source>
+        <translation>the field “%1” must be a string</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть массивом</source>
+        <translation>the field “%1” must be an array</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть объектом</source>
+        <translation>the field “%1” must be an object</translation>
+    </message>
+    <message>
+        <source>это не файл Витковеда: поле «format» должно быть строкой «%1»</source>
+        <translation>this is not a Vitkoved file: the field “format” must be the string “%1”</translation>
+    </message>
+    <message>
+        <source>поле «version» должно быть целым числом</source>
+        <translation>the field “version” must be a whole number</translation>
+    </message>
+    <message>
+        <source>файл сделан более новой версией программы: версия его формата %1, а эта версия программы читает версию %2</source>
+        <translation>the file was made by a newer version of the program: its format version is %1, and this version of the program reads version %2</translation>
+    </message>
+    <message>
+        <source>поле «version» должно быть равно %1</source>
+        <translation>the field “version” must be %1</translation>
+    </message>
+    <message>
+        <source>в поле «secondaries» должно быть %1 обмоток, а не %2</source>
+        <translation>the field “secondaries” must hold %1 windings, not %2</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть равно %2, как у пластины %3</source>
+        <translation>the field “%1” must be %2, as for the plate %3</translation>
+    </message>
+    <message>
+        <source>поле «core» должно быть объектом или null</source>
+        <translation>the field “core” must be an object or null</translation>
+    </message>
+    <message>
+        <source>в каталоге нет пластины «%1» из поля «core.plate»</source>
+        <translation>the catalogue has no plate “%1” named in the field “core.plate”</translation>
+    </message>
+    <message>
+        <source>поле «winding.enamelGrade» должно быть равно 1 или 2</source>
+        <translation>the field “winding.enamelGrade” must be 1 or 2</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>содержимое файла должно быть объектом JSON</source>
+        <translation>the content of the file must be a JSON object</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReport</name>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Напряжение первичной обмотки U1: %1 В</source>
+        <translation>Primary voltage U1: %1 V</translation>
+    </message>
+    <message>
+        <source>не задана</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Площадь сечения сердечника Sc: %1 кв.см; площадь окна So: %2 кв.см</source>
+        <translation>Core cross-section Sc: %1 sq. cm; window area So: %2 sq. cm</translation>
+    </message>
+    <message>
+        <source>Вторичные обмотки не заданы.</source>
+        <translation>No secondary windings are given.</translation>
+    </message>
+    <message>
+        <source>Обмотка</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>Напряжение, В</source>
+        <translation>Voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток, А</source>
+        <translation>Current, A</translation>
+    </message>
+    <message>
+        <source>Результаты расчета</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Расчетная мощность трансформатора Pr: %1 Вт</source>
+        <translation>Design power of the transformer Pr: %1 W</translation>
+    </message>
+    <message>
+        <source>Произведение Sc·So: нужно не менее %1, у сердечника %2 — %3</source>
+        <translation>Product Sc·So: at least %1 needed, the core has %2 — %3</translation>
+    </message>
+    <message>
+        <source>сердечник слабоват</source>
+        <translation>the core is too weak</translation>
+    </message>
+    <message>
+        <source>сердечник подойдет</source>
+        <translation>the core will do</translation>
+    </message>
+    <message>
+        <source>Первичная обмотка: ток I1 %1 А, витков W1 %2, сечение провода Q1 %3 кв.мм, диаметр провода без изоляции D1 %4 мм</source>
+        <translation>Primary winding: current I1 %1 A, turns W1 %2, wire cross-section Q1 %3 mm², bare wire diameter D1 %4 mm</translation>
+    </message>
+    <message>
+        <source>Расчет обмоток остановился: ток обмотки или мощность отрицательны, квадратный корень из них не извлечь.</source>
+        <translation>The winding calculation stopped: a winding current or the power is negative, and it has no square root.</translation>
+    </message>
+    <message>
+        <source>Витков</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Сечение провода, кв.мм</source>
+        <translation>Wire cross-section, mm²</translation>
+    </message>
+    <message>
+        <source>Диаметр провода без изоляции, мм</source>
+        <translation>Bare wire diameter, mm</translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Намотка</source>
+        <translation>Winding sheet</translation>
+    </message>
+    <message>
+        <source>Эмаль провода: класс %1; стенка каркаса %2 мм; зазор до сердечника %3 мм; изоляция между обмотками %4 мм; коэффициент укладки %5; температура обмоток %6 °C</source>
+        <translation>Wire enamel: grade %1; bobbin wall %2 mm; clearance to the core %3 mm; insulation between windings %4 mm; laying factor %5; winding temperature %6 °C</translation>
+    </message>
+    <message>
+        <source>Расчет силового трансформатора</source>
+        <translation>Mains transformer design</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Расчет не сохранен в файл</source>
+        <translation>The design is not saved in a file</translation>
+    </message>
+    <message>
+        <source>Файл: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Условия расчета: частота сети 50 Гц, индукция в сердечнике %1 Тл, плотность тока %2 А/кв.мм, нагрев обмоток не более 50 °C</source>
+        <translation>Design conditions: mains frequency 50 Hz, flux density in the core %1 T, current density %2 A/mm², winding temperature at most 50 °C</translation>
+    </message>
+    <message>
+        <source>Отчет «%1» не записан: %2.</source>
+        <translation>The report “%1” was not written: %2.</translation>
+    </message>
+    <message>
+        <source>документ не создается</source>
+        <translation>the document cannot be created</translation>
+    </message>
+    <message>
+        <source>расчет выходит за пределы чисел</source>
+        <translation>the calculation goes beyond the range of numbers</translation>
+    </message>
+    <message>
+        <source>Отчет Витковеда</source>
+        <translation>Vitkoved report</translation>
+    </message>
+</context>
+<context>
+    <name>FrmAbout</name>
+    <message>
+        <source>- частота = 50 Гц;
+- форма тока = синус;
+- магнитная индукция
+сердечника (магнитопро-
+вода) =1.5 Тл;
+- средняя плотность тока в
+обмотках = 2.5 А/кв.мм;
+- max температура обмоток
+= 50 &apos;C</source>
+        <translation>- frequency = 50 Hz;
+- current waveform = sine;
+- flux density in the
+core (magnetic
+circuit) = 1.5 T;
+- mean current density in
+the windings = 2.5 A/mm²;
+- max winding temperature
+= 50 &apos;C</translation>
+    </message>
+    <message>
+        <source>Программа для упрощенного расчета сетевых трансформаторов в
+радиолюбительской практике</source>
+        <translation>A program for the simplified design of
+mains transformers for radio amateurs</translation>
+    </message>
+    <message>
+        <source>Автор: проект Витковед</source>
+        <translation>Author: the Vitkoved project</translation>
+    </message>
+    <message>
+        <source>Версия 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>О программе &quot;Витковед&quot;</source>
+        <translation>About &quot;Vitkoved&quot;</translation>
+    </message>
+    <message>
+        <source>Расчет ведется в условиях :</source>
+        <translation>Design conditions :</translation>
+    </message>
+    <message>
+        <source>Подсказка :</source>
+        <translation>Hint :</translation>
+    </message>
+    <message>
+        <source>Основная тематика сайта :</source>
+        <translation>Main topics of the site :</translation>
+    </message>
+    <message>
+        <source>РАДИОТЕХНИКА, СХЕМОТЕХНИКА, ЭЛЕКТРОНИКА</source>
+        <translation>RADIO ENGINEERING, CIRCUIT DESIGN, ELECTRONICS</translation>
+    </message>
+    <message>
+        <source>Белопольский И. И., Каретникова Е. И., Пикалова Л. Г. Расчет трансформаторов и дросселей малой мощности, 1973</source>
+        <translation>Belopolsky I. I., Karetnikova E. I., Pikalova L. G. Design of low-power transformers and chokes, 1973 (in Russian)</translation>
+    </message>
+    <message>
+        <source>Красное - данные, вводимые с клавиатуры</source>
+        <translation>Red - data entered from the keyboard</translation>
+    </message>
+    <message>
+        <source>Синее - выходные рассчитываемые данные</source>
+        <translation>Blue - output data the program computes</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCalc</name>
+    <message>
+        <source>Витковед</source>
+        <translation>Vitkoved</translation>
+    </message>
+    <message>
+        <source>&amp;Новый</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>Экспорт отчета в &amp;PDF…</source>
+        <translation>Export Report as &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Печать &amp;отчета</source>
+        <translation>Print &amp;Report</translation>
+    </message>
+    <message>
+        <source>&amp;Печать</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Сердечник…</source>
+        <translation>&amp;Core…</translation>
+    </message>
+    <message>
+        <source>&amp;Намотка…</source>
+        <translation>&amp;Winding Sheet…</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Последние файлы</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>&amp;Расчет</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <source>По&amp;мощь</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Принтер не установлен: печать невозможна.</source>
+        <translation>No printer is installed: nothing can be printed.</translation>
+    </message>
+    <message>
+        <source>Ошибка принтера: окно не напечатано.</source>
+        <translation>Printer error: the window was not printed.</translation>
+    </message>
+    <message>
+        <source>Расчетная мощность трансформатора, Вт :</source>
+        <translation>Design power of the transformer, W :</translation>
+    </message>
+    <message>
+        <source>Сердечник :</source>
+        <translation>Core :</translation>
+    </message>
+    <message>
+        <source>Обмотки :</source>
+        <translation>Windings :</translation>
+    </message>
+    <message>
+        <source>Первичная обмотка :</source>
+        <translation>Primary winding :</translation>
+    </message>
+    <message>
+        <source>Вторичные обмотки :</source>
+        <translation>Secondary windings :</translation>
+    </message>
+    <message>
+        <source>Напряжения, В</source>
+        <translation>Voltages, V</translation>
+    </message>
+    <message>
+        <source>Токи, А</source>
+        <translation>Currents, A</translation>
+    </message>
+    <message>
+        <source>Напряжения выходных обмоток, В</source>
+        <translation>Voltages of the output windings, V</translation>
+    </message>
+    <message>
+        <source>Мах токи выходных обмоток, А</source>
+        <translation>Max currents of the output windings, A</translation>
+    </message>
+    <message>
+        <source>Максимальные токи выходных обмоток, А</source>
+        <translation>Maximum currents of the output windings, A</translation>
+    </message>
+    <message>
+        <source>Расчетная мощность трансформатора, Вт</source>
+        <translation>Design power of the transformer, W</translation>
+    </message>
+    <message>
+        <source>Произведение площади сечения магнитопровода (сердечника), [кв. см] на площадь окна Ш-образного сердечника, [кв.см] должно быть не менее:</source>
+        <translation>The core cross-section Sc, [sq. cm], times the window area So of the E-I core, [sq. cm], must be at least:</translation>
+    </message>
+    <message>
+        <source>Рассчетное произведение площадей сердечника и окна</source>
+        <translation>Computed product of the core cross-section and the window area</translation>
+    </message>
+    <message>
+        <source>Необходимое произведение площадей сечения и окна сердечника</source>
+        <translation>Required product of the core cross-section and the window area</translation>
+    </message>
+    <message>
+        <source>Площадь сечения сердечника Вашего трансформатора, кв.см.</source>
+        <translation>Core cross-section Sc of your transformer, sq. cm</translation>
+    </message>
+    <message>
+        <source>Площадь окна сердечника Вашего трансформатора, кв.см.</source>
+        <translation>Window area So of your transformer&apos;s core, sq. cm</translation>
+    </message>
+    <message>
+        <source>Введите Ваши значения Sc и So, чтобы рассчитать данные обмоток</source>
+        <translation>Enter your Sc and So to size the windings</translation>
+    </message>
+    <message>
+        <source>Произведение Sc x So Вашего сердечника</source>
+        <translation>Product Sc x So of your core</translation>
+    </message>
+    <message>
+        <source>Введите свои значения для проверки пригодности сердечника по мощности.</source>
+        <translation>Enter your own values to check whether the core can carry the power.</translation>
+    </message>
+    <message>
+        <source>Напряжение, В :</source>
+        <translation>Voltage, V :</translation>
+    </message>
+    <message>
+        <source>Напряжение первичной обмотки, В</source>
+        <translation>Primary voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток, А :</source>
+        <translation>I, A :</translation>
+    </message>
+    <message>
+        <source>Ток первичной обмотки, А</source>
+        <translation>Primary current, A</translation>
+    </message>
+    <message>
+        <source>Количество витков, шт:</source>
+        <translation>Number of turns:</translation>
+    </message>
+    <message>
+        <source>Количество витков первичной обмотки, шт</source>
+        <translation>Number of turns of the primary winding</translation>
+    </message>
+    <message>
+        <source>Площадь сечения провода, кв.мм :</source>
+        <translation>Wire section, mm² :</translation>
+    </message>
+    <message>
+        <source>Площадь сечения провода первичной обмотки, кв.мм</source>
+        <translation>Wire cross-section of the primary winding, mm²</translation>
+    </message>
+    <message>
+        <source>Диаметр провода без изоляции, мм :</source>
+        <translation>Bare wire diameter, mm :</translation>
+    </message>
+    <message>
+        <source>Диаметр провода первичной обмотки без изоляции, мм</source>
+        <translation>Bare wire diameter of the primary winding, mm</translation>
+    </message>
+    <message>
+        <source>Кол-во витков :   Площадь сечения проводов:   Диаметры проводов :</source>
+        <translation>Turns :                           Wire sections :                  Bare diameters :</translation>
+    </message>
+    <message>
+        <source>Колво витков во вторичных обмотках</source>
+        <translation>Turns of the secondary windings</translation>
+    </message>
+    <message>
+        <source>Количество витков вторичных обмоток, шт</source>
+        <translation>Number of turns of the secondary windings</translation>
+    </message>
+    <message>
+        <source>шт шт шт шт шт шт шт шт шт шт</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Площади сечения проводов вторичных обмоток</source>
+        <translation>Wire cross-sections of the secondary windings</translation>
+    </message>
+    <message>
+        <source>Площади сечения проводов вторичных обмоток, кв.мм</source>
+        <translation>Wire cross-sections of the secondary windings, mm²</translation>
+    </message>
+    <message>
+        <source>кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм</source>
+        <translation>mm² mm² mm² mm² mm² mm² mm² mm² mm² mm²</translation>
+    </message>
+    <message>
+        <source>Диаметры проводов без изоляции вторичных обмоток</source>
+        <translation>Bare wire diameters of the secondary windings</translation>
+    </message>
+    <message>
+        <source>Диаметры проводов вторичных обмоток без изоляции, мм</source>
+        <translation>Bare wire diameters of the secondary windings, mm</translation>
+    </message>
+    <message>
+        <source>мм мм мм мм мм мм мм мм мм мм</source>
+        <translation>mm mm mm mm mm mm mm mm mm mm</translation>
+    </message>
+    <message>
+        <source>Ввод напряжения вторичной обмотки :</source>
+        <translation>Secondary winding voltage :</translation>
+    </message>
+    <message>
+        <source>Ввод тока вторичной обмотки :</source>
+        <translation>Secondary winding current :</translation>
+    </message>
+    <message>
+        <source>Расчеты Витковеда (*.vitkoved)</source>
+        <translation>Vitkoved designs (*.vitkoved)</translation>
+    </message>
+    <message>
+        <source>%1[*] — Витковед</source>
+        <translation>%1[*] — Vitkoved</translation>
+    </message>
+    <message>
+        <source>Сохранить этот расчет перед тем, как открыть другой?</source>
+        <translation>Save this design before another one is opened?</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в «%1»?</source>
+        <translation>Save the changes to “%1”?</translation>
+    </message>
+    <message>
+        <source>Открыть расчет</source>
+        <translation>Open Design</translation>
+    </message>
+    <message>
+        <source>трансформатор.vitkoved</source>
+        <translation>transformer.vitkoved</translation>
+    </message>
+    <message>
+        <source>Сохранить расчет</source>
+        <translation>Save Design</translation>
+    </message>
+    <message>
+        <source>Файла «%1» больше нет: он убран из последних файлов.</source>
+        <translation>The file “%1” is gone: it was removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>трансформатор.pdf</source>
+        <translation>transformer.pdf</translation>
+    </message>
+    <message>
+        <source>Экспорт отчета в PDF</source>
+        <translation>Export Report as PDF</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ошибка принтера: отчет не напечатан.</source>
+        <translation>Printer error: the report was not printed.</translation>
+    </message>
+    <message>
+        <source>Ошибочка вышла... На ноль-то делить я не умею... :(</source>
+        <translation>Oops, a little error... I can&apos;t divide by zero, you know... :(</translation>
+    </message>
+    <message>
+        <source>Сердечник : слабоват !!!</source>
+        <translation>Core : too weak !!!</translation>
+    </message>
+    <message>
+        <source>Сердечник : подойдет !</source>
+        <translation>Core : will do !</translation>
+    </message>
+    <message>
+        <source>Введите необходимое значение переменного напряжения на выходной обмотке, В<byte value="xd"/>(1000000 В наверное хватит):</source>
+        <translation>Enter the AC voltage needed at the output winding, V<byte value="xd"/>(1000000 V should be enough):</translation>
+    </message>
+    <message>
+        <source>Введите необходимое значение переменного тока через выходную обмотку, А<byte value="xd"/>(1000 А наверное хватит):</source>
+        <translation>Enter the AC current needed through the output winding, A<byte value="xd"/>(1000 A should be enough):</translation>
+    </message>
+    <message>
+        <source>Мощность трансформатора получается больше 1 КИЛОВАТТА.<byte value="xd"/>А кто ж теперь поручится за точность расчета ?...</source>
+        <translation>The transformer power comes out above 1 KILOWATT.<byte value="xd"/>And who will vouch for the accuracy of the design now?...</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCore</name>
+    <message>
+        <source>Пластина:</source>
+        <translation>Lamination:</translation>
+    </message>
+    <message>
+        <source>Стандартная Ш-пластина без отхода или свои размеры сердечника</source>
+        <translation>A standard scrapless E-I lamination, or sizes of your own core</translation>
+    </message>
+    <message>
+        <source>a, ширина средней части, мм:</source>
+        <translation>a, centre leg width, mm:</translation>
+    </message>
+    <message>
+        <source>Ширина средней части (керна) пластины, мм</source>
+        <translation>Width of the lamination&apos;s centre leg, mm</translation>
+    </message>
+    <message>
+        <source>b, толщина набора, мм:</source>
+        <translation>b, stack thickness, mm:</translation>
+    </message>
+    <message>
+        <source>Толщина набора пластин, мм</source>
+        <translation>Thickness of the lamination stack, mm</translation>
+    </message>
+    <message>
+        <source>c, ширина окна, мм:</source>
+        <translation>c, window width, mm:</translation>
+    </message>
+    <message>
+        <source>Ширина окна сердечника, мм</source>
+        <translation>Width of the core window, mm</translation>
+    </message>
+    <message>
+        <source>h, высота окна, мм:</source>
+        <translation>h, window height, mm:</translation>
+    </message>
+    <message>
+        <source>Высота окна сердечника, мм</source>
+        <translation>Height of the core window, mm</translation>
+    </message>
+    <message>
+        <source>Sc = a·b, кв. см:</source>
+        <translation>Sc = a·b, sq. cm:</translation>
+    </message>
+    <message>
+        <source>Площадь сечения сердечника, кв. см</source>
+        <translation>Core cross-section Sc, sq. cm</translation>
+    </message>
+    <message>
+        <source>So = c·h, кв. см:</source>
+        <translation>So = c·h, sq. cm:</translation>
+    </message>
+    <message>
+        <source>Площадь окна сердечника, кв. см</source>
+        <translation>Window area So, sq. cm</translation>
+    </message>
+    <message>
+        <source>Sc·So:</source>
+        <translation>Sc·So:</translation>
+    </message>
+    <message>
+        <source>Произведение площадей сечения и окна этого сердечника</source>
+        <translation>Product of the cross-section and the window area of this core</translation>
+    </message>
+    <message>
+        <source>Нужно не менее:</source>
+        <translation>Needed at least:</translation>
+    </message>
+    <message>
+        <source>Произведение Sc·So, которое нужно для мощности Ваших обмоток</source>
+        <translation>The product Sc·So that the power of your windings needs</translation>
+    </message>
+    <message>
+        <source>Сердечник:</source>
+        <translation>Core:</translation>
+    </message>
+    <message>
+        <source>Подойдет ли этот сердечник по мощности</source>
+        <translation>Whether this core can carry the power</translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Свои размеры</source>
+        <translation>Own sizes</translation>
+    </message>
+    <message>
+        <source>Подобрать</source>
+        <translation>Suggest</translation>
+    </message>
+    <message>
+        <source>Выбрать самый легкий стандартный сердечник для Ваших обмоток</source>
+        <translation>Choose the lightest standard core for your windings</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Записать Sc и So этого сердечника в главное окно</source>
+        <translation>Write the Sc and So of this core into the main window</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть, ничего не меняя</source>
+        <translation>Close without changing anything</translation>
+    </message>
+    <message>
+        <source>подойдет</source>
+        <translation>will do</translation>
+    </message>
+    <message>
+        <source>слабоват</source>
+        <translation>too weak</translation>
+    </message>
+    <message>
+        <source>Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю.</source>
+        <translation>Enter the secondary windings first: the required Sc·So is still zero.</translation>
+    </message>
+    <message>
+        <source>Ни одна пластина каталога не подходит: задайте свои размеры.</source>
+        <translation>No lamination of the catalogue will do: enter sizes of your own.</translation>
+    </message>
+    <message>
+        <source>Sc или So этого сердечника меньше 0,005 кв. см: с двумя знаками после запятой оно записалось бы как ноль. Увеличьте размеры.</source>
+        <translation>The Sc or So of this core is below 0.005 sq. cm: with two decimals it would be written as zero. Make the sizes larger.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmWinding</name>
+    <message>
+        <source>Изоляция провода:</source>
+        <translation>Wire insulation:</translation>
+    </message>
+    <message>
+        <source>Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)</source>
+        <translation>Enamel grade of the wire: grade 2 is the thicker enamel usual for mains windings</translation>
+    </message>
+    <message>
+        <source>Стенка каркаса tb, мм:</source>
+        <translation>Bobbin wall tb, mm:</translation>
+    </message>
+    <message>
+        <source>Толщина стенки и щечек каркаса катушки, мм</source>
+        <translation>Thickness of the bobbin&apos;s wall and cheeks, mm</translation>
+    </message>
+    <message>
+        <source>Зазор до сердечника cl, мм:</source>
+        <translation>Clearance to core cl, mm:</translation>
+    </message>
+    <message>
+        <source>Зазор между наружной обмоткой и сердечником, мм</source>
+        <translation>Clearance between the outer winding and the core, mm</translation>
+    </message>
+    <message>
+        <source>Изоляция между обмотками ti, мм:</source>
+        <translation>Insulation between windings ti, mm:</translation>
+    </message>
+    <message>
+        <source>Толщина изоляции поверх каждой обмотки, мм</source>
+        <translation>Thickness of the insulation over each winding, mm</translation>
+    </message>
+    <message>
+        <source>Коэффициент укладки k:</source>
+        <translation>Laying factor k:</translation>
+    </message>
+    <message>
+        <source>Во сколько раз виток занимает больше места, чем провод: 1,05 — аккуратная рядовая намотка, 1,15 и больше — неровная</source>
+        <translation>How much more room a turn takes than its wire: 1.05 for neat layer winding, 1.15 and more for uneven winding</translation>
+    </message>
+    <message>
+        <source>Температура обмоток T, °C:</source>
+        <translation>Winding temperature T, °C:</translation>
+    </message>
+    <message>
+        <source>Температура обмоток, при которой считается сопротивление провода, °C</source>
+        <translation>Winding temperature at which the wire resistance is computed, °C</translation>
+    </message>
+    <message>
+        <source>класс 1</source>
+        <translation>grade 1</translation>
+    </message>
+    <message>
+        <source>класс 2</source>
+        <translation>grade 2</translation>
+    </message>
+    <message>
+        <source>Намотка</source>
+        <translation>Winding Sheet</translation>
+    </message>
+    <message>
+        <source>Обмотки: провод, укладка, медь и потери</source>
+        <translation>Windings: wire, layers, copper and losses</translation>
+    </message>
+    <message>
+        <source>Одна строка на обмотку: первичная, затем вторичные по порядку</source>
+        <translation>One row per winding: the primary, then the secondaries in order</translation>
+    </message>
+</context>
+<context>
+    <name>ListRow</name>
+    <message>
+        <source>%1, строка %2, %3</source>
+        <translation>%1, row %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSummary</name>
+    <message>
+        <source>Размеры сердечника оценены по Sc и So: a = b = %1 мм, c = %2 мм, h = %3 мм</source>
+        <translation>Core sizes estimated from Sc and So: a = b = %1 mm, c = %2 mm, h = %3 mm</translation>
+    </message>
+    <message>
+        <source>Сердечник %1×%2</source>
+        <translation>Core %1×%2</translation>
+    </message>
+    <message>
+        <source>Сердечник: a = %1 мм, b = %2 мм, c = %3 мм, h = %4 мм</source>
+        <translation>Core: a = %1 mm, b = %2 mm, c = %3 mm, h = %4 mm</translation>
+    </message>
+    <message>
+        <source>Задайте напряжения, токи и сердечник</source>
+        <translation>Enter the voltages, the currents and the core</translation>
+    </message>
+    <message>
+        <source>Толщина намотки %1 мм из %2 мм</source>
+        <translation>Winding build %1 mm of %2 mm</translation>
+    </message>
+    <message>
+        <source>Заполнение окна медью с изоляцией %1 %</source>
+        <translation>Window fill with enamelled copper %1 %</translation>
+    </message>
+    <message>
+        <source>Масса меди %1 г, с запасом 10 % — %2 г</source>
+        <translation>Copper mass %1 g, with a 10 % reserve %2 g</translation>
+    </message>
+    <message>
+        <source>Потери в меди %1 Вт</source>
+        <translation>Copper loss %1 W</translation>
+    </message>
+    <message>
+        <source>Обмотки умещаются в окне</source>
+        <translation>The windings fit the window</translation>
+    </message>
+    <message>
+        <source>Обмотки не умещаются: провод обмотки «%1» не ложится по высоте окна</source>
+        <translation>The windings do not fit: the wire of the winding “%1” does not fit the window height</translation>
+    </message>
+    <message>
+        <source>Обмотки не умещаются: не хватает %1 мм</source>
+        <translation>The windings do not fit: %1 mm short</translation>
+    </message>
+</context>
+<context>
+    <name>WindingPicture</name>
+    <message>
+        <source>Окно сердечника с обмотками в разрезе</source>
+        <translation>Cross-section of the core window with the windings</translation>
+    </message>
+    <message>
+        <source>Окно сердечника в разрезе, в масштабе: каркас, обмотки и свободное место; то, что не умещается, показано красным</source>
+        <translation>The core window in cross-section, to scale: the bobbin, the windings and the free room; what does not fit is shown in red</translation>
+    </message>
+</context>
+<context>
+    <name>WindingTableModel</name>
+    <message>
+        <source>Обмотка</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>U, В</source>
+        <translation>U, V</translation>
+    </message>
+    <message>
+        <source>I, А</source>
+        <translation>I, A</translation>
+    </message>
+    <message>
+        <source>Витков</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Ø расч., мм</source>
+        <translation>Ø req., mm</translation>
+    </message>
+    <message>
+        <source>Провод, мм</source>
+        <translation>Wire, mm</translation>
+    </message>
+    <message>
+        <source>Ø в изол., мм</source>
+        <translation>Ø enam., mm</translation>
+    </message>
+    <message>
+        <source>Витков в слое</source>
+        <translation>Turns per layer</translation>
+    </message>
+    <message>
+        <source>Слоев</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Толщина, мм</source>
+        <translation>Build, mm</translation>
+    </message>
+    <message>
+        <source>Длина, м</source>
+        <translation>Length, m</translation>
+    </message>
+    <message>
+        <source>Масса, г</source>
+        <translation>Mass, g</translation>
+    </message>
+    <message>
+        <source>R, Ом</source>
+        <translation>R, Ω</translation>
+    </message>
+    <message>
+        <source>ΔU, В</source>
+        <translation>ΔU, V</translation>
+    </message>
+    <message>
+        <source>P, Вт</source>
+        <translation>P, W</translation>
+    </message>
+    <message>
+        <source>Первичная</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>Вторичная %1</source>
+        <translation>Secondary %1</translation>
+    </message>
+</context>
+</TS>
