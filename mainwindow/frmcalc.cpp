@@ -449,7 +449,13 @@ void FrmCalc::closeAbout()
 void FrmCalc::mnuPrint_Click()
 {
     // The window and its values stay as they are, whatever the printer says.
-    switch (PrintWidgetImage(*this)) {
+    reportPrinting(PrintWidgetImage(*this), tr("Ошибка принтера: окно не напечатано."));
+}
+
+// Says what kept a print job from the printer; nothing when it got there.
+void FrmCalc::reportPrinting(PrintOutcome outcome, const QString& failure)
+{
+    switch (outcome) {
     case PrintOutcome::Printed:
         return;
     case PrintOutcome::NoPrinter:
@@ -457,7 +463,7 @@ void FrmCalc::mnuPrint_Click()
         return;
     case PrintOutcome::CannotStart:
     case PrintOutcome::JobFailed:
-        ShowMessage(this, tr("Ошибка принтера: окно не напечатано."), QMessageBox::Warning);
+        ShowMessage(this, failure, QMessageBox::Warning);
         return;
     }
 }

@@ -110,6 +110,7 @@ private:
     void applyFonts(QWidget* client);
     void closeAbout();
     bool dropFile(QEvent* event);
+    void reportPrinting(PrintOutcome outcome, const QString& failure);
 
     QListWidget* list(Column column) const { return m_lists[static_cast<int>(column)]; }
     SecondaryTable readTable() const;

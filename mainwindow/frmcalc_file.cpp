@@ -202,17 +202,7 @@ void FrmCalc::mnuExportPdf_Click()
 
 void FrmCalc::mnuPrintReport_Click()
 {
-    switch (PrintReport(reportSource())) {
-    case PrintOutcome::Printed:
-        return;
-    case PrintOutcome::NoPrinter:
-        ShowMessage(this, tr("Принтер не установлен: печать невозможна."), QMessageBox::Warning);
-        return;
-    case PrintOutcome::CannotStart:
-    case PrintOutcome::JobFailed:
-        ShowMessage(this, tr("Ошибка принтера: отчет не напечатан."), QMessageBox::Warning);
-        return;
-    }
+    reportPrinting(PrintReport(reportSource()), tr("Ошибка принтера: отчет не напечатан."));
 }
 
 void FrmCalc::mnuExit_Click()

@@ -3,6 +3,7 @@
 // captions still fit their boxes.
 
 #include "appicon.h"
+#include "captionfit.h"
 #include "frmabout.h"
 #include "frmcalc.h"
 
@@ -91,30 +92,13 @@ void TstHighDpi::pictures()
 
 void TstHighDpi::captionsFit_data()
 {
-    QTest::addColumn<QString>("name");
-    // Labels whose whole caption stands inside their box; the unit labels and
-    // the one under lblScSo are laid out on purpose otherwise.
-    for (const char* name :
-         {"Label20", "Label23", "Label3", "Label10", "Label5", "Label15", "Label16", "Label14",
-          "Label1", "Label2", "Label18", "Label11", "Label17", "Label19"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    addWholeCaptionRows();
 }
 
 void TstHighDpi::captionsFit()
 {
     QFETCH(QString, name);
-
-    auto* label = m_window->findChild<QLabel*>(name);
-    QVERIFY(label);
-    const QFontMetrics metrics(label->font());
-    for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
-        QVERIFY2(metrics.horizontalAdvance(word) <= label->contentsRect().width(),
-                 qPrintable(word));
-    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-             qPrintable(QStringLiteral("%1 needs %2 px, has %3")
-                            .arg(label->text())
-                            .arg(label->heightForWidth(label->width()))
-                            .arg(label->height())));
+    verifyCaptionFits(m_window->findChild<QLabel*>(name));
 }
 
 QTEST_MAIN(TstHighDpi)

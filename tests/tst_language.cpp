@@ -1,6 +1,7 @@
 // The English interface: chosen in the Help menu, kept in the settings,
 // applied at once to every open window, and Russian again exactly as before.
 
+#include "captionfit.h"
 #include "frmabout.h"
 #include "frmcalc.h"
 #include "language.h"
@@ -364,12 +365,7 @@ void TstLanguage::commandsInEnglish()
 
 void TstLanguage::englishCaptionsFit_data()
 {
-    QTest::addColumn<QString>("name");
-    // The captions that stand whole inside their boxes in Russian.
-    for (const char* name :
-         {"Label20", "Label23", "Label3", "Label10", "Label5", "Label15", "Label16", "Label14",
-          "Label1", "Label2", "Label18", "Label11", "Label17", "Label19"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    addWholeCaptionRows();
 }
 
 void TstLanguage::englishCaptionsFit()
@@ -379,15 +375,7 @@ void TstLanguage::englishCaptionsFit()
     auto* label = m_window->findChild<QLabel*>(name);
     QVERIFY(label);
     QVERIFY2(!label->text().contains(Cyrillic), qPrintable(label->text()));
-    const QFontMetrics metrics(label->font());
-    for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
-        QVERIFY2(metrics.horizontalAdvance(word) <= label->contentsRect().width(),
-                 qPrintable(word));
-    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-             qPrintable(QStringLiteral("%1 needs %2 px, has %3")
-                            .arg(label->text())
-                            .arg(label->heightForWidth(label->width()))
-                            .arg(label->height())));
+    verifyCaptionFits(label);
 }
 
 // A frame's caption stays within the frame, the verdicts too.
