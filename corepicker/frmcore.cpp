@@ -96,9 +96,10 @@ void FrmCore::createWidgets()
     m_cmbPlate->addItem(tr("Свои размеры"), -1);
     const auto plates = Plates();
     for (std::size_t i = 0; i < plates.size(); ++i)
-        m_cmbPlate->addItem(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(plates[i].name),
-                                                          QString::fromUtf8(plates[i].eiName)),
-                            int(i));
+        m_cmbPlate->addItem(
+            //: A plate in the list: %1 its Russian name (Ш20), %2 its E-I name (EI60).
+            tr("%1 (%2)").arg(QString::fromUtf8(plates[i].name), QString::fromUtf8(plates[i].eiName)),
+            int(i));
     addRow(PlateRow, m_cmbPlate);
 
     std::array<QDoubleSpinBox**, 4> sizes{&m_spnA, &m_spnB, &m_spnC, &m_spnH};

@@ -808,6 +808,11 @@ mains transformers for radio amateurs</translation>
         <source>Sc или So этого сердечника меньше 0,005 кв. см: с двумя знаками после запятой оно записалось бы как ноль. Увеличьте размеры.</source>
         <translation>The Sc or So of this core is below 0.005 sq. cm: with two decimals it would be written as zero. Make the sizes larger.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A plate in the list: %1 its Russian name (Ш20), %2 its E-I name (EI60).</extracomment>
+        <translation>%2 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FrmWinding</name>
