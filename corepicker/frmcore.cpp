@@ -98,7 +98,8 @@ void FrmCore::createWidgets()
     for (std::size_t i = 0; i < plates.size(); ++i)
         m_cmbPlate->addItem(
             //: A plate in the list: %1 its Russian name (Ш20), %2 its E-I name (EI60).
-            tr("%1 (%2)").arg(QString::fromUtf8(plates[i].name), QString::fromUtf8(plates[i].eiName)),
+            tr("%1 (%2)").arg(QString::fromUtf8(plates[i].name),
+                              QString::fromUtf8(plates[i].eiName)),
             int(i));
     addRow(PlateRow, m_cmbPlate);
 
@@ -152,8 +153,8 @@ void FrmCore::createWidgets()
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget* order[] = {m_cmbPlate, m_spnA, m_spnB, m_spnC, m_spnH,
-                        m_cmdSuggest, m_cmdOk, m_cmdCancel};
+    QWidget* order[] = {m_cmbPlate, m_spnA,       m_spnB,  m_spnC,
+                        m_spnH,     m_cmdSuggest, m_cmdOk, m_cmdCancel};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     m_cmbPlate->setFocus();
@@ -207,8 +208,7 @@ void FrmCore::cmbPlate_Click()
     const bool own = index < 0;
     for (QDoubleSpinBox* spin : {m_spnA, m_spnC, m_spnH}) {
         spin->setReadOnly(!own);
-        spin->setButtonSymbols(own ? QAbstractSpinBox::UpDownArrows
-                                   : QAbstractSpinBox::NoButtons);
+        spin->setButtonSymbols(own ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
     }
     if (!own) {
         const Plate& plate = Plates()[index];
@@ -239,8 +239,7 @@ void FrmCore::cmdSuggest_Click()
     const CoreSuggestion suggestion = SuggestCore(m_need);
     switch (suggestion.outcome) {
     case SuggestionOutcome::NothingNeeded:
-        ShowMessage(this,
-                    tr("Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю."),
+        ShowMessage(this, tr("Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю."),
                     QMessageBox::Information);
         return;
     case SuggestionOutcome::NoPlateFits:

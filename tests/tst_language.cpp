@@ -114,6 +114,7 @@ private slots:
     void decimalSeparatorFollowsTheLocale();
     void commandsInEnglish_data();
     void commandsInEnglish();
+    void corePickerInEnglish();
     void englishCaptionsFit_data();
     void englishCaptionsFit();
     void englishFrameTitlesFit();
@@ -361,6 +362,30 @@ void TstLanguage::commandsInEnglish()
     auto* item = child<QAction>(action.constData());
     QCOMPARE(item->text(), text);
     QCOMPARE(item->shortcut(), shortcut);
+}
+
+// A dialog made after the switch comes in English, its plates by their E-I names.
+void TstLanguage::corePickerInEnglish()
+{
+    switchToEnglish();
+    QString title;
+    QStringList plates;
+    QString suggest;
+    whenModalAppears([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        auto* list = dialog->findChild<QComboBox*>("cmbPlate");
+        for (int item = 0; item < list->count(); ++item)
+            plates << list->itemText(item);
+        suggest = dialog->findChild<QPushButton*>("cmdSuggest")->text();
+        clickButton(dialog->findChild<QPushButton*>("cmdCancel"));
+    });
+    pressKey(Qt::Key_F2);
+    QVERIFY(QTest::qWaitFor([&] { return !title.isEmpty(); }));
+    QVERIFY(waitNoModal());
+    QCOMPARE(title, QStringLiteral("Core"));
+    QCOMPARE(suggest, QStringLiteral("Suggest"));
+    QCOMPARE(plates.value(0), QStringLiteral("Own sizes"));
+    QCOMPARE(plates.value(6), QStringLiteral("EI60 (Ш20)"));
 }
 
 void TstLanguage::englishCaptionsFit_data()
