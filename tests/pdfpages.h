@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace pdfpages {
 
@@ -64,6 +65,26 @@ inline QString text(const QString& pdf, QString* error)
                                      QStringLiteral("UTF-8"), pdf, QStringLiteral("-")},
                                     error);
     return QString::fromUtf8(text).simplified();
+}
+
+// How many rows a listing of pdfimages or pdffonts has below its two
+// lines of headings.
+inline int rowsBelowHeadings(const QByteArray& listing)
+{
+    return std::max(0, int(listing.count('\n')) - 2);
+}
+
+// Pictures placed on the pages.
+inline int imageCount(const QString& pdf, QString* error)
+{
+    return rowsBelowHeadings(
+        runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, error));
+}
+
+// Fonts the text is written in: none where text has become a picture.
+inline int fontCount(const QString& pdf, QString* error)
+{
+    return rowsBelowHeadings(runTool(QStringLiteral("pdffonts"), {pdf}, error));
 }
 
 } // namespace pdfpages
