@@ -5,6 +5,7 @@
 #include "textcolour.h"
 #include "windingpicture.h"
 #include "windingtablemodel.h"
+#include "wrappingheader.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -14,8 +15,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -44,7 +47,10 @@ const char* const GradeItems[] = {
 };
 // clang-format on
 
-constexpr int SettingColumns = 3; // pairs of caption and control in a line
+// Pairs of caption and control in a line: two leave the width to the table,
+// also on a small screen.
+constexpr int SettingColumns = 2;
+constexpr int RowsAlwaysShown = 4; // the primary and three secondaries
 
 QString spokenName(const QString& caption)
 {
@@ -59,8 +65,7 @@ void setText(QLabel* label, const QString& text)
 
 } // namespace
 
-FrmWinding::FrmWinding(const WindingSettings& settings, QWidget* owner)
-    : QWidget(owner, Qt::Window)
+FrmWinding::FrmWinding(const WindingSettings& settings, QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName("frmWinding");
     createWidgets();
@@ -110,12 +115,16 @@ void FrmWinding::createWidgets()
     m_tblWindings->setObjectName("tblWindings");
     m_tblWindings->setModel(m_model);
     m_tblWindings->verticalHeader()->hide();
+    // A line of figures a row, with a little air: the style's rows are
+    // taller than a line needs.
+    m_tblWindings->verticalHeader()->setMinimumSectionSize(1);
+    m_tblWindings->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 8);
     m_tblWindings->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tblWindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblWindings->setWordWrap(false);
-    m_tblWindings->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_tblWindings->horizontalHeader()->setStretchLastSection(true);
-    m_tblWindings->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    m_tblWindings->setHorizontalHeader(new WrappingHeader(m_tblWindings));
+    // The window opens wide and high enough for every column and row.
+    m_tblWindings->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     auto* summary = new QVBoxLayout;
     const auto addLine = [this, summary](QLabel*& label, const char* name) {
@@ -227,6 +236,7 @@ void FrmWinding::recompute()
 void FrmWinding::showSheet()
 {
     m_model->setSheet(m_sheet);
+    keepRowsInSight();
     const SheetSummary summary = SummaryOf(m_sheet, LocaleDecimalSeparator());
     setText(m_lblGeometry, summary.geometry);
     setText(m_lblBuild, summary.build);
@@ -240,6 +250,21 @@ void FrmWinding::showSheet()
     m_wndPicture->setSheet(m_sheet);
 }
 
+// However small the screen, the table keeps its headers and first rows in
+// sight; the summary and the picture give way first.
+void FrmWinding::keepRowsInSight()
+{
+    const int rows = std::min(m_model->rowCount(), RowsAlwaysShown);
+    QHeaderView* header = m_tblWindings->horizontalHeader();
+    int height = 2 * m_tblWindings->frameWidth() + header->sizeHint().height();
+    for (int row = 0; row < rows; ++row)
+        height += m_tblWindings->rowHeight(row);
+    // Columns wider than the window scroll, and the scroll bar takes room.
+    if (header->length() > m_tblWindings->width() - 2 * m_tblWindings->frameWidth())
+        height += m_tblWindings->horizontalScrollBar()->sizeHint().height();
+    m_tblWindings->setMinimumHeight(height);
+}
+
 // Esc puts the sheet away; the program goes on.
 void FrmWinding::keyPressEvent(QKeyEvent* event)
 {
@@ -248,6 +273,13 @@ void FrmWinding::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The window's width decides whether the table scrolls sideways.
+void FrmWinding::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    keepRowsInSight();
 }
 
 // Ticks that came while it was hidden were not computed.

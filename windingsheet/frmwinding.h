@@ -44,6 +44,7 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -52,6 +53,7 @@ private:
     void retranslate();
     void recompute();
     void showSheet();
+    void keepRowsInSight();
 
     Design m_design;
     double m_I1 = 0;
