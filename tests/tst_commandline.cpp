@@ -190,6 +190,8 @@ private slots:
     void pictureBands_data();
     void pictureBands();
     void pictureOverflow();
+    void bandNames_data();
+    void bandNames();
     void failures_data();
     void failures();
     void information_data();
@@ -376,6 +378,30 @@ void TstCommandLine::pictureOverflow()
     QVERIFY2(about(red.width(), 4.25 * mm), qPrintable(QString::number(red.width())));
     QVERIFY2(about(red.top() - core.top(), 10 * mm), qPrintable(QString::number(red.top())));
     QVERIFY2(about(red.height(), 30 * mm), qPrintable(QString::number(red.height())));
+}
+
+void TstCommandLine::bandNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("times");
+
+    // The primary in the results and on the sheet, each secondary in the
+    // inputs, the results and on the sheet: then once more along its band,
+    // the thin ones in smaller type.
+    QTest::newRow("primary") << QStringLiteral("Первичная") << 3;
+    for (int secondary = 1; secondary <= 3; ++secondary)
+        QTest::addRow("secondary %d", secondary)
+            << QStringLiteral("Вторичная %1").arg(secondary) << 4;
+}
+
+void TstCommandLine::bandNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, times);
+
+    const Report& report = reportIn(CommaLocale);
+    QVERIFY2(report.problem.isEmpty(), qPrintable(report.problem));
+    QCOMPARE(report.text.count(name), times);
 }
 
 void TstCommandLine::failures_data()

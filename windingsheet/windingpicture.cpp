@@ -28,17 +28,34 @@ QColor tinted(const QColor& colour)
                             float(colour.greenF() * (1 - Red)), float(colour.blueF() * (1 - Red)));
 }
 
+// A band thinner than a line of the picture's type gets its name in smaller
+// type, as long as that still reads: from 6 pt on paper, from 9 pixels on a
+// screen. A thinner band goes unnamed.
+constexpr double SmallestNamePoints = 6;
+constexpr double SmallestNamePixels = 9;
+
 // A name written along a band, whole if it fits, else its number alone.
 void drawBandName(QPainter& painter, const QRectF& band, const SheetWinding& winding)
 {
-    const QFontMetricsF metrics(painter.font());
-    if (band.width() < metrics.height())
-        return;
+    // The painter's font measures in its device's dots, on paper as on the screen.
+    QFont font = painter.font();
+    const double lineHeight = QFontMetricsF(font).height();
+    if (band.width() < lineHeight) {
+        const double pointsPerDot = 72.0 / painter.device()->logicalDpiY();
+        const double points =
+            font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * pointsPerDot;
+        const double smaller = points * band.width() / lineHeight;
+        if (smaller < std::max(SmallestNamePoints, SmallestNamePixels * pointsPerDot))
+            return;
+        font.setPointSizeF(smaller);
+    }
+    const QFontMetricsF metrics(font);
     QString name = WindingTableModel::windingName(winding);
     if (metrics.horizontalAdvance(name) > band.height() - 4)
         name = winding.secondary == PrimaryWinding ? QStringLiteral("I")
                                                    : QString::number(winding.secondary + 1);
     painter.save();
+    painter.setFont(font);
     painter.translate(band.center());
     painter.rotate(-90);
     painter.setPen(Qt::black);
