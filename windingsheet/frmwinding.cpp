@@ -5,20 +5,16 @@
 #include "textcolour.h"
 #include "windingpicture.h"
 #include "windingtablemodel.h"
-#include "wrappingheader.h"
+#include "windingtableview.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollBar>
-#include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -50,7 +46,6 @@ const char* const GradeItems[] = {
 // Pairs of caption and control in a line: two leave the width to the table,
 // also on a small screen.
 constexpr int SettingColumns = 2;
-constexpr int RowsAlwaysShown = 4; // the primary and three secondaries
 
 QString spokenName(const QString& caption)
 {
@@ -111,20 +106,12 @@ void FrmWinding::createWidgets()
         settingsGrid->setColumnStretch(column, 1);
 
     m_model = new WindingTableModel(this);
-    m_tblWindings = new QTableView(this);
+    m_tblWindings = new WindingTableView(this);
     m_tblWindings->setObjectName("tblWindings");
     m_tblWindings->setModel(m_model);
-    m_tblWindings->verticalHeader()->hide();
-    // A line of figures a row, with a little air: the style's rows are
-    // taller than a line needs.
-    m_tblWindings->verticalHeader()->setMinimumSectionSize(1);
-    m_tblWindings->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 8);
     m_tblWindings->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tblWindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblWindings->setWordWrap(false);
-    m_tblWindings->setHorizontalHeader(new WrappingHeader(m_tblWindings));
-    // The window opens wide and high enough for every column and row.
-    m_tblWindings->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     auto* summary = new QVBoxLayout;
     const auto addLine = [this, summary](QLabel*& label, const char* name) {
@@ -236,7 +223,6 @@ void FrmWinding::recompute()
 void FrmWinding::showSheet()
 {
     m_model->setSheet(m_sheet);
-    keepRowsInSight();
     const SheetSummary summary = SummaryOf(m_sheet, LocaleDecimalSeparator());
     setText(m_lblGeometry, summary.geometry);
     setText(m_lblBuild, summary.build);
@@ -250,21 +236,6 @@ void FrmWinding::showSheet()
     m_wndPicture->setSheet(m_sheet);
 }
 
-// However small the screen, the table keeps its headers and first rows in
-// sight; the summary and the picture give way first.
-void FrmWinding::keepRowsInSight()
-{
-    const int rows = std::min(m_model->rowCount(), RowsAlwaysShown);
-    QHeaderView* header = m_tblWindings->horizontalHeader();
-    int height = 2 * m_tblWindings->frameWidth() + header->sizeHint().height();
-    for (int row = 0; row < rows; ++row)
-        height += m_tblWindings->rowHeight(row);
-    // Columns wider than the window scroll, and the scroll bar takes room.
-    if (header->length() > m_tblWindings->width() - 2 * m_tblWindings->frameWidth())
-        height += m_tblWindings->horizontalScrollBar()->sizeHint().height();
-    m_tblWindings->setMinimumHeight(height);
-}
-
 // Esc puts the sheet away; the program goes on.
 void FrmWinding::keyPressEvent(QKeyEvent* event)
 {
@@ -273,13 +244,6 @@ void FrmWinding::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-// The window's width decides whether the table scrolls sideways.
-void FrmWinding::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    keepRowsInSight();
 }
 
 // Ticks that came while it was hidden were not computed.

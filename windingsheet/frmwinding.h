@@ -17,8 +17,8 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
-class QTableView;
 class WindingPicture;
+class WindingTableView;
 class WindingTableModel;
 
 class FrmWinding : public QWidget
@@ -44,7 +44,6 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -53,7 +52,6 @@ private:
     void retranslate();
     void recompute();
     void showSheet();
-    void keepRowsInSight();
 
     Design m_design;
     double m_I1 = 0;
@@ -66,7 +64,7 @@ private:
     QDoubleSpinBox* m_spnLay = nullptr;
     QDoubleSpinBox* m_spnTemperature = nullptr;
     QList<QLabel*> m_settingCaptions;
-    QTableView* m_tblWindings = nullptr;
+    WindingTableView* m_tblWindings = nullptr;
     WindingTableModel* m_model = nullptr;
     QLabel* m_lblGeometry = nullptr;
     QLabel* m_lblBuild = nullptr;
