@@ -15,15 +15,26 @@ namespace {
 
 constexpr int WindowGap = 8; // pixels between the main window and the sheet
 
-// Puts `window` to the right of `owner`, or as far right as the screen allows.
+// Gives `window` its preferred size, or as much of it as the screen holds
+// (not the two thirds of adjustSize()), and puts it to the right of `owner`,
+// or as far right as the screen allows, its frame and all.
 void placeBeside(QWidget* window, const QWidget* owner)
 {
+    const QScreen* screen = owner->screen();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    QSize size = window->sizeHint();
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    window->resize(size); // never below its minimum size
+    const QSize outer = window->size() + frame;
     const QRect main = owner->frameGeometry();
     QPoint at(main.right() + WindowGap, main.top());
-    if (const QScreen* screen = owner->screen()) {
+    if (screen) {
         const QRect room = screen->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() - window->width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - window->height())));
+        at.setX(
+            std::max(room.left(), std::min(at.x(), room.left() + room.width() - outer.width())));
+        at.setY(
+            std::max(room.top(), std::min(at.y(), room.top() + room.height() - outer.height())));
     }
     window->move(at);
 }
@@ -49,7 +60,8 @@ void FrmCalc::mnuCore_Click()
 
 void FrmCalc::mnuWinding_Click()
 {
-    if (!m_winding) {
+    const bool first = !m_winding;
+    if (first) {
         m_winding = new FrmWinding(m_windingSettings, this);
         connect(this, &FrmCalc::ticked, m_winding, &FrmWinding::showDesign);
         connect(m_winding, &FrmWinding::settingsChanged, this,
@@ -59,11 +71,13 @@ void FrmCalc::mnuWinding_Click()
                 });
         // F2 and F3 work in the sheet as well.
         m_winding->addActions({m_mnuCore, m_mnuWinding});
-        m_winding->adjustSize();
-        placeBeside(m_winding, this);
     }
     m_winding->showDesign(design(), OrZero(m_values.I1));
     m_winding->show();
+    if (first) {
+        // Sized once it shows its sheet, for the rows and columns it has.
+        placeBeside(m_winding, this);
+    }
     m_winding->raise();
     m_winding->activateWindow();
 }

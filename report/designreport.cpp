@@ -223,8 +223,21 @@ QString WriteReportPdf(const QString& path, const ReportSource& source)
                 QCoreApplication::translate("DesignReport", "расчет выходит за пределы чисел"));
         }
     }
+    // Unbuffered, as the design file is saved: a buffered QSaveFile that
+    // fails only in the flush at commit() reports an unknown error instead
+    // of why (and may commit a file cut short, QTBUG-75077).
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(file.errorString());
+    const QByteArray& data = pdf.data();
+    for (qint64 written = 0; written < data.size();) {
+        // A short write is retried, so the next one says why it failed.
+        const qint64 count = file.write(data.constData() + written, data.size() - written);
+        if (count <= 0)
+            return failed(file.errorString());
+        written += count;
+    }
+    if (!file.commit())
         return failed(file.errorString());
     return {};
 }

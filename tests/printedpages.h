@@ -4,12 +4,11 @@
 // program's print jobs. CTest runs the printing tests with CUPS_SERVER set to
 // that server and VITKOVED_PRINTED_DIR to the folder its PDF queue writes to.
 
+#include "pdfpages.h"
+
 #include <QDir>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -81,46 +80,9 @@ inline bool readyForNextJob()
     return waitUntilIdle() && clearOutput();
 }
 
-// Runs one of the CUPS or poppler command-line tools; its standard output, or
-// an empty array and the reason in `error`.
-inline QByteArray runTool(const QString& program, const QStringList& arguments, QString* error)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        *error = program + QStringLiteral(" failed: ") + process.errorString() + ' ' +
-                 QString::fromLocal8Bit(process.readAllStandardError());
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
-
-inline int pageCount(const QString& pdf, QString* error)
-{
-    const QByteArray info = runTool(QStringLiteral("pdfinfo"), {pdf}, error);
-    const auto match =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(QString::fromLatin1(info));
-    if (!match.hasMatch()) {
-        error->append(QStringLiteral(" no page count in pdfinfo output"));
-        return -1;
-    }
-    return match.captured(1).toInt();
-}
-
-// The first page of `pdf` as pixels at `dpi` dots per inch.
-inline QImage renderFirstPage(const QString& pdf, int dpi, QString* error)
-{
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    runTool(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), pdf, prefix},
-            error);
-    QImage page(prefix + QStringLiteral(".png"));
-    return page.convertToFormat(QImage::Format_RGB32);
-}
+using pdfpages::pageCount;
+using pdfpages::renderFirstPage;
+using pdfpages::runTool;
 
 inline bool isWhite(QRgb pixel)
 {

@@ -2,11 +2,13 @@
 // windings entered in the main window and its ticks, the sheet's own
 // settings, Esc.
 
+#include "designfile.h"
 #include "frmcalc.h"
 #include "windowdriver.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +16,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -78,6 +84,9 @@ private slots:
     void escHidesOnly_data();
     void escHidesOnly();
     void quietTickRepaintsNothing();
+    void wholeTableShows_data();
+    void wholeTableShows();
+    void onTheScreen();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -101,6 +110,7 @@ private:
     void openSheet();
     void useCore(const QString& plate, const QString& stack);
     void enterWinding(int row, const QString& volts, const QString& amperes);
+    void openDesign(int secondaries);
 
     std::unique_ptr<FrmCalc> m_window;
 };
@@ -209,7 +219,8 @@ void TstFrmWinding::followsTheTicks()
     QCOMPARE(line("lblGeometry"), QStringLiteral("Сердечник Ш20×40"));
     QCOMPARE(line("lblBuild"), QStringLiteral("Толщина намотки 4,25 мм из 8,50 мм"));
     QCOMPARE(line("lblFits"), QStringLiteral("Обмотки умещаются в окне"));
-    QCOMPARE(sheetPart<QLabel>("lblFits")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(sheetPart<QLabel>("lblFits")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 255));
 
     // A second secondary shows at the next tick, in row order.
     enterWinding(2, "6,3", "0,3");
@@ -222,10 +233,10 @@ void TstFrmWinding::followsTheTicks()
 void TstFrmWinding::columns()
 {
     openSheet();
-    const QStringList expected{"Обмотка",      "U, В",         "I, А",          "Витков",
-                               "Ø расч., мм",   "Провод, мм",   "Ø в изол., мм", "Витков в слое",
-                               "Слоев",         "Толщина, мм",  "Длина, м",      "Масса, г",
-                               "R, Ом",         "ΔU, В",        "P, Вт"};
+    const QStringList expected{"Обмотка",     "U, В",        "I, А",          "Витков",
+                               "Ø расч., мм", "Провод, мм",  "Ø в изол., мм", "Витков в слое",
+                               "Слоев",       "Толщина, мм", "Длина, м",      "Масса, г",
+                               "R, Ом",       "ΔU, В",       "P, Вт"};
     QStringList shown;
     auto* model = sheetPart<QTableView>("tblWindings")->model();
     for (int column = 0; column < model->columnCount(); ++column)
@@ -244,7 +255,8 @@ void TstFrmWinding::overflowShownInRed()
     QVERIFY(tick());
     QCOMPARE(line("lblBuild"), QStringLiteral("Толщина намотки 31,19 мм из 8,50 мм"));
     QCOMPARE(line("lblFits"), QStringLiteral("Обмотки не умещаются: не хватает 22,69 мм"));
-    QCOMPARE(sheetPart<QLabel>("lblFits")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(sheetPart<QLabel>("lblFits")->palette().color(QPalette::WindowText),
+             QColor(255, 0, 0));
     settle();
     QVERIFY(redPixels(sheetPart<QWidget>("wndPicture")->grab().toImage()) > 100);
 
@@ -347,6 +359,100 @@ void TstFrmWinding::quietTickRepaintsNothing()
         settle();
     }
     QCOMPARE(paints.count, 0);
+}
+
+// A design of a Ш20×40 core and `secondaries` windings of 12 V and 0.5 A,
+// opened in the main window as from the command line.
+void TstFrmWinding::openDesign(int secondaries)
+{
+    Design design;
+    design.Sc = 8;
+    design.So = 3;
+    design.core = CoreGeometry{"Ш20", 20, 40, 10, 30};
+    for (int row = 0; row < secondaries; ++row)
+        design.secondaries[row] = {12, 0.5};
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("design.vitkoved"));
+    QCOMPARE(SaveDesignFile(path, design), QString());
+    QVERIFY(m_window->openFile(path));
+    QVERIFY(tick());
+}
+
+void TstFrmWinding::wholeTableShows_data()
+{
+    QTest::addColumn<int>("secondaries");
+
+    QTest::newRow("three secondaries") << 3;
+    QTest::newRow("all ten secondaries") << 10;
+}
+
+// With room on the screen, every column and row shows without scrolling,
+// every title whole over its lines and every figure whole in its cell.
+void TstFrmWinding::wholeTableShows()
+{
+    QFETCH(int, secondaries);
+
+    openDesign(secondaries);
+    openSheet();
+    settle();
+    auto* table = sheetPart<QTableView>("tblWindings");
+    QCOMPARE(table->model()->rowCount(), secondaries + 1);
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+
+    QHeaderView* header = table->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics metrics = header->fontMetrics();
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+        const int width = header->sectionSize(column) - 2 * margin;
+        for (const QString& word : title.split(u' '))
+            QVERIFY2(metrics.horizontalAdvance(word) <= width, qPrintable(title));
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000),
+                                                  Qt::AlignCenter | Qt::TextWordWrap, title);
+        QVERIFY2(needed.height() <= header->height() - 2 * margin, qPrintable(title));
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QString text = table->model()->index(row, column).data().toString();
+            QVERIFY2(table->fontMetrics().horizontalAdvance(text) <= header->sectionSize(column),
+                     qPrintable(text));
+        }
+    }
+}
+
+// However small the screen, the sheet lies on it whole, and shows the titles
+// and the first four rows of its table above its summary and picture.
+void TstFrmWinding::onTheScreen()
+{
+    openDesign(3);
+    openSheet();
+    settle();
+    QWidget* window = sheet();
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1×%2 at %3,%4")
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())));
+    auto* table = sheetPart<QTableView>("tblWindings");
+    const QRect lastRow = table->visualRect(table->model()->index(3, 0));
+    QVERIFY(lastRow.isValid());
+    QVERIFY2(table->viewport()->rect().contains(lastRow), "the last row shows whole");
+    for (const char* name : {"lblGeometry", "lblFits", "wndPicture"}) {
+        auto* part = sheetPart<QWidget>(name);
+        QVERIFY2(part->geometry().top() >= table->geometry().bottom(), name);
+        QVERIFY2(window->rect().contains(part->geometry()), name);
+    }
+    QVERIFY(sheetPart<QWidget>("wndPicture")->height() >=
+            sheetPart<QWidget>("wndPicture")->minimumSizeHint().height());
+    // Each caption of the settings on one line, whole.
+    for (QLabel* caption : window->findChildren<QLabel*>()) {
+        if (!caption->buddy())
+            continue;
+        QVERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->text()));
+        QVERIFY2(window->rect().contains(caption->buddy()->geometry()),
+                 qPrintable(caption->text()));
+    }
 }
 
 QTEST_MAIN(TstFrmWinding)

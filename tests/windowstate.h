@@ -42,17 +42,23 @@ inline QStringList visibleState(const FrmCalc& window)
     return state;
 }
 
-// Opens the File menu with the mouse and clicks Print.
-inline void clickFilePrint(FrmCalc& window)
+// Opens the File menu with the mouse and clicks its item `name`.
+inline void clickFileItem(FrmCalc& window, const char* name)
 {
     auto* fileMenu = window.findChild<QMenu*>(QStringLiteral("file_menu"));
-    auto* print = window.findChild<QAction*>(QStringLiteral("mnuPrint"));
-    QVERIFY(fileMenu && print);
+    auto* item = window.findChild<QAction*>(QString::fromLatin1(name));
+    QVERIFY(fileMenu && item);
     QMenuBar* bar = window.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {},
                       bar->actionGeometry(fileMenu->menuAction()).center());
     QVERIFY(QTest::qWaitForWindowExposed(fileMenu));
-    QTest::mouseClick(fileMenu, Qt::LeftButton, {}, fileMenu->actionGeometry(print).center());
+    QTest::mouseClick(fileMenu, Qt::LeftButton, {}, fileMenu->actionGeometry(item).center());
+}
+
+// Opens the File menu with the mouse and clicks Print.
+inline void clickFilePrint(FrmCalc& window)
+{
+    clickFileItem(window, "mnuPrint");
 }
 
 struct MessageSeen

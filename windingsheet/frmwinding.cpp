@@ -5,16 +5,15 @@
 #include "textcolour.h"
 #include "windingpicture.h"
 #include "windingtablemodel.h"
+#include "windingtableview.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,7 +43,9 @@ const char* const GradeItems[] = {
 };
 // clang-format on
 
-constexpr int SettingColumns = 3; // pairs of caption and control in a line
+// Pairs of caption and control in a line: two leave the width to the table,
+// also on a small screen.
+constexpr int SettingColumns = 2;
 
 QString spokenName(const QString& caption)
 {
@@ -59,8 +60,7 @@ void setText(QLabel* label, const QString& text)
 
 } // namespace
 
-FrmWinding::FrmWinding(const WindingSettings& settings, QWidget* owner)
-    : QWidget(owner, Qt::Window)
+FrmWinding::FrmWinding(const WindingSettings& settings, QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName("frmWinding");
     createWidgets();
@@ -106,16 +106,12 @@ void FrmWinding::createWidgets()
         settingsGrid->setColumnStretch(column, 1);
 
     m_model = new WindingTableModel(this);
-    m_tblWindings = new QTableView(this);
+    m_tblWindings = new WindingTableView(this);
     m_tblWindings->setObjectName("tblWindings");
     m_tblWindings->setModel(m_model);
-    m_tblWindings->verticalHeader()->hide();
     m_tblWindings->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tblWindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblWindings->setWordWrap(false);
-    m_tblWindings->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_tblWindings->horizontalHeader()->setStretchLastSection(true);
-    m_tblWindings->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
 
     auto* summary = new QVBoxLayout;
     const auto addLine = [this, summary](QLabel*& label, const char* name) {

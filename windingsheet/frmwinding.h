@@ -17,8 +17,8 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
-class QTableView;
 class WindingPicture;
+class WindingTableView;
 class WindingTableModel;
 
 class FrmWinding : public QWidget
@@ -64,7 +64,7 @@ private:
     QDoubleSpinBox* m_spnLay = nullptr;
     QDoubleSpinBox* m_spnTemperature = nullptr;
     QList<QLabel*> m_settingCaptions;
-    QTableView* m_tblWindings = nullptr;
+    WindingTableView* m_tblWindings = nullptr;
     WindingTableModel* m_model = nullptr;
     QLabel* m_lblGeometry = nullptr;
     QLabel* m_lblBuild = nullptr;

@@ -18,19 +18,45 @@ const std::array<QColor, 6> BandColours = {
 const QColor Steel(0x9a, 0x9a, 0x9a);
 const QColor Bobbin(0xd8, 0xc0, 0x90);
 const QColor Insulation(0x60, 0x60, 0x60);
-const QColor Overflow(255, 0, 0, 110);
+
+// What does not fit is tinted red. The red is mixed into each colour, not
+// laid over it with alpha: a translucent fill makes a PostScript print path
+// (Ghostscript in CUPS) turn the whole page into one picture.
+QColor tinted(const QColor& colour)
+{
+    constexpr double Red = 110.0 / 255;
+    return QColor::fromRgbF(float(colour.redF() * (1 - Red) + Red),
+                            float(colour.greenF() * (1 - Red)), float(colour.blueF() * (1 - Red)));
+}
+
+// A band thinner than a line of the picture's type gets its name in smaller
+// type, as long as that still reads: from 6 pt on paper, from 9 pixels on a
+// screen. A thinner band goes unnamed.
+constexpr double SmallestNamePoints = 6;
+constexpr double SmallestNamePixels = 9;
 
 // A name written along a band, whole if it fits, else its number alone.
 void drawBandName(QPainter& painter, const QRectF& band, const SheetWinding& winding)
 {
-    const QFontMetricsF metrics(painter.font());
-    if (band.width() < metrics.height())
-        return;
+    // The painter's font measures in its device's dots, on paper as on the screen.
+    QFont font = painter.font();
+    const double lineHeight = QFontMetricsF(font).height();
+    if (band.width() < lineHeight) {
+        const double pointsPerDot = 72.0 / painter.device()->logicalDpiY();
+        const double points =
+            font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * pointsPerDot;
+        const double smaller = points * band.width() / lineHeight;
+        if (smaller < std::max(SmallestNamePoints, SmallestNamePixels * pointsPerDot))
+            return;
+        font.setPointSizeF(smaller);
+    }
+    const QFontMetricsF metrics(font);
     QString name = WindingTableModel::windingName(winding);
     if (metrics.horizontalAdvance(name) > band.height() - 4)
         name = winding.secondary == PrimaryWinding ? QStringLiteral("I")
                                                    : QString::number(winding.secondary + 1);
     painter.save();
+    painter.setFont(font);
     painter.translate(band.center());
     painter.rotate(-90);
     painter.setPen(Qt::black);
@@ -67,43 +93,47 @@ void PaintWindingWindow(QPainter& painter, const QRectF& area, const WindingShee
     painter.setPen(Qt::NoPen);
     const QRectF steel = box(0, 0, limb + core.c + limb, height);
     const QRectF window = box(limb, limb, core.c, core.h);
-    painter.setBrush(Steel);
-    painter.drawRect(steel);
-    painter.setBrush(Qt::white);
-    painter.drawRect(window);
-
-    // The bobbin: its wall along the leg and its cheeks above and below.
     const double wallTop = limb + bobbin;
     const double woundHeight = core.h - 2 * bobbin;
-    painter.setBrush(Bobbin);
-    painter.drawRect(box(limb, limb, bobbin, core.h));
     const double cheekLength = std::max(0.0, core.c - settings.clearance);
-    painter.drawRect(box(limb, limb, cheekLength, bobbin));
-    painter.drawRect(box(limb, limb + core.h - bobbin, cheekLength, bobbin));
 
-    double x = limb + bobbin;
-    for (int i = 0; i < sheet.count; ++i) {
-        const SheetWinding& winding = sheet.windings[i];
-        if (winding.fitsHeight && woundHeight > 0) {
-            const QRectF band = box(x, wallTop, winding.build, woundHeight);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(BandColours[std::size_t(i) % BandColours.size()]);
-            painter.drawRect(band);
-            drawBandName(painter, band, winding);
-            x += winding.build;
+    // Every part, in its own colour or tinted; where the windings end, mm.
+    const auto paintParts = [&](bool tint) {
+        const auto fill = [&](const QRectF& part, const QColor& colour) {
+            painter.setBrush(tint ? tinted(colour) : colour);
+            painter.drawRect(part);
+        };
+        fill(steel, Steel);
+        fill(window, Qt::white);
+        // The bobbin: its wall along the leg and its cheeks above and below.
+        fill(box(limb, limb, bobbin, core.h), Bobbin);
+        fill(box(limb, limb, cheekLength, bobbin), Bobbin);
+        fill(box(limb, limb + core.h - bobbin, cheekLength, bobbin), Bobbin);
+
+        double x = limb + bobbin;
+        for (int i = 0; i < sheet.count; ++i) {
+            const SheetWinding& winding = sheet.windings[i];
+            if (winding.fitsHeight && woundHeight > 0) {
+                const QRectF band = box(x, wallTop, winding.build, woundHeight);
+                fill(band, BandColours[std::size_t(i) % BandColours.size()]);
+                drawBandName(painter, band, winding);
+                painter.setPen(Qt::NoPen);
+                x += winding.build;
+            }
+            fill(box(x, wallTop, settings.insulation, std::max(0.0, woundHeight)), Insulation);
+            x += settings.insulation;
         }
-        const double insulation = settings.insulation;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Insulation);
-        painter.drawRect(box(x, wallTop, insulation, std::max(0.0, woundHeight)));
-        x += insulation;
-    }
+        return x;
+    };
+    const double end = paintParts(false);
 
-    // What lies beyond the room the window leaves it.
+    // What lies beyond the room the window leaves it, once more in red.
     const double room = limb + bobbin + sheet.space;
-    if (x > room) {
-        painter.setBrush(Overflow);
-        painter.drawRect(box(room, limb, x - room, core.h));
+    if (end > room) {
+        painter.save();
+        painter.setClipRect(box(room, limb, end - room, core.h), Qt::IntersectClip);
+        paintParts(true);
+        painter.restore();
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1));

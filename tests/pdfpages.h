@@ -1,0 +1,90 @@
+#pragma once
+
+// Reading a PDF back as a reader sees it, through poppler's command-line
+// tools: its pages, its text and the pixels of its first page.
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace pdfpages {
+
+// Runs one of the CUPS or poppler command-line tools; its standard output, or
+// an empty array and the reason in `error`.
+inline QByteArray runTool(const QString& program, const QStringList& arguments, QString* error)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        *error = program + QStringLiteral(" failed: ") + process.errorString() + ' ' +
+                 QString::fromLocal8Bit(process.readAllStandardError());
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+inline int pageCount(const QString& pdf, QString* error)
+{
+    const QByteArray info = runTool(QStringLiteral("pdfinfo"), {pdf}, error);
+    const auto match =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(QString::fromLatin1(info));
+    if (!match.hasMatch()) {
+        error->append(QStringLiteral(" no page count in pdfinfo output"));
+        return -1;
+    }
+    return match.captured(1).toInt();
+}
+
+// The first page of `pdf` as pixels at `dpi` dots per inch.
+inline QImage renderFirstPage(const QString& pdf, int dpi, QString* error)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, prefix},
+            error);
+    QImage page(prefix + QStringLiteral(".png"));
+    return page.convertToFormat(QImage::Format_RGB32);
+}
+
+// Every page's text with each run of spaces and line ends as one space, so
+// that a sentence the page wraps reads as one line, and a table row, kept in
+// its line by the layout mode, as its cells one after another.
+inline QString text(const QString& pdf, QString* error)
+{
+    const QByteArray text = runTool(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                     QStringLiteral("UTF-8"), pdf, QStringLiteral("-")},
+                                    error);
+    return QString::fromUtf8(text).simplified();
+}
+
+// How many rows a listing of pdfimages or pdffonts has below its two
+// lines of headings.
+inline int rowsBelowHeadings(const QByteArray& listing)
+{
+    return std::max(0, int(listing.count('\n')) - 2);
+}
+
+// Pictures placed on the pages.
+inline int imageCount(const QString& pdf, QString* error)
+{
+    return rowsBelowHeadings(
+        runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, error));
+}
+
+// Fonts the text is written in: none where text has become a picture.
+inline int fontCount(const QString& pdf, QString* error)
+{
+    return rowsBelowHeadings(runTool(QStringLiteral("pdffonts"), {pdf}, error));
+}
+
+} // namespace pdfpages
