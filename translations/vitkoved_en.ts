@@ -555,7 +555,7 @@ mains transformers for radio amateurs</translation>
     </message>
     <message>
         <source>Кол-во витков :   Площадь сечения проводов:   Диаметры проводов :</source>
-        <translation>Turns :                           Wire sections :                  Bare diameters :</translation>
+        <translation>Turns :                             Sections, mm² :                     Diameters, mm :</translation>
     </message>
     <message>
         <source>Колво витков во вторичных обмотках</source>
@@ -579,7 +579,7 @@ mains transformers for radio amateurs</translation>
     </message>
     <message>
         <source>кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм кв.мм</source>
-        <translation>mm² mm² mm² mm² mm² mm² mm² mm² mm² mm²</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Диаметры проводов без изоляции вторичных обмоток</source>
@@ -591,7 +591,7 @@ mains transformers for radio amateurs</translation>
     </message>
     <message>
         <source>мм мм мм мм мм мм мм мм мм мм</source>
-        <translation>mm mm mm mm mm mm mm mm mm mm</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Ввод напряжения вторичной обмотки :</source>
