@@ -311,6 +311,8 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void saveAddsTheSuffix();
+    void longOpenedTexts_data();
+    void longOpenedTexts();
     void recentFiles_data();
     void recentFiles();
     void recentEntryOpens();
@@ -984,6 +986,52 @@ void TstFileMenu::saveAddsTheSuffix()
     QVERIFY(!QFileInfo::exists(path("без суффикса")));
     QCOMPARE(fileBytes(path("без суффикса.vitkoved")), WriteDesign(m_window->design()));
     QCOMPARE(shownTitle(), "без суффикса.vitkoved — " + AppTitle);
+}
+
+void TstFileMenu::longOpenedTexts_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QStringList>("keys"); // key names, or digits to type
+    QTest::addColumn<QString>("shown");
+
+    // The file holds U1 1000000, Sc 12.8 and So 462.6: 7, 4 and 5 characters
+    // where the user may make 5, 3 and 3.
+    QTest::newRow("as opened") << QByteArray("txtSo") << QStringList{} << "462.6";
+    QTest::newRow("one taken, one typed back")
+        << QByteArray("txtSo") << QStringList{"Home", "Delete", "End", "0"} << "62.6";
+    QTest::newRow("the primary one shorter, then typed")
+        << QByteArray("txtU1") << QStringList{"End", "Backspace", "7"} << "100000";
+    QTest::newRow("back within the limit")
+        << QByteArray("txtSo") << QStringList{"Home", "Delete", "Delete", "End", "5"} << "2.6";
+    QTest::newRow("one replaced in place")
+        << QByteArray("txtSc") << QStringList{"Home", "Shift+Right", "9"} << "92.8";
+    QTest::newRow("all replaced") << QByteArray("txtU1")
+                                  << QStringList{"End", "Shift+Home", "1234567"} << "12345";
+}
+
+// A text from the file may be longer than the user may make; the user's
+// edits never make it longer again.
+void TstFileMenu::longOpenedTexts()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, shown);
+
+    Design design;
+    design.U1 = 1000000;
+    design.Sc = 12.8;
+    design.So = 462.6;
+    QVERIFY(writeFile(path("длинный.vitkoved"), WriteDesign(design)));
+    open(path("длинный.vitkoved"));
+    auto* edit = child<QLineEdit>(field.constData());
+    edit->setFocus();
+    for (const QString& key : keys) {
+        if (key.front().isDigit())
+            QTest::keyClicks(edit, key);
+        else
+            QTest::keySequence(edit, QKeySequence(key));
+    }
+    QCOMPARE(edit->text(), shown);
 }
 
 void TstFileMenu::recentFiles_data()
