@@ -37,7 +37,7 @@ check_mime_package() {
     (
         data=$(mktemp -d)
         trap 'rm -rf "$data"' EXIT
-        # Only this folder is searched: the system's database plays no part.
+        # Only this folder is searched, never the system's database.
         export XDG_DATA_HOME="$data" XDG_DATA_DIRS="$data"
         mkdir -p "$data/mime/packages"
         cp "$package" "$data/mime/packages/"
