@@ -33,6 +33,9 @@ DesignRead LoadDesignFile(const QString& path)
         return NotOpened(path, QCoreApplication::translate("DesignFile", "это папка, а не файл"));
     if (!info.exists())
         return NotOpened(path, QCoreApplication::translate("DesignFile", "такого файла нет"));
+    // A pipe or a device would keep the program waiting for data that may never come.
+    if (!info.isFile())
+        return NotOpened(path, QCoreApplication::translate("DesignFile", "это не обычный файл"));
     if (info.size() > MaxDesignFileSize)
         return NotOpened(path, TooLarge());
 

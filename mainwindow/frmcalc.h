@@ -132,7 +132,14 @@ private:
     bool saveTo(const QString& path);
     void rememberFile(const QString& path);
     void updateTitle();
-    bool keepChangesFirst();
+    // Asks to save a changed design before it is replaced: by a new one or
+    // by one opened. False: the user keeps it.
+    enum class Replacement
+    {
+        New,
+        Opened,
+    };
+    bool keepChangesFirst(Replacement replacement = Replacement::Opened);
     void showRecentFiles();
     ReportSource reportSource() const;
     // frmcalc_language.cpp

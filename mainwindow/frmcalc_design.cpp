@@ -9,6 +9,7 @@
 #include "userlengthlimit.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 
 WindingsInput FrmCalc::fieldTexts() const
 {
@@ -42,9 +43,17 @@ void FrmCalc::applyDesign(const Design& design)
     // The result columns start again from the design-time "0" until the
     // tick has sized the new windings.
     showTable(texts.table);
+    // The rows chosen for the last entries belong to the design shown before;
+    // where the keyboard stands in a list stays where it is.
+    for (QListWidget* column : m_lists)
+        column->clearSelection();
     setWindingSettings(design.winding);
     try {
-        showPower(RecalcPower(texts.table, decimalSeparator()));
+        PowerResult power = RecalcPower(texts.table, decimalSeparator());
+        // No winding at all: the "0" of a new window, which no entry has replaced.
+        if (design.secondaries == Design{}.secondaries)
+            power.PrText = power.ScSoText = IntegerToText(0);
+        showPower(power);
     } catch (const CalcError&) {
         // Only a load far beyond what the entry takes leaves the range of a double.
     }

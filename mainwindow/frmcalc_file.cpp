@@ -88,14 +88,16 @@ void FrmCalc::updateTitle()
 
 // Before another design replaces this one: true when the user lets it go,
 // saved or not.
-bool FrmCalc::keepChangesFirst()
+bool FrmCalc::keepChangesFirst(Replacement replacement)
 {
     if (design() == m_savedDesign)
         return true;
     const QString text =
-        m_fileName.isEmpty()
-            ? tr("Сохранить этот расчет перед тем, как открыть другой?")
-            : tr("Сохранить изменения в «%1»?").arg(QFileInfo(m_fileName).fileName());
+        !m_fileName.isEmpty()
+            ? tr("Сохранить изменения в «%1»?").arg(QFileInfo(m_fileName).fileName())
+        : replacement == Replacement::New
+            ? tr("Сохранить этот расчет перед тем, как начать новый?")
+            : tr("Сохранить этот расчет перед тем, как открыть другой?");
     QMessageBox box(QMessageBox::Question, ApplicationTitle, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
@@ -126,7 +128,7 @@ void FrmCalc::showRecentFiles()
 
 void FrmCalc::mnuNew_Click()
 {
-    if (!keepChangesFirst())
+    if (!keepChangesFirst(Replacement::New))
         return;
     applyDesign(Design{});
     rememberFile(QString());

@@ -21,10 +21,13 @@ void UserLengthLimit::setProgramText(QLineEdit* field, const QString& text)
 
 void UserLengthLimit::edited()
 {
-    if (m_field->maxLength() <= m_length || m_field->text().size() > m_length)
+    // The raised limit follows the program's text down as the user shortens
+    // it, so that typing never makes it longer again.
+    const int length = std::max(m_length, int(m_field->text().size()));
+    if (m_field->maxLength() <= length)
         return;
     // Setting the limit puts the text in again; the cursor stays where it was.
     const int cursor = m_field->cursorPosition();
-    m_field->setMaxLength(m_length);
+    m_field->setMaxLength(length);
     m_field->setCursorPosition(cursor);
 }

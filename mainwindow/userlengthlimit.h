@@ -3,8 +3,8 @@
 // The most characters the user can make in a number field, by typing or by
 // pasting. A text the program writes itself (a core picked in the core
 // picker, an opened design) is not bound by it: the field's limit is raised
-// to hold that text, and comes back down once the user's edits bring the
-// text within the user's limit again.
+// to hold that text, and comes down with every character the user's edits
+// take from it, to the user's limit once the text is within it again.
 
 #include <QObject>
 

@@ -10,8 +10,10 @@ VITKOVED_PACKAGES=(
     # read its jobs back, and poppler to read its pages.
     libcups2-dev cups-daemon cups-client printer-driver-cups-pdf ghostscript poppler-utils
     # The install and package checks: the validators, and what cpack -G DEB
-    # runs to compute the package's dependencies.
+    # runs to compute the package's dependencies; for the design file type,
+    # a database built from it and GIO asked what a .vitkoved file is.
     desktop-file-utils appstream dpkg-dev file
+    shared-mime-info libxml2-utils libglib2.0-bin
 )
 
 # What scripts/bench needs besides: Google Benchmark, Xvfb for the window

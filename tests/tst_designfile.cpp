@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <utility>
 
 Q_DECLARE_METATYPE(Design)
@@ -121,6 +122,7 @@ enum class Source
     Folder,           // a folder of that name
     Missing,          // nothing at that path
     NoReadPermission, // the file with mode 000
+    Pipe,             // a named pipe nothing writes to
 };
 
 enum class SaveFailure
@@ -562,6 +564,7 @@ void TstDesignFile::refuses_data()
     QTest::newRow("no such file") << Source::Missing << QByteArray() << QString("такого файла нет");
     QTest::newRow("mode 000") << Source::NoReadPermission << HandWritten
                               << QString("его не удалось прочитать (Permission denied)");
+    QTest::newRow("named pipe") << Source::Pipe << QByteArray() << QString("это не обычный файл");
 }
 
 void TstDesignFile::refuses()
@@ -586,6 +589,9 @@ void TstDesignFile::refuses()
         QVERIFY(QDir(dir.path()).mkdir("плохой.vitkoved"));
         break;
     case Source::Missing:
+        break;
+    case Source::Pipe:
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         break;
     case Source::NoReadPermission: {
         WriteFile(path, content);

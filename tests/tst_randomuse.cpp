@@ -1,9 +1,13 @@
 // A long, seeded run of random user actions on the real main window: typing
 // and pasting into the three fields, choosing list rows and answering the
-// entry dialog with anything at all, ticks, Print, About and Ok, and every
-// message box answered. After each action the window must still hold only
-// texts the program can read back, never "inf" or "nan", a positive primary
-// voltage, and at most one message box may ever be open.
+// entry dialog with anything at all, ticks, Print, About and Ok, the core
+// picker (F2) taken or cancelled, the winding sheet (F3) and its settings,
+// and the File menu: saving into a temporary folder, opening good and bad
+// files there, New, the recent files and files dropped on the window, with
+// the real file dialogs and every message box answered. After each action
+// the window must still hold only texts the program can read back, never
+// "inf" or "nan", a positive primary voltage, and at most one message box
+// may ever be open.
 //
 // The seed is printed at the start; VITKOVED_SEED=<seed> replays a run, and
 // VITKOVED_ACTIONS=<n> changes its length. The window's own timer is stopped
@@ -13,13 +17,20 @@
 // does not exist, so Print meets "no printer" and its message; with it set,
 // Print uses the default printer, and the run is skipped if there is none.
 
+#include "designfile.h"
 #include "frmcalc.h"
 #include "numbertext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -28,14 +39,22 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <array>
 #include <deque>
 #include <functional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -49,6 +68,7 @@ bool printerRun()
 
 const char* const ListNames[] = {"lstU", "lstI", "lstW2", "lstQ2", "lstD2"};
 const char* const FieldNames[] = {"txtU1", "txtSc", "txtSo"};
+const int FieldLimits[] = {5, 3, 3}; // characters the user may make there
 // Results written as "fixed" texts: "0" at the start, then two decimals.
 const char* const FixedLabels[] = {"lblP", "lblScSo", "lblI1", "lblQ1", "lblD1"};
 
@@ -176,9 +196,38 @@ QString randomText(Rng& rng)
     }
 }
 
-// A message box or input dialog that is open, answered by a zero-delay
-// queued call from inside its own event loop; every dialog that follows
-// (the entry asked again, its warning, a tick's message) is answered in turn.
+// The files of the run, in its temporary folder.
+struct Files
+{
+    QStringList open; // good and bad designs, files saved before, and a name that is not there
+    QStringList save; // names to save under, some there already, one in no folder
+    QStringList drop; // what may be dropped: designs, a text file, a missing design
+};
+
+// Types a path into a file dialog's name field, which goes by what is typed
+// only while it has the keyboard.
+bool typePath(QFileDialog* dialog, const QString& path)
+{
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!edit)
+        return false;
+    dialog->activateWindow();
+    edit->setFocus();
+    if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }, 2000))
+        return false;
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    typeText(edit, path);
+    // Enter on the list of completions would take its first name instead.
+    if (QWidget* completions = QApplication::activePopupWidget())
+        QTest::keyClick(completions, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return true;
+}
+
+// A message box, input dialog, file dialog or the core picker that is open,
+// answered by a zero-delay queued call from inside its own event loop; every
+// dialog that follows (the entry asked again, its warning, a tick's message,
+// "replace?") is answered in turn.
 class Answerer
 {
 public:
@@ -186,6 +235,7 @@ public:
 
     // Extra work that may happen while an input dialog is open (a due tick).
     std::function<void()> whileDialogOpen;
+    const Files* files = nullptr;
 
     // From the start of an action on; the answering ends once the action has
     // returned and no dialog has come up for a few rounds of events.
@@ -232,6 +282,12 @@ private:
             return;
         }
         m_idleRounds = 0;
+        // An answer further up the stack waits for its events or for a
+        // dialog it opened.
+        if (m_busy.contains(modal)) {
+            post();
+            return;
+        }
         if (++m_answered > 60) {
             fail("a dialog keeps coming back");
             modal->close();
@@ -239,12 +295,18 @@ private:
             return;
         }
         post(); // for whatever opens next, nested or not
+        m_busy.append(modal);
         if (auto* input = qobject_cast<QInputDialog*>(modal))
             answerInput(input);
         else if (auto* box = qobject_cast<QMessageBox*>(modal))
             answerMessage(box);
+        else if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            answerFile(dialog);
+        else if (modal->objectName() == "frmCore")
+            answerCore(modal);
         else
             fail("unexpected modal window " + modal->objectName());
+        m_busy.removeAll(modal);
     }
 
     void checkMessageBoxes()
@@ -312,8 +374,9 @@ private:
         default:
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 QTest::mouseClick(ok, Qt::LeftButton);
-            else if (!box->buttons().isEmpty())
-                QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+            else if (!box->buttons().isEmpty()) // Save, Discard, Cancel; Yes, No
+                QTest::mouseClick(box->buttons().at(m_rng.below(int(box->buttons().size()))),
+                                  Qt::LeftButton);
             break;
         }
         if (box->isVisible()) {
@@ -322,7 +385,79 @@ private:
         }
     }
 
+    // A path typed into the name field and Enter, Cancel or Esc.
+    void answerFile(QFileDialog* dialog)
+    {
+        const int roll = m_rng.below(100);
+        if (roll < 10) {
+            if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        } else if (roll < 15) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            const QStringList& paths =
+                dialog->acceptMode() == QFileDialog::AcceptOpen ? files->open : files->save;
+            if (!typePath(dialog, paths.at(m_rng.below(int(paths.size())))))
+                fail("the file dialog's name field did not get the keyboard");
+        }
+    }
+
+    // A plate stepped to with the keyboard, sometimes sizes typed or the
+    // lightest plate asked for, then Ok, Cancel or Esc.
+    void answerCore(QWidget* dialog)
+    {
+        auto* plate = dialog->findChild<QComboBox*>("cmbPlate");
+        auto* ok = dialog->findChild<QPushButton*>("cmdOk");
+        auto* cancel = dialog->findChild<QPushButton*>("cmdCancel");
+        auto* suggest = dialog->findChild<QPushButton*>("cmdSuggest");
+        if (!plate || !ok || !cancel || !suggest) {
+            fail("the core picker without its plate list or buttons");
+            dialog->close();
+            return;
+        }
+        if (m_rng.chance(70)) {
+            QTest::keyClick(plate, Qt::Key_Home);
+            for (int i = m_rng.below(plate->count()); i > 0; --i)
+                QTest::keyClick(plate, Qt::Key_Down);
+        }
+        static const char* const Sizes[] = {"spnA", "spnB", "spnC", "spnH"};
+        for (int i = m_rng.below(3); i > 0; --i) {
+            auto* size = dialog->findChild<QDoubleSpinBox*>(m_rng.pick(Sizes));
+            QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
+            const QString text = randomText(m_rng).left(12);
+            if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; }))
+                typeText(size, text);
+        }
+        if (m_rng.chance(20))
+            QTest::mouseClick(suggest, Qt::LeftButton); // its message, if any, comes in between
+        if (!dialog->isVisible())
+            return;
+        switch (m_rng.below(5)) {
+        case 0:
+        case 1:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case 2:
+            QTest::keyClick(plate, Qt::Key_Return);
+            break;
+        case 3:
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            break;
+        default:
+            QTest::keyClick(plate, Qt::Key_Escape);
+            break;
+        }
+        // Ok refuses a core too small to write down, with a message.
+        if (dialog->isVisible())
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        if (dialog->isVisible()) {
+            fail("the core picker did not close on Cancel");
+            dialog->close();
+        }
+    }
+
     Rng& m_rng;
+    QList<QPointer<QWidget>> m_busy; // dialogs being answered further up the stack
     bool m_active = false;
     bool m_acting = false;
     bool m_pending = false;
@@ -335,10 +470,12 @@ private:
 class Session
 {
 public:
-    Session(quint64 seed, FrmCalc& window) : m_window(window), m_answerer(m_rng)
+    Session(quint64 seed, FrmCalc& window, const Files& files)
+        : m_window(window), m_files(files), m_answerer(m_rng)
     {
         m_rng.engine.seed(seed);
         m_answerer.whileDialogOpen = [this] { tick("tick while a dialog is open"); };
+        m_answerer.files = &m_files;
         const QString point = QLocale().decimalPoint();
         m_separator = point.size() == 1 ? point.at(0).toLatin1() : '.';
         m_printer = !QPrinterInfo::availablePrinters().isEmpty();
@@ -353,6 +490,7 @@ public:
             m_answerer.actionReturned();
             if (!settle())
                 return report("the dialogs of the action never ended");
+            followLimits(std::exchange(m_programWrites, false));
             QString failure = m_answerer.failure();
             if (failure.isEmpty())
                 failure = check();
@@ -401,8 +539,10 @@ private:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // A window manager gives the activation back to the main window when
-        // a dialog closes; the offscreen platform has none to do it.
-        if (!QApplication::activeWindow() && m_window.isVisible()) {
+        // a dialog closes or the winding sheet hides; the offscreen platform
+        // has none to do it.
+        const QWidget* active = QApplication::activeWindow();
+        if ((!active || !active->isVisible()) && m_window.isVisible()) {
             m_window.activateWindow();
             QCoreApplication::processEvents();
         }
@@ -411,24 +551,198 @@ private:
 
     void act()
     {
-        const int roll = m_rng.below(100);
+        const int roll = m_rng.below(1000);
 
-        if (roll < 38)
+        if (roll < 380)
             typeIntoField();
-        else if (roll < 46)
+        else if (roll < 460)
             pasteIntoField();
-        else if (roll < 64)
+        else if (roll < 640)
             clickRow();
-        else if (roll < 69)
+        else if (roll < 690)
             keyOnList();
-        else if (roll < 93)
+        else if (roll < 921)
             tick("tick");
-        else if (roll < 98)
+        else if (roll < 965)
             clickResultList();
-        else if (roll < 99)
+        else if (roll < 975)
             about();
-        else
+        else if (roll < 985)
             print();
+        else if (roll < 989)
+            pickCore();
+        else if (roll < 993)
+            useSheet();
+        else
+            fileCommand();
+    }
+
+    QWidget* keyTarget() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : &m_window;
+    }
+
+    // The user clicks on the main window to give it the keyboard.
+    void activateMain()
+    {
+        QCoreApplication::processEvents(); // an activation on its way lands first
+        if (QApplication::activeWindow() == &m_window)
+            return;
+        m_window.activateWindow();
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &m_window; }, 2000))
+            m_answerer.fail("the main window did not become active");
+    }
+
+    QString shownFile() const { return QFileInfo(m_window.fileName()).fileName(); }
+
+    // F2; the answerer takes the picker.
+    void pickCore()
+    {
+        m_programWrites = true;
+        QTest::keyClick(keyTarget(), Qt::Key_F2);
+        note(QString("core picker -> Sc %1, So %2")
+                 .arg(quoted(find<QLineEdit>("txtSc")->text()),
+                      quoted(find<QLineEdit>("txtSo")->text())));
+    }
+
+    // F3, a few settings of the winding sheet changed or a row clicked,
+    // sometimes Esc, and back to the main window.
+    void useSheet()
+    {
+        QTest::keyClick(keyTarget(), Qt::Key_F3);
+        QPointer<QWidget> sheet = m_window.findChild<QWidget*>("frmWinding");
+        if (!sheet || !sheet->isVisible()) {
+            m_answerer.fail("F3 did not show frmWinding");
+            return;
+        }
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == sheet; }, 2000))
+            m_answerer.fail("F3 did not activate frmWinding");
+        static const char* const Spins[] = {"spnBobbin", "spnClearance", "spnInsulation", "spnLay",
+                                            "spnTemperature"};
+        static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                           Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        QStringList done;
+        for (int i = 1 + m_rng.below(3); i > 0; --i) {
+            switch (m_rng.below(4)) {
+            case 0: {
+                auto* grade = sheet->findChild<QComboBox*>("cmbGrade");
+                QTest::keyClick(grade, m_rng.chance(50) ? Qt::Key_Up : Qt::Key_Down);
+                done << "grade " + grade->currentText();
+                break;
+            }
+            case 1:
+            case 2: {
+                auto* spin = sheet->findChild<QDoubleSpinBox*>(m_rng.pick(Spins));
+                if (m_rng.chance(50)) {
+                    QTest::keyClick(spin, m_rng.pick(StepKeys));
+                } else {
+                    const QString text = randomText(m_rng).left(12);
+                    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+                    if (std::none_of(text.begin(), text.end(),
+                                     [](QChar c) { return c.unicode() < 0x20; }))
+                        typeText(spin, text);
+                }
+                done << spin->objectName() + " " + quoted(spin->text());
+                break;
+            }
+            default: {
+                auto* table = sheet->findChild<QTableView*>("tblWindings");
+                const int rows = table->model()->rowCount();
+                if (rows > 0) {
+                    const QRect cell = table->visualRect(table->model()->index(
+                        m_rng.below(rows), m_rng.below(table->model()->columnCount())));
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                }
+                done << QString("table of %1 rows").arg(rows);
+                break;
+            }
+            }
+        }
+        // The sheet follows the ticks while it is shown.
+        if (m_rng.chance(50)) {
+            tick("tick while the winding sheet is shown");
+            done << "tick";
+        }
+        // Shown, it redoes its table at every tick: most times it is closed again.
+        if (m_rng.chance(95)) {
+            QTest::keyClick(sheet->findChild<QComboBox*>("cmbGrade"), Qt::Key_Escape);
+            if (sheet->isVisible())
+                m_answerer.fail("Esc did not hide frmWinding");
+            done << "Esc";
+        }
+        activateMain();
+        note("winding sheet: " + done.join(", "));
+    }
+
+    // Save, Save As, Open, New, a recent file or a file dropped on the window,
+    // from the main window; the answerer takes the dialogs.
+    void fileCommand()
+    {
+        m_programWrites = true;
+        activateMain();
+        QString what;
+        switch (m_rng.below(8)) {
+        case 0:
+            QTest::keyClick(keyTarget(), Qt::Key_S, Qt::ControlModifier);
+            what = "Ctrl+S";
+            break;
+        case 1:
+            QTest::keyClick(keyTarget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            what = "Ctrl+Shift+S";
+            break;
+        case 2:
+        case 3:
+            QTest::keyClick(keyTarget(), Qt::Key_O, Qt::ControlModifier);
+            what = "Ctrl+O";
+            break;
+        case 4:
+            QTest::keyClick(keyTarget(), Qt::Key_N, Qt::ControlModifier);
+            what = "Ctrl+N";
+            break;
+        case 5: {
+            const QList<QAction*> entries = find<QMenu>("mnuRecent")->actions();
+            if (entries.isEmpty()) {
+                what = "no recent file yet";
+                break;
+            }
+            QAction* entry = entries.at(m_rng.below(int(entries.size())));
+            what = "recent " + entry->text();
+            entry->trigger();
+            break;
+        }
+        default:
+            what = dropFile();
+            break;
+        }
+        note(what + " -> " + (shownFile().isEmpty() ? "no file" : shownFile()));
+    }
+
+    // A design, a bad file, a text file or two files dropped somewhere on
+    // the window; a design opens once the drop has ended.
+    QString dropFile()
+    {
+        static const char* const Targets[] = {"lstU", "lstI", "lstD2", "txtU1", "txtSc", "lblP"};
+        QWidget* target = m_rng.chance(20) ? &m_window : find<QWidget>(m_rng.pick(Targets));
+        QList<QUrl> urls;
+        for (int i = m_rng.chance(15) ? 2 : 1; i > 0; --i)
+            urls << QUrl::fromLocalFile(m_files.drop.at(m_rng.below(int(m_files.drop.size()))));
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        if (enter.isAccepted()) {
+            QDragMoveEvent move(at, enter.dropAction(), &data, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &move);
+            QDropEvent drop(at, move.dropAction(), &data, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &drop);
+        }
+        QStringList names;
+        for (const QUrl& url : urls)
+            names << url.fileName();
+        return QString("drop %1 on %2%3")
+            .arg(names.join(" and "), target->objectName(), enter.isAccepted() ? "" : ", refused");
     }
 
     QLineEdit* randomField()
@@ -660,18 +974,49 @@ private:
         const QString verdict = find<QGroupBox>("Frame2")->title();
         if (infOrNan(verdict))
             return "Frame2 shows " + quoted(verdict);
+        if (const auto* sheet = m_window.findChild<QWidget*>("frmWinding");
+            sheet && sheet->isVisible()) {
+            const QAbstractItemModel* model = sheet->findChild<QTableView*>()->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QString text = model->index(row, column).data().toString();
+                    if (infOrNan(text))
+                        return QString("the winding sheet's row %1 column %2 shows %3")
+                            .arg(row)
+                            .arg(column)
+                            .arg(quoted(text));
+                }
+        }
 
         const QString u1 = find<QLineEdit>("txtU1")->text();
         if (!(ParseNumber(u1.toStdString()) > 0))
             return "txtU1 is not a positive number: " + quoted(u1);
         // The fields' limits hold for typing and pasting alike.
-        if (u1.size() > 5 || find<QLineEdit>("txtSc")->text().size() > 3 ||
-            find<QLineEdit>("txtSo")->text().size() > 3)
-            return "a field holds more characters than its limit";
+        for (std::size_t i = 0; i < std::size(FieldNames); ++i)
+            if (find<QLineEdit>(FieldNames[i])->text().size() > m_allowed[i])
+                return "a field holds more characters than its limit";
         return {};
     }
 
+    // A text the program writes (a picked core, an opened design) may be
+    // longer than the user's limit; the user's edits make nothing longer,
+    // and Ctrl+Z may bring that text back.
+    void followLimits(bool programWrote)
+    {
+        for (std::size_t i = 0; i < std::size(FieldNames); ++i) {
+            const QString text = find<QLineEdit>(FieldNames[i])->text();
+            if (programWrote && text != m_lastTexts[i])
+                m_allowed[i] = std::max(FieldLimits[i], int(text.size()));
+            m_lastTexts[i] = text;
+        }
+    }
+
     FrmCalc& m_window;
+    const Files& m_files;
+    std::array<int, std::size(FieldNames)> m_allowed{FieldLimits[0], FieldLimits[1],
+                                                     FieldLimits[2]};
+    std::array<QString, std::size(FieldNames)> m_lastTexts{"220", "Sc", "So"};
+    bool m_programWrites = false; // the action may write the fields' texts itself
     Rng m_rng;
     Answerer m_answerer;
     char m_separator = '.';
@@ -679,6 +1024,60 @@ private:
     int m_action = 0;
     std::deque<QString> m_recent;
 };
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// Good and bad designs in the folder, and the names the dialogs are given.
+Files makeFiles(const QDir& folder)
+{
+    const QByteArray sample = fileBytes(QFINDTESTDATA("data/threewindings.vitkoved"));
+    Design extreme; // every number at the end of its range
+    extreme.U1 = 0.00001;
+    extreme.Sc = 0.00001;
+    extreme.So = 1000;
+    extreme.secondaries.fill({1000000, 1000});
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+    } written[] = {
+        {"образец.vitkoved", sample},
+        {"пустой.vitkoved", WriteDesign(Design{})},
+        {"крайний.vitkoved", WriteDesign(extreme)},
+        {"не-json.vitkoved", "not json"},
+        {"обрезанный.vitkoved", sample.left(sample.size() / 2)},
+        {"версия-2.vitkoved", QByteArray(sample).replace(R"("version": 1)", R"("version": 2)")},
+        {"ток.vitkoved", QByteArray(sample).replace(R"("current": 2,)", R"("current": 1000.5,)")},
+        {"огромный.vitkoved", sample + QByteArray(2 * 1024 * 1024, ' ')},
+        {"заметки.txt", "12"},
+    };
+    Files files;
+    for (const auto& file : written) {
+        const QString path = folder.filePath(QString::fromUtf8(file.name));
+        if (!writeFile(path, file.content))
+            qFatal("cannot write %s", qPrintable(path));
+        files.drop << path;
+        if (path.endsWith(".vitkoved"))
+            files.open << path;
+    }
+    for (const char* name : {"сохранение-1.vitkoved", "сохранение-2.vitkoved", "без суффикса"})
+        files.save << folder.filePath(QString::fromUtf8(name));
+    files.save << folder.filePath("нет-папки/файл.vitkoved"); // saving there fails
+    files.open << files.save.mid(0, 2) << folder.filePath("без суффикса.vitkoved")
+               << folder.filePath("нет-такого.vitkoved") << folder.path();
+    files.drop << folder.filePath("нет-такого.vitkoved");
+    return files;
+}
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -727,6 +1126,18 @@ private slots:
             actions = DefaultActions;
         qInfo("seed %llu, %d actions (VITKOVED_SEED=%llu replays this run)", seed, actions, seed);
 
+        // The recent files of an earlier run would make a seed replay otherwise.
+        QSettings().clear();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const Files files = makeFiles(QDir(folder.path()));
+        // The documents folder, where the file dialogs start with no file open.
+        const QString config =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY(QDir().mkpath(config));
+        QVERIFY(writeFile(config + "/user-dirs.dirs",
+                          "XDG_DOCUMENTS_DIR=\"" + folder.path().toUtf8() + "\"\n"));
+
         FrmCalc window;
         window.show();
         window.activateWindow();
@@ -735,7 +1146,7 @@ private slots:
         QVERIFY(timer);
         timer->stop();
 
-        Session session(seed, window);
+        Session session(seed, window, files);
         const QString failure = session.run(actions);
         QVERIFY2(failure.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(failure)));
     }

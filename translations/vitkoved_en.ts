@@ -170,6 +170,10 @@
         <source>содержимое файла должно быть объектом JSON</source>
         <translation>the content of the file must be a JSON object</translation>
     </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>DesignReport</name>
@@ -672,6 +676,10 @@ mains transformers for radio amateurs</translation>
     <message>
         <source>Мощность трансформатора получается больше 1 КИЛОВАТТА.<byte value="xd"/>А кто ж теперь поручится за точность расчета ?...</source>
         <translation>The transformer power comes out above 1 KILOWATT.<byte value="xd"/>And who will vouch for the accuracy of the design now?...</translation>
+    </message>
+    <message>
+        <source>Сохранить этот расчет перед тем, как начать новый?</source>
+        <translation>Save this design before a new one is started?</translation>
     </message>
 </context>
 <context>
