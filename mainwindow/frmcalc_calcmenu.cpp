@@ -69,8 +69,10 @@ void FrmCalc::mnuWinding_Click()
                     m_windingSettings = settings;
                     updateTitle();
                 });
-        // F2 and F3 work in the sheet as well.
-        m_winding->addActions({m_mnuCore, m_mnuWinding});
+        // The menus' keys work in the sheet as well: F2, F3, and those of
+        // the File menu, so a design is saved from either window.
+        m_winding->addActions(
+            {m_mnuCore, m_mnuWinding, m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExit});
     }
     m_winding->showDesign(design(), OrZero(m_values.I1));
     m_winding->show();

@@ -81,6 +81,8 @@ private slots:
     void settingChangesAtOnce();
     void estimatedCoreNamed();
     void nothingToWindYet();
+    void fileKeysInTheSheet_data();
+    void fileKeysInTheSheet();
     void escHidesOnly_data();
     void escHidesOnly();
     void quietTickRepaintsNothing();
@@ -322,6 +324,37 @@ void TstFrmWinding::escHidesOnly_data()
     QTest::addColumn<QByteArray>("focus");
     QTest::newRow("in the table") << QByteArray("tblWindings");
     QTest::newRow("in a setting") << QByteArray("spnLay");
+}
+
+void TstFrmWinding::fileKeysInTheSheet_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Открыть расчет";
+    QTest::newRow("Ctrl+S, no file yet")
+        << QKeySequence(Qt::CTRL | Qt::Key_S) << "Сохранить расчет";
+    QTest::newRow("Ctrl+Shift+S") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                  << "Сохранить расчет";
+}
+
+// The File menu's keys reach the main window from the sheet too.
+void TstFrmWinding::fileKeysInTheSheet()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, dialog);
+    openSheet();
+    sheet()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet()));
+    QString seen;
+    whenModalAppears([&seen](QWidget* modal) {
+        seen = modal->windowTitle();
+        modal->close();
+    });
+    QTest::keySequence(sheet(), keys);
+    QVERIFY(QTest::qWaitFor([&seen] { return !seen.isEmpty(); }));
+    QVERIFY(waitNoModal());
+    QCOMPARE(seen, dialog);
+    QVERIFY(sheet()->isVisible());
 }
 
 void TstFrmWinding::escHidesOnly()
