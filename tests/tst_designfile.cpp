@@ -1,4 +1,5 @@
 #include "designfile.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -132,33 +133,6 @@ enum class SaveFailure
     FileSizeLimit, // what a full disk does to a write
     ReadOnlyFolder,
     DesignWouldNotOpen,
-};
-
-// Writes beyond `bytes` fail with EFBIG while this lives, for root as well.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN); // the error, not the end of the test
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        const rlimit limit{bytes, m_old.rlim_max};
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool set() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    void (*m_signal)(int) = nullptr;
-    bool m_set = false;
 };
 
 } // namespace

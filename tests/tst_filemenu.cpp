@@ -7,6 +7,7 @@
 // the file dialogs start there.
 
 #include "designfile.h"
+#include "filesizelimit.h"
 #include "frmcalc.h"
 #include "programloop.h"
 #include "windowdriver.h"
@@ -112,34 +113,6 @@ Design otherDesign()
     design.secondaries[4] = {30, 0.2};
     return design;
 }
-
-// Writes beyond `bytes` fail with EFBIG while this lives, for root as well:
-// what a full disk does to a save.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN); // the error, not the end of the test
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        const rlimit limit{bytes, m_old.rlim_max};
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool set() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    void (*m_signal)(int) = nullptr;
-    bool m_set = false;
-};
 
 // What one modal dialog showed when it came up.
 struct Seen
