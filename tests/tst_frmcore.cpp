@@ -171,11 +171,23 @@ void TstFrmCore::plateAndStackToTheFields_data()
     QTest::addColumn<QString>("sc");
     QTest::addColumn<QString>("so");
     // Sc = a·b/100, So = c·h/100 with c = a/2 and h = 1.5a.
-    QTest::newRow("Ш20×40") << "Ш20 (EI60)" << "40" << "8" << "3";
-    QTest::newRow("one decimal of So") << "Ш32 (EI96)" << "40" << "12.8" << "7.68";
+    QTest::newRow("Ш20×40") << "Ш20 (EI60)"
+                            << "40"
+                            << "8"
+                            << "3";
+    QTest::newRow("one decimal of So") << "Ш32 (EI96)"
+                                       << "40"
+                                       << "12.8"
+                                       << "7.68";
     // Longer than the three characters a user may type there.
-    QTest::newRow("texts longer than the field's limit") << "Ш64 (EI192)" << "100" << "64" << "30.72";
-    QTest::newRow("stack with a decimal") << "Ш25 (EI75)" << "30,7" << "7.68" << "4.69";
+    QTest::newRow("texts longer than the field's limit") << "Ш64 (EI192)"
+                                                         << "100"
+                                                         << "64"
+                                                         << "30.72";
+    QTest::newRow("stack with a decimal") << "Ш25 (EI75)"
+                                          << "30,7"
+                                          << "7.68"
+                                          << "4.69";
 }
 
 void TstFrmCore::plateAndStackToTheFields()
@@ -237,15 +249,21 @@ void TstFrmCore::readouts_data()
     QTest::addColumn<bool>("fits");
     // 12 V × 2 A needs 24.56. Ш20: So = 10 × 30 / 100 = 3.
     QTest::newRow("weak, decimal comma")
-        << "ru" << "2" << "Ш20 (EI60)" << "40"
-        << QStringList{"8,00", "3,00", "24,00", "24,56", "слабоват"} << false;
+        << "ru"
+        << "2"
+        << "Ш20 (EI60)"
+        << "40" << QStringList{"8,00", "3,00", "24,00", "24,56", "слабоват"} << false;
     QTest::newRow("fits, decimal point")
-        << "en" << "2" << "Ш20 (EI60)" << "41"
-        << QStringList{"8.20", "3.00", "24.60", "24.56", "подойдет"} << true;
+        << "en"
+        << "2"
+        << "Ш20 (EI60)"
+        << "41" << QStringList{"8.20", "3.00", "24.60", "24.56", "подойдет"} << true;
     // 1000 V × 1 A needs 1023.5; Ш64×128: 81.92 × 30.72 = 2516.5824.
     QTest::newRow("no grouping of thousands")
-        << "en" << "1" << "Ш64 (EI192)" << "128"
-        << QStringList{"81.92", "30.72", "2516.58", "1023.50", "подойдет"} << true;
+        << "en"
+        << "1"
+        << "Ш64 (EI192)"
+        << "128" << QStringList{"81.92", "30.72", "2516.58", "1023.50", "подойдет"} << true;
 }
 
 void TstFrmCore::readouts()
@@ -264,10 +282,11 @@ void TstFrmCore::readouts()
     QVERIFY(withPicker([&](QWidget* dialog) {
         choosePlate(dialog, plate);
         typeSize(dialog, "spnB", stack);
-        for (const char* name : {"lblCoreSc", "lblCoreSo", "lblCoreScSo", "lblCoreNeed",
-                                 "lblCoreVerdict"})
+        for (const char* name :
+             {"lblCoreSc", "lblCoreSo", "lblCoreScSo", "lblCoreNeed", "lblCoreVerdict"})
             shown << readout(dialog, name);
-        verdictColour = part<QLabel>(dialog, "lblCoreVerdict")->palette().color(QPalette::WindowText);
+        verdictColour =
+            part<QLabel>(dialog, "lblCoreVerdict")->palette().color(QPalette::WindowText);
         press(dialog, "cmdCancel");
     }));
     QCOMPARE(shown, expected);
@@ -282,8 +301,9 @@ void TstFrmCore::plateFixesLegAndWindowOnly()
         choosePlate(dialog, "Ш32 (EI96)");
         for (const char* name : {"spnA", "spnB", "spnC", "spnH"}) {
             auto* spin = part<QDoubleSpinBox>(dialog, name);
-            plateState << QStringLiteral("%1 %2 %3").arg(name, QString::number(spin->value()),
-                                                         spin->isReadOnly() ? "fixed" : "free");
+            plateState << QStringLiteral("%1 %2 %3")
+                              .arg(name, QString::number(spin->value()),
+                                   spin->isReadOnly() ? "fixed" : "free");
         }
         // Own sizes start from the plate's and may all be changed.
         choosePlate(dialog, "Свои размеры");
@@ -291,15 +311,16 @@ void TstFrmCore::plateFixesLegAndWindowOnly()
         typeSize(dialog, "spnH", "50");
         for (const char* name : {"spnA", "spnB", "spnC", "spnH"}) {
             auto* spin = part<QDoubleSpinBox>(dialog, name);
-            ownState << QStringLiteral("%1 %2 %3").arg(name, QString::number(spin->value()),
-                                                       spin->isReadOnly() ? "fixed" : "free");
+            ownState << QStringLiteral("%1 %2 %3")
+                            .arg(name, QString::number(spin->value()),
+                                 spin->isReadOnly() ? "fixed" : "free");
         }
         press(dialog, "cmdOk");
     }));
-    QCOMPARE(plateState, (QStringList{"spnA 32 fixed", "spnB 32 free", "spnC 16 fixed",
-                                      "spnH 48 fixed"}));
-    QCOMPARE(ownState, (QStringList{"spnA 33 free", "spnB 32 free", "spnC 16 free",
-                                    "spnH 50 free"}));
+    QCOMPARE(plateState,
+             (QStringList{"spnA 32 fixed", "spnB 32 free", "spnC 16 fixed", "spnH 48 fixed"}));
+    QCOMPARE(ownState,
+             (QStringList{"spnA 33 free", "spnB 32 free", "spnC 16 free", "spnH 50 free"}));
     // 33 × 32 / 100 and 16 × 50 / 100.
     QCOMPARE(child<QLineEdit>("txtSc")->text(), QStringLiteral("10.56"));
     QCOMPARE(child<QLineEdit>("txtSo")->text(), QStringLiteral("8"));
@@ -317,7 +338,8 @@ void TstFrmCore::cancelAndEscChangeNothing()
 {
     QFETCH(bool, escape);
     typeInto(child<QLineEdit>("txtSc"), "5");
-    const QStringList before = {child<QLineEdit>("txtSc")->text(), child<QLineEdit>("txtSo")->text()};
+    const QStringList before = {child<QLineEdit>("txtSc")->text(),
+                                child<QLineEdit>("txtSo")->text()};
     QVERIFY(withPicker([&](QWidget* dialog) {
         choosePlate(dialog, "Ш40 (EI120)");
         typeSize(dialog, "spnB", "60");
@@ -432,15 +454,24 @@ void TstFrmCore::suggest_data()
     QTest::addColumn<QString>("plate");
     QTest::addColumn<QString>("stack");
     // 12 V × 2 A needs 24.56: Ш22×31 (worked out in tst_corecatalogue).
-    QTest::newRow("lightest plate") << "12" << "2" << "" << "Ш22 (EI66)" << "31,0";
+    QTest::newRow("lightest plate") << "12"
+                                    << "2"
+                                    << ""
+                                    << "Ш22 (EI66)"
+                                    << "31,0";
     QTest::newRow("no winding yet")
-        << "" << ""
+        << ""
+        << ""
         << "Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю."
-        << "Свои размеры" << "10,0";
+        << "Свои размеры"
+        << "10,0";
     // 1000 V × 5 A needs 5117.5, beyond Ш64×128.
     QTest::newRow("beyond the catalogue")
-        << "1000" << "5" << "Ни одна пластина каталога не подходит: задайте свои размеры."
-        << "Свои размеры" << "10,0";
+        << "1000"
+        << "5"
+        << "Ни одна пластина каталога не подходит: задайте свои размеры."
+        << "Свои размеры"
+        << "10,0";
 }
 
 void TstFrmCore::suggest()
@@ -492,6 +523,15 @@ void TstFrmCore::tabOrder()
 {
     QStringList visited;
     QVERIFY(withPicker([&](QWidget* dialog) {
+        // The dialog is up before the window system has given it the keys.
+        if (!QTest::qWaitFor([dialog] {
+                return QApplication::focusWidget() &&
+                       QApplication::focusWidget()->window() == dialog;
+            })) {
+            visited << QStringLiteral("(no key focus in the dialog)");
+            press(dialog, "cmdCancel");
+            return;
+        }
         visited << QApplication::focusWidget()->objectName();
         for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -510,9 +550,9 @@ void TstFrmCore::namedForScreenReaders()
 {
     QStringList unnamed;
     QVERIFY(withPicker([&](QWidget* dialog) {
-        for (const char* name : {"cmbPlate", "spnA", "spnB", "spnC", "spnH", "lblCoreSc",
-                                 "lblCoreSo", "lblCoreScSo", "lblCoreNeed", "lblCoreVerdict",
-                                 "cmdSuggest", "cmdOk", "cmdCancel"}) {
+        for (const char* name :
+             {"cmbPlate", "spnA", "spnB", "spnC", "spnH", "lblCoreSc", "lblCoreSo", "lblCoreScSo",
+              "lblCoreNeed", "lblCoreVerdict", "cmdSuggest", "cmdOk", "cmdCancel"}) {
             QWidget* control = part<QWidget>(dialog, name);
             if (control->accessibleName().isEmpty() || control->toolTip().isEmpty())
                 unnamed << QString::fromLatin1(name);
