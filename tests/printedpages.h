@@ -67,6 +67,21 @@ inline bool waitUntilIdle(int timeoutMs = 30000)
     return QTest::qWaitFor([] { return jobs().unfinished == 0; }, timeoutMs);
 }
 
+// Since `before`, exactly one more job has come through the queue, completed,
+// as the one PDF in the output folder, of one page; its path in `pdf`.
+inline void verifyOneJobOfOnePage(const Jobs& before, QString* pdf)
+{
+    const Jobs after = jobs();
+    QCOMPARE(after.all, before.all + 1);
+    QCOMPARE(after.completed, before.completed + 1);
+
+    const QStringList files = pdfFiles();
+    QCOMPARE(files.size(), 1);
+    *pdf = outputDir().filePath(files.first());
+    QString error;
+    QCOMPARE(pdfpages::pageCount(*pdf, &error), 1);
+}
+
 // The print server that ctest starts, and the folder its PDFs land in.
 inline bool serverGiven()
 {

@@ -41,15 +41,11 @@ void TestPrint::printRightAfterStartShowsTheWindow()
 
     QCOMPARE(QApplication::activeModalWidget(), nullptr); // no dialog of any kind
     QCOMPARE(visibleState(window), stateBefore);
-    const printed::Jobs after = printed::jobs();
-    QCOMPARE(after.all, before.all + 1);
-    QCOMPARE(after.completed, before.completed + 1);
-
-    const QStringList files = printed::pdfFiles();
-    QCOMPARE(files.size(), 1);
-    const QString pdf = printed::outputDir().filePath(files.first());
+    QString pdf;
+    printed::verifyOneJobOfOnePage(before, &pdf);
+    if (QTest::currentTestFailed())
+        return;
     QString error;
-    QCOMPARE(printed::pageCount(pdf, &error), 1);
     // Three dots a screen pixel, so that one-pixel strokes of text keep their colour.
     constexpr int Zoom = 3;
     const QImage page = printed::renderFirstPage(pdf, Zoom * printed::ScreenDpi, &error);

@@ -184,15 +184,11 @@ void TstReportMenu::printReportIsOneJob()
 
     QCOMPARE(QApplication::activeModalWidget(), nullptr); // no dialog of any kind
     QCOMPARE(visibleState(*m_window), stateBefore);
-    const printed::Jobs after = printed::jobs();
-    QCOMPARE(after.all, before.all + 1);
-    QCOMPARE(after.completed, before.completed + 1);
-
-    const QStringList files = printed::pdfFiles();
-    QCOMPARE(files.size(), 1);
-    const QString pdf = printed::outputDir().filePath(files.first());
+    QString pdf;
+    printed::verifyOneJobOfOnePage(before, &pdf);
+    if (QTest::currentTestFailed())
+        return;
     QString error;
-    QCOMPARE(pdfpages::pageCount(pdf, &error), 1);
     // The queue distils PostScript again, and its Ghostscript writes the
     // report's fonts anew as Type 3 fonts of its own encoding, which no tool
     // reads back as text (and here and there draws a comma as a point): the

@@ -81,15 +81,11 @@ void TestWindowPrinter::printsAtScreenSizeInsideMargins()
     const printed::Jobs before = printed::jobs();
     QCOMPARE(PrintWidgetImage(widget), PrintOutcome::Printed);
     QVERIFY(printed::waitUntilIdle());
-    const printed::Jobs after = printed::jobs();
-    QCOMPARE(after.all, before.all + 1);
-    QCOMPARE(after.completed, before.completed + 1);
-
-    const QStringList files = printed::pdfFiles();
-    QCOMPARE(files.size(), 1);
-    const QString pdf = printed::outputDir().filePath(files.first());
+    QString pdf;
+    printed::verifyOneJobOfOnePage(before, &pdf);
+    if (QTest::currentTestFailed())
+        return;
     QString error;
-    QCOMPARE(printed::pageCount(pdf, &error), 1);
     const QImage page = printed::renderFirstPage(pdf, printed::ScreenDpi, &error);
     QVERIFY2(!page.isNull(), qPrintable(error));
     QCOMPARE(page.size(), A4Pixels);
