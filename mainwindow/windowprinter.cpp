@@ -11,7 +11,6 @@
 namespace {
 
 // Room around the picture on paper; a printer that needs wider margins keeps its own.
-constexpr double PageMarginMm = 15.0;
 
 // Qt hands the finished document to CUPS without reporting the outcome; the
 // status of that last request is still held by libcups for this thread.
@@ -67,8 +66,7 @@ PrintOutcome PrintWidgetImage(QWidget& widget)
         const QSizeF logicalSize = picture.deviceIndependentSize();
         QSizeF printedSize(logicalSize.width() * dotsPerPixelX,
                            logicalSize.height() * dotsPerPixelY);
-        const QSizeF printable =
-            printer.pageLayout().paintRectPixels(printer.resolution()).size();
+        const QSizeF printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
         if (printedSize.width() > printable.width() || printedSize.height() > printable.height())
             printedSize.scale(printable, Qt::KeepAspectRatio);
         painter.drawPixmap(QRectF(QPointF(0, 0), printedSize), picture, QRectF(picture.rect()));

@@ -7,6 +7,9 @@ class QPrinter;
 class QString;
 class QWidget;
 
+// The margins of every printed page, and of the PDF report, which prints alike.
+inline constexpr double PageMarginMm = 15.0;
+
 // How printing the picture of a window ended.
 enum class PrintOutcome
 {
@@ -24,5 +27,6 @@ enum class PrintOutcome
 
 // Opens the default printer for one job named `docName`, with 15 mm margins,
 // and lets `paint` fill its pages (false: it could not). No dialog is shown.
-[[nodiscard]] PrintOutcome PrintOnDefaultPrinter(
-    const QString& docName, const std::function<bool(QPrinter&, QPainter&)>& paint);
+[[nodiscard]] PrintOutcome
+PrintOnDefaultPrinter(const QString& docName,
+                      const std::function<bool(QPrinter&, QPainter&)>& paint);

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr double PageMarginMm = 15;
 // The core window is drawn this high, or less where it is wide.
 constexpr double PictureHeightMm = 65;
 constexpr int ReportDpi = 600;

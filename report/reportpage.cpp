@@ -33,14 +33,19 @@ double ReportPage::dots(double mm) const
     return mm * m_device.logicalDpiY() / MmPerInch;
 }
 
+double ReportPage::millimetres(double dots) const
+{
+    return dots * MmPerInch / m_device.logicalDpiY();
+}
+
 double ReportPage::width() const
 {
-    return m_device.width() * MmPerInch / m_device.logicalDpiY();
+    return millimetres(m_device.width());
 }
 
 void ReportPage::room(double heightMm)
 {
-    const double height = m_device.height() * MmPerInch / m_device.logicalDpiY();
+    const double height = millimetres(m_device.height());
     if (m_top > 0 && m_top + heightMm > height) {
         m_device.newPage();
         m_top = 0;
@@ -49,13 +54,12 @@ void ReportPage::room(double heightMm)
 
 double ReportPage::lineHeight(const QFont& font) const
 {
-    return QFontMetricsF(font, &m_device).lineSpacing() * MmPerInch / m_device.logicalDpiY();
+    return millimetres(QFontMetricsF(font, &m_device).lineSpacing());
 }
 
 double ReportPage::textWidth(const QFont& font, const QString& text) const
 {
-    return QFontMetricsF(font, &m_device).horizontalAdvance(text) * MmPerInch /
-           m_device.logicalDpiY();
+    return millimetres(QFontMetricsF(font, &m_device).horizontalAdvance(text));
 }
 
 void ReportPage::title(const QString& text)
@@ -87,7 +91,7 @@ void ReportPage::line(const QString& text, const QColor& colour)
     m_painter.setFont(m_body);
     const QRectF box(0, 0, dots(width()), dots(1000));
     const QRectF needed = m_painter.boundingRect(box, Qt::TextWordWrap, text);
-    const double heightMm = needed.height() * MmPerInch / m_device.logicalDpiY();
+    const double heightMm = millimetres(needed.height());
     room(heightMm);
     m_painter.setPen(colour);
     m_painter.drawText(QRectF(0, dots(m_top), dots(width()), needed.height()), Qt::TextWordWrap,
@@ -132,9 +136,9 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
         const QRectF cell(0, 0, dots(widths[column] - 2 * CellPadding), dots(100));
         headerHeight = std::max(
             headerHeight,
-            m_painter.boundingRect(cell, Qt::TextWordWrap | Qt::AlignHCenter, headers[column])
-                    .height() *
-                MmPerInch / m_device.logicalDpiY());
+            millimetres(
+                m_painter.boundingRect(cell, Qt::TextWordWrap | Qt::AlignHCenter, headers[column])
+                    .height()));
     }
     headerHeight += 2 * CellPadding;
     const double rowHeight = lineHeight(font) + CellPadding;

@@ -34,6 +34,7 @@ public:
 
 private:
     double dots(double mm) const;
+    double millimetres(double dots) const;
     // Starts a new page unless `heightMm` more fit on this one.
     void room(double heightMm);
     double lineHeight(const QFont& font) const;                     // mm
