@@ -1,16 +1,9 @@
 #include "qttranslation.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include "language.h"
 
-bool InstallQtTranslation(QCoreApplication& app)
+bool InstallQtTranslation(QCoreApplication&)
 {
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_ru"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    // Russian is the program's own language: only Qt's texts need a catalogue.
+    return UseLanguage(Language::Russian);
 }
