@@ -4,6 +4,7 @@
 #include "decimalseparator.h"
 #include "messagebox.h"
 #include "numbertext.h"
+#include "spokenname.h"
 #include "textcolour.h"
 
 #include <QComboBox>
@@ -58,12 +59,6 @@ QString fixed(double value)
     return QString::fromStdString(ShownFixed(value, LocaleDecimalSeparator()));
 }
 
-// The caption without its colon is what a screen reader calls the control.
-QString spokenName(const QString& caption)
-{
-    return caption.endsWith(u':') ? caption.chopped(1) : caption;
-}
-
 } // namespace
 
 FrmCore::FrmCore(const CoreGeometry& shown, double need, QWidget* parent)
@@ -86,7 +81,7 @@ void FrmCore::createWidgets()
         caption->setBuddy(control);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setToolTip(tr(row.toolTip));
-        control->setAccessibleName(spokenName(tr(row.caption)));
+        control->setAccessibleName(SpokenName(tr(row.caption)));
         grid->addWidget(caption, line, 0);
         grid->addWidget(control, line, 1);
         ++line;

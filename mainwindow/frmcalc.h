@@ -20,7 +20,6 @@
 // the winding sheet follows it through `ticked`.
 
 #include "design.h"
-#include "designreport.h"
 #include "designvalues.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
@@ -40,6 +39,8 @@ class QMenu;
 class QTimer;
 class FrmAbout;
 class FrmWinding;
+enum class PrintOutcome;
+struct ReportSource;
 
 class FrmCalc : public QMainWindow
 {

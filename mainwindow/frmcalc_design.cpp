@@ -79,3 +79,24 @@ void FrmCalc::setWindingSettings(const WindingSettings& settings)
     if (m_winding)
         m_winding->setSettings(settings);
 }
+
+SecondaryTable FrmCalc::readTable() const
+{
+    SecondaryTable table;
+    for (int row = 0; row < SecondaryTable::RowCount; ++row)
+        for (int column = 0; column < SecondaryTable::ColumnCount; ++column)
+            table.cells[row][column] = m_lists[column]->item(row)->text().toStdString();
+    return table;
+}
+
+void FrmCalc::showTable(const SecondaryTable& table)
+{
+    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+        for (int column = 0; column < SecondaryTable::ColumnCount; ++column) {
+            QListWidgetItem* item = m_lists[column]->item(row);
+            const QString text = QString::fromStdString(table.cells[row][column]);
+            if (item->text() != text)
+                item->setText(text);
+        }
+    }
+}

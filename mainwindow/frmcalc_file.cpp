@@ -1,4 +1,4 @@
-// The File menu: designs kept in files, the report, and the end of the
+// The File menu: designs kept in files, the report as a PDF, and the end of the
 // program. Closing the window still asks nothing and saves nothing.
 
 #include "designfile.h"
@@ -9,10 +9,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QStandardPaths>
 
 namespace {
@@ -202,12 +204,35 @@ void FrmCalc::mnuExportPdf_Click()
         ShowMessage(this, problem, QMessageBox::Warning);
 }
 
-void FrmCalc::mnuPrintReport_Click()
-{
-    reportPrinting(PrintReport(reportSource()), tr("Ошибка принтера: отчет не напечатан."));
-}
-
 void FrmCalc::mnuExit_Click()
 {
     close();
+}
+
+// A .vitkoved file dropped anywhere on the window opens, fields and lists
+// included, which would otherwise take the file's name as text.
+bool FrmCalc::dropFile(QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QList<QUrl> urls = drop->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile() ||
+        QFileInfo(urls.first().toLocalFile()).suffix().compare("vitkoved", Qt::CaseInsensitive))
+        return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop) {
+        const QString path = urls.first().toLocalFile();
+        // The dragging program waits for the drop to end; the file opens after.
+        QMetaObject::invokeMethod(
+            this,
+            [this, path] {
+                if (keepChangesFirst())
+                    openFile(path);
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
 }

@@ -19,6 +19,31 @@ int FilterNumericKey(int code, int divider)
     return 0;
 }
 
+int KeyDownCode(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key == Qt::Key_Escape)
+        return 27;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return 13;
+    if (key == Qt::Key_Backspace)
+        return 8;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return 9;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return key; // Qt gives letters as upper-case codes, like the keyboard does
+    return 0;
+}
+
+int ShiftState(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
 QList<int> TypedCodes(const QKeyEvent& event)
 {
     const int key = event.key();

@@ -26,6 +26,13 @@ int FilterNumericKey(int code, int divider);
 // Backspace types 8 and Enter 13, whatever text the platform attaches.
 QList<int> TypedCodes(const QKeyEvent& event);
 
+// What the main window's key preview hands its key-down handler: the code of
+// the key on the keyboard (27 for Esc, 13 for Enter, 112 for F1, a letter as
+// its upper-case code), not of the character it types, 0 for a key without
+// one; and the modifiers as 1 for Shift, 2 for Ctrl and 4 for Alt.
+int KeyDownCode(const QKeyEvent& event);
+int ShiftState(const QKeyEvent& event);
+
 // Watches one line edit and runs every typed character, from a key press or
 // an input method's commit, through keyPress:
 // an unchanged code lets the key through, 0 swallows it, another code is

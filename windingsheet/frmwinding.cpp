@@ -2,6 +2,7 @@
 
 #include "decimalseparator.h"
 #include "sheetsummary.h"
+#include "spokenname.h"
 #include "textcolour.h"
 #include "windingpicture.h"
 #include "windingtablemodel.h"
@@ -46,11 +47,6 @@ const char* const GradeItems[] = {
 // Pairs of caption and control in a line: two leave the width to the table,
 // also on a small screen.
 constexpr int SettingColumns = 2;
-
-QString spokenName(const QString& caption)
-{
-    return caption.endsWith(u':') ? caption.chopped(1) : caption;
-}
 
 void setText(QLabel* label, const QString& text)
 {
@@ -162,7 +158,7 @@ void FrmWinding::retranslate()
         m_settingCaptions[int(i)]->setText(tr(row.caption));
         QWidget* control = m_settingCaptions[int(i)]->buddy();
         control->setToolTip(tr(row.toolTip));
-        control->setAccessibleName(spokenName(tr(row.caption)));
+        control->setAccessibleName(SpokenName(tr(row.caption)));
     }
     for (int i = 0; i < m_cmbGrade->count(); ++i)
         m_cmbGrade->setItemText(i, tr(GradeItems[i]));

@@ -1,0 +1,90 @@
+// The menus of the main window, built from their tables.
+
+#include "frmcalc.h"
+#include "frmcalc_controls.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <span>
+#include <tuple>
+
+void FrmCalc::createMenus()
+{
+    // clang-format off
+    struct Item
+    {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        QAction* FrmCalc::*action;
+    };
+    const Item fileItems[] = {
+        {"mnuNew", QT_TR_NOOP("&Новый"), QKeySequence(Qt::CTRL | Qt::Key_N), &FrmCalc::m_mnuNew},
+        {"mnuOpen", QT_TR_NOOP("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O), &FrmCalc::m_mnuOpen},
+        {"mnuSave", QT_TR_NOOP("&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S), &FrmCalc::m_mnuSave},
+        {"mnuSaveAs", QT_TR_NOOP("Сохранить &как…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &FrmCalc::m_mnuSaveAs},
+        {nullptr, nullptr, {}, nullptr}, // the recent files
+        {"mnuExportPdf", QT_TR_NOOP("Экспорт отчета в &PDF…"), {}, &FrmCalc::m_mnuExportPdf},
+        {"mnuPrintReport", QT_TR_NOOP("Печать &отчета"), {}, &FrmCalc::m_mnuPrintReport},
+        {"mnuPrint", QT_TR_NOOP("&Печать"), {}, &FrmCalc::m_mnuPrint},
+        {nullptr, nullptr, {}, nullptr},
+        {"mnuExit", QT_TR_NOOP("В&ыход"), QKeySequence(Qt::CTRL | Qt::Key_Q), &FrmCalc::m_mnuExit},
+    };
+    const Item calcItems[] = {
+        {"mnuCore", QT_TR_NOOP("&Сердечник…"), QKeySequence(Qt::Key_F2), &FrmCalc::m_mnuCore},
+        {"mnuWinding", QT_TR_NOOP("&Намотка…"), QKeySequence(Qt::Key_F3), &FrmCalc::m_mnuWinding},
+    };
+    const Item helpItems[] = {
+        {"mnuAbout", QT_TR_NOOP("О программе"), QKeySequence(Qt::Key_F1), &FrmCalc::m_mnuAbout},
+    };
+    // clang-format on
+    const auto fill = [this](QMenu* menu, const auto& items) {
+        for (const Item& item : items) {
+            if (!item.name) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(tr(item.caption));
+            action->setProperty(frmcalc::SourceText, item.caption);
+            action->setObjectName(QString::fromLatin1(item.name));
+            action->setShortcut(item.shortcut);
+            action->setShortcutContext(Qt::WindowShortcut);
+            this->*item.action = action;
+        }
+    };
+
+    const auto addMenu = [this](QMenu* parent, const char* name, const char* title) {
+        QMenu* menu = parent ? parent->addMenu(tr(title)) : menuBar()->addMenu(tr(title));
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setProperty(frmcalc::SourceText, title);
+        return menu;
+    };
+    QMenu* fileMenu = addMenu(nullptr, "file_menu", QT_TR_NOOP("&Файл"));
+    fill(fileMenu, std::span(fileItems).first(4));
+    m_mnuRecent = addMenu(fileMenu, "mnuRecent", QT_TR_NOOP("Последние файлы"));
+    fileMenu->addSeparator();
+    fill(fileMenu, std::span(fileItems).subspan(5));
+
+    fill(addMenu(nullptr, "mnuCalc", QT_TR_NOOP("&Расчет")), calcItems);
+
+    QMenu* helpMenu = addMenu(nullptr, "mnuHelp", QT_TR_NOOP("По&мощь"));
+    fill(helpMenu, helpItems);
+    // Named in both languages, so that a user finds it in either.
+    QMenu* languageMenu = helpMenu->addMenu(QStringLiteral("Язык / Language"));
+    languageMenu->setObjectName("mnuLanguage");
+    auto* languages = new QActionGroup(languageMenu);
+    for (auto [action, name, caption] :
+         {std::tuple{&m_mnuRussian, "mnuRussian", QStringLiteral("Русский")},
+          std::tuple{&m_mnuEnglish, "mnuEnglish", QStringLiteral("English")}}) {
+        *action = languageMenu->addAction(caption);
+        (*action)->setObjectName(QString::fromLatin1(name));
+        (*action)->setCheckable(true);
+        languages->addAction(*action);
+    }
+    showLanguage();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
