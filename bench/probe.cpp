@@ -69,8 +69,15 @@ ProbeOptions ParseProbeOptions(int argc, char* argv[])
             options.idleSeconds = std::atof(argv[++i]);
         else if (hasValue && std::strcmp(argv[i], "--open") == 0)
             options.openSeconds = std::atof(argv[++i]);
+        else if (hasValue && std::strcmp(argv[i], "--window") == 0)
+            options.window = QString::fromLocal8Bit(argv[++i]);
+        else if (hasValue && std::strcmp(argv[i], "--file") == 0)
+            options.file = QString::fromLocal8Bit(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s [--idle SECONDS] [--open SECONDS]\n", argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--idle SECONDS] [--open SECONDS] [--window NAME] [--file PATH]\n",
+                argv[0]);
             std::exit(2);
         }
     }

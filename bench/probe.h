@@ -21,9 +21,12 @@ struct ProbeOptions
 {
     double idleSeconds = 20;
     double openSeconds = 0; // 0: the second window is not opened
+    QString window;         // which second window to open, where the program has several
+    QString file;           // a file for the program to open before the figures start
 };
 
-// Parses --idle SECONDS and --open SECONDS; exits with a message on anything else.
+// Parses --idle SECONDS, --open SECONDS, --window NAME and --file PATH; exits
+// with a message on anything else.
 ProbeOptions ParseProbeOptions(int argc, char* argv[]);
 
 class Probe : public QObject

@@ -10,7 +10,11 @@ starts Xvfb for it), and prints medians:
   memory        peak resident memory (VmHWM) after S seconds idle;
   idle          processor time over S seconds with the main window alone;
   About open    processor time over S seconds with the About window open,
-                opened through the main window's About command.
+                opened through the main window's About command;
+  sheet open    peak resident memory with tests/data/threewindings.vitkoved
+                open and the winding sheet shown beside it;
+  report        wall time of `vitkoved --report` on that file, launch to exit,
+                beside the minimal window's start-up to its first paint.
 """
 
 import argparse
@@ -19,6 +23,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -44,6 +49,18 @@ def run_probe(program, args, timeout):
     return figures
 
 
+def run_report(program, design, timeout):
+    """Wall time of one report, ms: the whole process, launch to exit."""
+    with tempfile.TemporaryDirectory() as folder:
+        launched = time.monotonic_ns()
+        done = subprocess.run([program, "--report", design, os.path.join(folder, "report.pdf")],
+                              capture_output=True, text=True, timeout=timeout, check=False)
+        ended = time.monotonic_ns()
+    if done.returncode != 0:
+        sys.exit(f"{os.path.basename(program)} --report failed ({done.returncode}):\n{done.stderr}")
+    return {"report_ms": (ended - launched) / 1e6}
+
+
 def ratio_row(label, unit, real, base, limit):
     ratio = real / base
     return (label, f"{real:.1f} {unit}", f"{base:.1f} {unit}", f"{ratio:.2f}",
@@ -66,9 +83,12 @@ def main():
 
     real_program = os.path.join(opts.build, "bench", "bench_vitkoved")
     base_program = os.path.join(opts.build, "bench", "bench_baseline_window")
+    vitkoved = os.path.join(opts.build, "app", "vitkoved")
+    design = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests", "data",
+                          "threewindings.vitkoved")
     seconds = str(opts.seconds)
     timeout = 3 * opts.seconds + 60
-    real, base = [], []
+    real, base, sheet, reports = [], [], [], []
     for run in range(opts.runs):
         # Alternate the order so that a slow drift of the machine favours neither.
         pair = [("real", real_program, ["--idle", seconds, "--open", seconds], real),
@@ -77,6 +97,10 @@ def main():
             pair.reverse()
         for _, program, args, into in pair:
             into.append(run_probe(program, args, timeout))
+        # The peak only grows: a few seconds with the sheet shown reach it.
+        sheet.append(run_probe(real_program, ["--idle", "2", "--open", "3", "--window", "sheet",
+                                              "--file", design], timeout))
+        reports.append(run_report(vitkoved, design, timeout))
         print(f"run {run + 1}/{opts.runs}: start-up {real[-1]['startup_ms']:.0f} ms "
               f"(baseline {base[-1]['startup_ms']:.0f} ms)", file=sys.stderr)
 
@@ -89,10 +113,16 @@ def main():
                   med(base, "startup_ms"), 1.25),
         ratio_row("start-up to window shown (info)", "ms", med(real, "shown_ms"),
                   med(base, "shown_ms"), None),
+        # Against the launch to the first paint: the first tick of either
+        # program waits a whole second of its timer, which a report does not.
+        ratio_row("vitkoved --report, launch to exit", "ms", med(reports, "report_ms"),
+                  med(base, "shown_ms"), 1.5),
         ratio_row("peak resident memory", "MiB", med(real, "vmhwm_kb") / 1024,
-                  med(base, "vmhwm_kb") / 1024, 1.25),
+                  med(base, "vmhwm_kb") / 1024, 1.15),
         ratio_row("peak resident, About opened (info)", "MiB",
                   med(real, "open_vmhwm_kb") / 1024, med(base, "vmhwm_kb") / 1024, None),
+        ratio_row("peak resident, winding sheet opened (info)", "MiB",
+                  med(sheet, "open_vmhwm_kb") / 1024, med(base, "vmhwm_kb") / 1024, None),
         cpu_row(f"processor, {seconds_label} idle", med(real, "idle_pct"),
                 med(base, "idle_pct"), 0.2),
         cpu_row(f"processor, {seconds_label} About open", med(real, "open_pct"),
@@ -101,7 +131,8 @@ def main():
     if opts.json:
         with open(opts.json, "w", encoding="utf-8") as f:
             json.dump({"runs": opts.runs, "seconds": opts.seconds, "rows": rows,
-                       "real": real, "baseline": base}, f, indent=1)
+                       "real": real, "baseline": base, "sheet": sheet, "reports": reports},
+                      f, indent=1)
     else:
         report.print_table(rows)
 
