@@ -3,6 +3,7 @@
 // in the same run.
 // Display texts use the comma, the separator of the program's Russian users.
 
+#include "corefit.h"
 #include "designvalues.h"
 #include "numbertext.h"
 #include "recalcpower.h"
@@ -170,7 +171,7 @@ void RecalcWindings_10rows(benchmark::State& state)
 // The same transformer as a design on a Ш32×64 core, every secondary in use
 // (the last one too, unlike the lists above), and a primary of 220 V at 1 A:
 // eleven windings, the most the sheet holds.
-void BuildWindingSheet_11windings(benchmark::State& state)
+Design ElevenWindings()
 {
     constexpr std::array<SecondaryWinding, SecondaryTable::RowCount> rows = {{
         {6.3, 3},
@@ -189,10 +190,61 @@ void BuildWindingSheet_11windings(benchmark::State& state)
     design.Sc = 20.48;
     design.So = 7.68;
     design.secondaries = rows;
+    return design;
+}
+
+void SheetOf(benchmark::State& state, const Design& design)
+{
     const double I1 = 1.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(design);
         benchmark::DoNotOptimize(::BuildWindingSheet(design, I1));
+    }
+}
+
+void BuildWindingSheet_11windings(benchmark::State& state)
+{
+    SheetOf(state, ElevenWindings());
+}
+
+// Wound a second time with the turns for the voltages under load.
+void BuildWindingSheet_11windings_compensated(benchmark::State& state)
+{
+    Design design = ElevenWindings();
+    design.winding.compensate = true;
+    SheetOf(state, design);
+}
+
+// On a toroid of Sc 20.48 cm², 120 × 40 × 51.2 mm, layer by layer: the
+// primary and the 250 V windings take four and five layers, each of its own
+// length round what is left of the hole.
+void BuildWindingSheet_11windings_toroid(benchmark::State& state)
+{
+    Design design = ElevenWindings();
+    CoreGeometry ring;
+    ring.type = CoreType::Toroid;
+    ring.outer = 120;
+    ring.inner = 40;
+    ring.height = 51.2;
+    design.core = ring;
+    design.So = CoreSo(ring);
+    SheetOf(state, design);
+}
+
+// The longest search: 5 mm of insulation between the windings fit no window,
+// so every plate and stack that reaches the need is wound in full.
+void SuggestFittingCore_11windings(benchmark::State& state)
+{
+    Design design = ElevenWindings();
+    design.winding.insulation = 5;
+    double sum = 0;
+    for (const SecondaryWinding& winding : design.secondaries)
+        sum += winding.U * winding.I;
+    const double I1 = sum * 1.15 / design.U1;
+    const double need = sum * 1.15 * 0.89;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design);
+        benchmark::DoNotOptimize(::SuggestFittingCore(design, I1, need));
     }
 }
 
@@ -209,5 +261,8 @@ BENCHMARK(FormatFixed_strtod_snprintf);
 BENCHMARK(RecalcPower_10rows);
 BENCHMARK(RecalcWindings_10rows);
 BENCHMARK(BuildWindingSheet_11windings);
+BENCHMARK(BuildWindingSheet_11windings_compensated);
+BENCHMARK(BuildWindingSheet_11windings_toroid);
+BENCHMARK(SuggestFittingCore_11windings)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -20,6 +20,10 @@ CALC = [
     ("RecalcPower, ten rows", "RecalcPower_10rows", None, None),
     ("RecalcWindings, ten rows", "RecalcWindings_10rows", None, 2000.0),
     ("Winding sheet, eleven windings", "BuildWindingSheet_11windings", None, 5000.0),
+    ("Winding sheet, eleven, compensated", "BuildWindingSheet_11windings_compensated", None,
+     5000.0),
+    ("Winding sheet, eleven, on a toroid", "BuildWindingSheet_11windings_toroid", None, 5000.0),
+    ("Lightest core that fits, eleven", "SuggestFittingCore_11windings", None, 5e6),
 ]
 
 
@@ -47,6 +51,8 @@ def calc_medians(path):
 
 
 def fmt_ns(ns):
+    if ns >= 1e6:
+        return f"{ns / 1e6:.2f} ms"
     return f"{ns / 1000:.2f} µs" if ns >= 1000 else f"{ns:.1f} ns"
 
 

@@ -18,8 +18,6 @@ constexpr Plate Catalogue[] = {
     {"Ш50", "EI150", 50}, {"Ш64", "EI192", 64},
 };
 
-constexpr double MaxStackPerLeg = 2; // b ≤ 2a: the usual stacks
-
 double Volume(const Plate& plate, double b)
 {
     return 3 * plate.a * 2.5 * plate.a * b;
@@ -45,6 +43,13 @@ CoreGeometry PlateCore(const Plate& plate, double b)
     return {plate.name, plate.a, b, plate.c(), plate.h()};
 }
 
+bool IsLighter(const Plate& plate, double b, const Plate& other, double otherB)
+{
+    const double volume = Volume(plate, b);
+    const double otherVolume = Volume(other, otherB);
+    return volume < otherVolume || (volume == otherVolume && plate.a < other.a);
+}
+
 CoreSuggestion SuggestCore(double need, std::span<const Plate> plates)
 {
     CoreSuggestion best;
@@ -57,15 +62,25 @@ CoreSuggestion SuggestCore(double need, std::span<const Plate> plates)
         const double b = std::max(plate.a, stack);
         if (b > MaxStackPerLeg * plate.a)
             continue;
-        if (best.plate) {
-            const double volume = Volume(plate, b);
-            const double bestVolume = Volume(*best.plate, best.b);
-            if (volume > bestVolume || (volume == bestVolume && plate.a >= best.plate->a))
-                continue;
-        }
+        if (best.plate && !IsLighter(plate, b, *best.plate, best.b))
+            continue;
         best = {SuggestionOutcome::Found, &plate, static_cast<int>(b)};
     }
     return best;
+}
+
+CoreGeometry FirstCore(double need)
+{
+    const CoreSuggestion suggestion = SuggestCore(need);
+    switch (suggestion.outcome) {
+    case SuggestionOutcome::Found:
+        return PlateCore(*suggestion.plate, suggestion.b);
+    case SuggestionOutcome::NoPlateFits:
+        return PlateCore(Plates().back(), MaxStackPerLeg * Plates().back().a);
+    case SuggestionOutcome::NothingNeeded:
+        break;
+    }
+    return PlateCore(*FindPlate("Ш20"), 40);
 }
 
 std::string CoreEntryText(double value)

@@ -41,10 +41,21 @@ struct CoreSuggestion
     int b = 0; // stack thickness, whole mm
 };
 
+// The usual stacks of a plate: from b = a to b = 2a.
+inline constexpr double MaxStackPerLeg = 2;
+
+// Whether a core of `plate` stacked `b` mm is lighter than one of `other`
+// stacked `otherB`: the smaller volume 3a·2.5a·b, the smaller plate on a tie.
+bool IsLighter(const Plate& plate, double b, const Plate& other, double otherB);
+
 // Among the plates that reach `need` (cm⁴) with a whole-millimetre stack
-// a ≤ b ≤ 2a, the one whose core is lightest: the smallest volume 3a·2.5a·b,
-// the smaller plate on a tie.
+// a ≤ b ≤ 2a, the one whose core is lightest.
 CoreSuggestion SuggestCore(double need, std::span<const Plate> plates = Plates());
+
+// The core the core picker starts on when the design has no core yet: the
+// suggestion for `need`; Ш20 stacked 40 mm while nothing is needed; the
+// largest plate at its thickest stack when no plate reaches the need.
+CoreGeometry FirstCore(double need);
 
 // The entry text the main window's Sc and So fields get: a full stop, the
 // value rounded to two decimals, trailing zeros dropped ("8", "12.8", "7.68").

@@ -2,8 +2,19 @@
 
 #include <string>
 
-// The sizes of a stack of E-I plates, in mm: the centre leg `a`, the stack
-// thickness `b`, and the window's width `c` and height `h`.
+// The shapes of core the program winds on. E-I takes the stacked Ш-plates and
+// the tape-wound ШЛ cores alike: both have a centre leg and two outer legs of
+// half its width.
+enum class CoreType
+{
+    EI,     // Ш: the windings on the centre leg, in the two windows beside it
+    U,      // ПЛ, a tape-wound U core: half of every winding on each of its two legs
+    Toroid, // ОЛ, a tape-wound ring: the windings around it, through its hole
+};
+
+// The sizes of a core, in mm. E-I and U: the leg `a` the windings go round,
+// the stack or tape `b`, and the window's width `c` and height `h`. A toroid:
+// its outer and inner diameters and its height.
 struct CoreGeometry
 {
     std::string plate; // the catalogue plate, such as "Ш20"; empty for sizes of one's own
@@ -11,6 +22,10 @@ struct CoreGeometry
     double b = 0;
     double c = 0;
     double h = 0;
+    CoreType type = CoreType::EI;
+    double outer = 0;  // D
+    double inner = 0;  // d, below D
+    double height = 0; // H
 
     bool operator==(const CoreGeometry&) const = default;
 };
@@ -20,7 +35,8 @@ struct CoreGeometry
 inline constexpr double SmallestCoreSize = 1;
 inline constexpr double LargestCoreSize = 300;
 
-// Core cross-section Sc = a·b and window area So = c·h, both in cm².
+// Core cross-section Sc and window area So, both in cm²: a·b and c·h, or for
+// a toroid (D − d)/2·H and the hole π·d²/4.
 double CoreSc(const CoreGeometry& core);
 double CoreSo(const CoreGeometry& core);
 
@@ -28,3 +44,11 @@ double CoreSo(const CoreGeometry& core);
 // 10·√Sc, and a window three times as high as it is wide, c = 10·√(So/3),
 // h = 3c. A value of 0 or less gives sizes of 0.
 CoreGeometry EstimatedGeometry(double sc, double so);
+
+// The volume of the core's steel, cm³, with `stacking` the part of the stack
+// or tape that is steel and not insulation between its layers.
+double SteelVolume(const CoreGeometry& core, double stacking);
+
+// The outer surface of the transformer, m², with its windings `build` mm
+// thick on a bobbin or wrapping `bobbin` mm thick: the air cools it.
+double CoolingSurface(const CoreGeometry& core, double bobbin, double build);

@@ -24,7 +24,8 @@ std::string EntryText(const std::optional<double>& value, const char* nothing)
 
 std::optional<double> FieldValue(std::string_view entryText)
 {
-    if (std::none_of(entryText.begin(), entryText.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (std::none_of(entryText.begin(), entryText.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return ParseNumber(entryText);
 }

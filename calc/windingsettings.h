@@ -1,6 +1,11 @@
 #pragma once
 
-// How the windings are laid on the bobbin: the winding sheet's settings.
+// How the windings are laid on the bobbin, and what the transformer works
+// in: the winding sheet's settings.
+
+#include "steeltable.h"
+
+#include <string>
 
 enum class EnamelGrade
 {
@@ -11,11 +16,23 @@ enum class EnamelGrade
 struct WindingSettings
 {
     EnamelGrade grade = EnamelGrade::Grade2;
-    double bobbin = 1.0;     // bobbin wall tb, mm
+    double bobbin = 1.0;     // bobbin wall tb, mm; on a toroid the wrapping on the core
     double clearance = 0.5;  // clearance between the last winding and the core cl, mm
     double insulation = 0.2; // insulation after each winding ti, mm
     double lay = 1.10;       // laying factor k: how much room a turn takes beyond its wire
     double temperature = 50; // winding temperature T, °C
+
+    // The core's steel: a grade of the table, or empty for a steel of one's
+    // own; steelLoss is the loss p in use, the grade's own for a grade.
+    std::string steel{DefaultSteelGrade};
+    double steelLoss = 4.00; // W/kg at 1.5 T, 50 Hz
+    double stacking = 0.95;  // stacking factor kst: the part of the stack that is steel
+    double ambient = 25;     // the air around the transformer Ta, °C
+    double cooling = 10;     // heat transfer from its surface α, W/(m²·K)
+    // The secondaries wound with the turns that give their voltage at full
+    // load, instead of off load.
+    bool compensate = false;
+    double hole = 8; // what must stay free of a toroid's hole for the shuttle, mm
 
     bool operator==(const WindingSettings&) const = default;
 };
@@ -35,3 +52,8 @@ inline constexpr SettingRange ClearanceRange{0, 5, 2, 0.1};
 inline constexpr SettingRange InsulationRange{0, 5, 2, 0.05};
 inline constexpr SettingRange LayRange{1.00, 1.50, 2, 0.01};
 inline constexpr SettingRange TemperatureRange{20, 155, 0, 1};
+inline constexpr SettingRange SteelLossRange{0.30, 20.00, 2, 0.1};
+inline constexpr SettingRange StackingRange{0.80, 1.00, 2, 0.01};
+inline constexpr SettingRange AmbientRange{0, 60, 0, 1};
+inline constexpr SettingRange CoolingRange{5, 30, 1, 0.5};
+inline constexpr SettingRange HoleRange{0, 100, 1, 1};

@@ -1,5 +1,9 @@
 #include "windingsheet.h"
 
+#include "corelaying.h"
+#include "loadbehaviour.h"
+#include "pi.h"
+#include "steeltable.h"
 #include "wiretable.h"
 
 #include <algorithm>
@@ -11,7 +15,6 @@ namespace {
 constexpr double PrimaryTurnsPerVolt = 32;   // times 1/Sc
 constexpr double SecondaryTurnsPerVolt = 35; // times 1/Sc
 constexpr double CurrentDensity = 2.5;       // A per mm²
-constexpr double Pi = 3.14159265;            // the eight decimals the wire tables use
 
 // Annealed copper, IEC 60028.
 constexpr double Resistivity = 0.017241;           // Ω·mm²/m at 20 °C
@@ -21,10 +24,7 @@ constexpr double CopperMass = 8.89;                // g per mm² per m: 8.89 g/c
 
 constexpr double MmPerM = 1000;
 
-// Whole turns, standard sizes (in mm) and full layers come out exact in the
-// sums a user does on paper; floating-point noise at such a boundary must not
-// tip them over it.
-constexpr double Noise = 1e-9;
+constexpr double Noise = LayingNoise;
 
 double Area(double diameter)
 {
@@ -37,11 +37,39 @@ double Size(double mm)
     return std::isfinite(mm) && mm > 0 ? mm : 0;
 }
 
+CoreGeometry Sizes(const CoreGeometry& core)
+{
+    CoreGeometry sizes = core;
+    for (double CoreGeometry::*size :
+         {&CoreGeometry::a, &CoreGeometry::b, &CoreGeometry::c, &CoreGeometry::h,
+          &CoreGeometry::outer, &CoreGeometry::inner, &CoreGeometry::height})
+        sizes.*size = Size(core.*size);
+    return sizes;
+}
+
 // The spin boxes and the design file keep every setting within its range;
 // holding to it here too keeps each figure finite and not negative.
 double Within(double value, const SettingRange& range)
 {
     return value >= range.min ? std::min(value, range.max) : range.min;
+}
+
+WindingSettings SettingsWithin(const WindingSettings& given)
+{
+    WindingSettings s = given;
+    s.bobbin = Within(given.bobbin, BobbinRange);
+    s.clearance = Within(given.clearance, ClearanceRange);
+    s.insulation = Within(given.insulation, InsulationRange);
+    s.lay = Within(given.lay, LayRange);
+    s.temperature = Within(given.temperature, TemperatureRange);
+    // A steel of the table loses what the table says.
+    const SteelGrade* steel = FindSteelGrade(given.steel);
+    s.steelLoss = steel ? steel->loss : Within(given.steelLoss, SteelLossRange);
+    s.stacking = Within(given.stacking, StackingRange);
+    s.ambient = Within(given.ambient, AmbientRange);
+    s.cooling = Within(given.cooling, CoolingRange);
+    s.hole = Within(given.hole, HoleRange);
+    return s;
 }
 
 bool InUse(double U, double I)
@@ -59,34 +87,22 @@ const Wire& ThinnestFrom(double diameter)
     return wire == wires.end() ? wires.back() : *wire;
 }
 
-struct Settings
-{
-    EnamelGrade grade;
-    double tb, cl, ti, k, T;
-};
-
-struct Sizes
-{
-    double a, b, c, h; // mm
-};
-
 struct Wound
 {
     SheetWinding winding;
     double enamelled; // N·n·π·d_o²/4: what it takes of the window, mm²
 };
 
-// Sizes the wire of one winding and lays it on the bobbin after the build
-// `before` of the windings under it.
-Wound Wind(int secondary, double U, double I, double turnsPerVolt, double sc, const Sizes& core,
-           const Settings& s, double before)
+// Sizes the wire of a winding of `turns` turns and lays it on the core after
+// the build `before` of the windings under it.
+Wound Wind(int secondary, double U, double I, double turns, const CoreGeometry& core,
+           const WindingSettings& s, double before)
 {
     SheetWinding w;
     w.secondary = secondary;
     w.U = U;
     w.I = I;
-    // A voltage too small for one turn gets none, not −0.
-    w.turns = std::max(0.0, std::ceil(turnsPerVolt * U / sc - Noise));
+    w.turns = turns;
 
     const double S = I / CurrentDensity;
     w.requiredDiameter = 2 * std::sqrt(S / Pi);
@@ -109,24 +125,69 @@ Wound Wind(int secondary, double U, double I, double turnsPerVolt, double sc, co
     w.copper = strands * Area(w.bare);
     const double enamelled = w.turns * strands * Area(w.overall);
 
-    const double turnsPerLayer =
-        std::floor((core.h - 2 * s.tb) / (s.k * strands * w.overall) + Noise);
-    if (!(turnsPerLayer >= 1))
+    const LayingRules rules{s.bobbin, s.clearance, s.insulation, s.lay, s.hole};
+    const Coil coil = LayCoil(core, rules, w.turns, strands, w.overall, before);
+    if (!coil.laid)
         return {w, enamelled};
     w.fitsHeight = true;
-    w.turnsPerLayer = turnsPerLayer;
-    w.layers = std::ceil(w.turns / turnsPerLayer);
-    w.build = w.layers * s.k * w.overall;
-
-    const double r = s.tb + before + w.build / 2; // from the leg to the middle of the winding
-    w.meanTurn = 2 * (core.a + core.b) + 2 * Pi * r;
+    w.turnsPerLayer = coil.turnsPerLayer;
+    w.layers = coil.layers;
+    w.build = coil.build;
+    w.meanTurn = coil.meanTurn;
     w.length = w.turns * w.meanTurn / MmPerM;
     w.resistance = Resistivity * w.length / w.copper *
-                   (1 + TemperatureCoefficient * (s.T - ReferenceTemperature));
+                   (1 + TemperatureCoefficient * (s.temperature - ReferenceTemperature));
     w.mass = CopperMass * w.copper * w.length;
     w.drop = I * w.resistance;
     w.loss = I * I * w.resistance;
     return {w, enamelled};
+}
+
+// Whole turns for a voltage; one too small for a turn gets none, not −0.
+double TurnsFor(double U, double turnsPerVolt, double sc)
+{
+    return std::max(0.0, std::ceil(turnsPerVolt * U / sc - Noise));
+}
+
+// Lays every winding in use: the primary, then the secondaries by row, each
+// secondary with the turns `secondaryTurns` gives it, if any.
+void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc,
+                 const CoreGeometry& core,
+                 const std::array<std::optional<double>, SecondaryTable::RowCount>& secondaryTurns)
+{
+    const WindingSettings& settings = sheet.settings;
+    double enamelled = 0; // Σ N·n·π·d_o²/4, mm²
+    bool allFitHeight = true;
+    const auto add = [&](int secondary, double U, double I, double turns) {
+        const Wound wound = Wind(secondary, U, I, turns, core, settings, sheet.build);
+        const SheetWinding& w = sheet.windings[sheet.count++] = wound.winding;
+        // A winding that does not fit the height has no build, but its
+        // insulation is still laid.
+        sheet.build += w.build + settings.insulation;
+        enamelled += wound.enamelled;
+        sheet.mass += w.mass;
+        sheet.loss += w.loss;
+        allFitHeight = allFitHeight && w.fitsHeight;
+    };
+    if (InUse(design.U1, I1))
+        add(PrimaryWinding, design.U1, I1, TurnsFor(design.U1, PrimaryTurnsPerVolt, sc));
+    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+        const SecondaryWinding& winding = design.secondaries[row];
+        if (InUse(winding.U, winding.I))
+            add(row, winding.U, winding.I,
+                secondaryTurns[row].value_or(TurnsFor(winding.U, SecondaryTurnsPerVolt, sc)));
+    }
+    if (sheet.count == 0)
+        return;
+
+    const LayingRules rules{settings.bobbin, settings.clearance, settings.insulation, settings.lay,
+                            settings.hole};
+    sheet.space = WindingSpace(core, rules);
+    const bool overflows = sheet.build > sheet.space + Noise;
+    sheet.fits = allFitHeight && !overflows;
+    sheet.shortfall = overflows ? sheet.build - sheet.space : 0;
+    const double window = WindowArea(core);
+    sheet.fill = window > 0 ? 100 * enamelled / window : 0;
 }
 
 } // namespace
@@ -143,50 +204,40 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
         sheet.core = EstimatedGeometry(std::isfinite(sc) ? sc : 0, std::isfinite(so) ? so : 0);
         sheet.estimated = true;
     }
-
-    const WindingSettings& given = design.winding;
-    const Settings settings{given.grade,
-                            Within(given.bobbin, BobbinRange),
-                            Within(given.clearance, ClearanceRange),
-                            Within(given.insulation, InsulationRange),
-                            Within(given.lay, LayRange),
-                            Within(given.temperature, TemperatureRange)};
-    sheet.settings = {settings.grade, settings.tb, settings.cl, settings.ti, settings.k, settings.T};
+    sheet.settings = SettingsWithin(design.winding);
 
     if (!(sc > 0 && std::isfinite(sc)))
         return sheet;
 
-    const Sizes core{Size(sheet.core.a), Size(sheet.core.b), Size(sheet.core.c),
-                     Size(sheet.core.h)};
-
-    double enamelled = 0; // Σ N·n·π·d_o²/4, mm²
-    bool allFitHeight = true;
-    const auto add = [&](int secondary, double U, double I, double turnsPerVolt) {
-        const Wound wound = Wind(secondary, U, I, turnsPerVolt, sc, core, settings, sheet.build);
-        const SheetWinding& w = sheet.windings[sheet.count++] = wound.winding;
-        // A winding that does not fit the height has no build, but its
-        // insulation is still laid.
-        sheet.build += w.build + settings.ti;
-        enamelled += wound.enamelled;
-        sheet.mass += w.mass;
-        sheet.loss += w.loss;
-        allFitHeight = allFitHeight && w.fitsHeight;
-    };
-    if (InUse(design.U1, I1))
-        add(PrimaryWinding, design.U1, I1, PrimaryTurnsPerVolt);
-    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
-        const SecondaryWinding& winding = design.secondaries[row];
-        if (InUse(winding.U, winding.I))
-            add(row, winding.U, winding.I, SecondaryTurnsPerVolt);
-    }
-    if (sheet.count == 0)
+    const CoreGeometry core = Sizes(sheet.core);
+    LayWindings(sheet, design, I1, sc, core, {});
+    if (sheet.empty())
         return sheet;
 
-    sheet.space = std::max(0.0, core.c - settings.tb - settings.cl);
-    const bool overflows = sheet.build > sheet.space + Noise;
-    sheet.fits = allFitHeight && !overflows;
-    sheet.shortfall = overflows ? sheet.build - sheet.space : 0;
-    const double window = core.c * core.h;
-    sheet.fill = window > 0 ? 100 * enamelled / window : 0;
+    const double N1 = TurnsFor(design.U1, PrimaryTurnsPerVolt, sc);
+    const Primary primary = PrimaryOf(sheet, design.U1, I1, N1);
+    AddLoadVoltages(sheet, primary);
+    if (sheet.settings.compensate) {
+        // Wound again with the turns that give each voltage at full load;
+        // the voltages are then those of the corrected turns, the turns asked
+        // for stay those the first winding gave.
+        WindingSheet corrected = sheet;
+        std::array<std::optional<double>, SecondaryTable::RowCount> turns{};
+        for (int i = 0; i < sheet.count; ++i) {
+            const SheetWinding& w = sheet.windings[i];
+            if (w.secondary != PrimaryWinding)
+                turns[w.secondary] = w.loadTurns;
+        }
+        corrected.windings = {};
+        corrected.count = 0;
+        corrected.build = corrected.mass = corrected.loss = 0;
+        LayWindings(corrected, design, I1, sc, core, turns);
+        AddLoadVoltages(corrected, PrimaryOf(corrected, design.U1, I1, N1));
+        for (int i = 0; i < corrected.count; ++i)
+            corrected.windings[i].loadTurns = sheet.windings[i].loadTurns;
+        corrected.compensated = true;
+        sheet = corrected;
+    }
+    AddLoadTotals(sheet, core);
     return sheet;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 // The winding sheet: which standard wire every winding takes, how it lies on
-// the bobbin, whether all of them fit the core's window, and how much copper
-// they need and lose.
+// the core, whether all of them fit the core's window, how much copper they
+// need and lose, and what the transformer then does at full load: its
+// voltages, its iron loss, its efficiency and how warm it runs.
 
 #include "coregeometry.h"
 #include "design.h"
 #include "windingsettings.h"
 
 #include <array>
+#include <optional>
 
 inline constexpr int PrimaryWinding = -1; // SheetWinding::secondary of the primary
 
@@ -24,18 +26,25 @@ struct SheetWinding
     double overall = 0;             // its maximum overall diameter d_o for the grade, mm
     double copper = 0;              // copper cross-section n·π·d²/4, mm²
 
-    // A winding whose wire is wider than the window is high has none of the
+    // A winding whose wire is wider than the window is high, or that a
+    // toroid's hole closes on before all its turns are laid, has none of the
     // values below (all 0).
     bool fitsHeight = false;
-    double turnsPerLayer = 0;
-    double layers = 0;
-    double build = 0;      // radial thickness t, mm
-    double meanTurn = 0;   // mean length of a turn l, mm
-    double length = 0;     // wire length L, m
-    double mass = 0;       // copper mass M, g
-    double resistance = 0; // R at the winding temperature, Ω
-    double drop = 0;       // ΔU at full current, V
-    double loss = 0;       // P, W
+    double turnsPerLayer = 0; // on a toroid, in its first layer
+    double layers = 0;        // on a U core, on each leg
+    double build = 0;         // radial thickness t, mm
+    double meanTurn = 0;      // mean length of a turn l, mm
+    double length = 0;        // wire length L, m
+    double mass = 0;          // copper mass M, g
+    double resistance = 0;    // R at the winding temperature, Ω
+    double drop = 0;          // ΔU at full current, V
+    double loss = 0;          // P, W
+
+    // A secondary at full load; the primary's stay 0 and nothing.
+    double offLoad = 0;                 // U0, V
+    double onLoad = 0;                  // UL, V
+    std::optional<double> regulation{}; // 100·(U0 − UL)/UL, %; nothing when UL is 0
+    std::optional<double> loadTurns{};  // the turns N2* that give U at full load; the same
 
     bool operator==(const SheetWinding&) const = default;
 };
@@ -51,12 +60,24 @@ struct WindingSheet
     int count = 0;
 
     double build = 0;     // Σ(t + ti), mm
-    double space = 0;     // room for it: c − tb − cl, mm
+    double space = 0;     // room for it: c − tb − cl on an E-I core, mm
     double fill = 0;      // window fill with enamel, %
     double mass = 0;      // total copper mass, g
     double loss = 0;      // total copper loss, W
     bool fits = false;    // every winding fits the height, and the build the space
     double shortfall = 0; // build − space when it is larger, mm
+
+    // At full load.
+    bool compensated = false;           // the secondaries have their turns N2*
+    double steelMass = 0;               // kg
+    double ironLoss = 0;                // W
+    double output = 0;                  // Σ U·I of the secondaries, W
+    double efficiency = 0;              // %
+    double coolingSurface = 0;          // m²
+    double temperatureRise = 0;         // K
+    double windingTemperature = 0;      // °C
+    bool withinTemperature = false;     // not above the T the resistances are computed at
+    std::optional<double> regulation{}; // the largest of the secondaries', %
 
     bool empty() const { return count == 0; }
     bool operator==(const WindingSheet&) const = default;
@@ -64,5 +85,7 @@ struct WindingSheet
 
 // The sheet for a design, with the primary current I1 as the main window
 // holds it. No winding in use, or an Sc of 0 or less, gives an empty sheet.
-// Every value is finite for every design the main window can hold.
+// With the setting `compensate` the secondaries are wound with their turns
+// N2*, and all their figures are those of the corrected turns. Every value
+// is finite and not negative for every design the main window can hold.
 WindingSheet BuildWindingSheet(const Design& design, double I1);

@@ -1,0 +1,29 @@
+#include "corefit.h"
+
+#include "windingsheet.h"
+
+CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
+                                  std::span<const Plate> plates)
+{
+    CoreSuggestion best;
+    if (!(need > 0))
+        return best;
+    best.outcome = SuggestionOutcome::NoPlateFits;
+    Design trial = design;
+    for (const Plate& plate : plates) {
+        for (int b = static_cast<int>(plate.a); b <= MaxStackPerLeg * plate.a; ++b) {
+            // A thicker stack of this plate is heavier still.
+            if (best.plate && !IsLighter(plate, b, *best.plate, best.b))
+                break;
+            const CoreGeometry core = PlateCore(plate, b);
+            if (CoreSc(core) * CoreSo(core) < need)
+                continue;
+            trial.core = core;
+            trial.Sc = CoreSc(core);
+            trial.So = CoreSo(core);
+            if (BuildWindingSheet(trial, I1).fits)
+                best = {SuggestionOutcome::Found, &plate, b};
+        }
+    }
+    return best;
+}

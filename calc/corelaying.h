@@ -1,0 +1,49 @@
+#pragma once
+
+// How a winding is laid on each type of core, and the room the core leaves
+// all windings together.
+//  - E-I: layer on layer on a bobbin round the centre leg, across the
+//    window's height; the windings fill one window from the leg outwards.
+//  - U: each winding in two halves in series, one on each leg, every half
+//    laid as on an E-I bobbin; the two coils share the one window.
+//  - Toroid: layer on layer round the ring through its hole, the primary
+//    first; each layer takes the turns that go round the hole left.
+
+#include "coregeometry.h"
+
+// The settings the laying uses, in mm, and the laying factor k.
+struct LayingRules
+{
+    double tb;   // bobbin wall, or the wrapping on a toroid
+    double cl;   // clearance left to the core
+    double ti;   // insulation after each winding
+    double k;    // room a turn takes beyond its wire
+    double hole; // what stays free of a toroid's hole
+};
+
+struct Coil
+{
+    bool laid = false;        // every turn found room
+    double turnsPerLayer = 0; // on a toroid, in its first layer
+    double layers = 0;
+    double build = 0;    // radial thickness t, mm
+    double meanTurn = 0; // l, mm
+};
+
+// A winding of `turns` turns of `strands` wires side by side, each `overall`
+// mm thick with its enamel, laid over the `before` mm that the windings under
+// it take with their insulation. Sizes of 0 lay nothing.
+Coil LayCoil(const CoreGeometry& core, const LayingRules& rules, double turns, double strands,
+             double overall, double before);
+
+// The radial room for every winding with its insulation, mm; never below 0.
+double WindingSpace(const CoreGeometry& core, const LayingRules& rules);
+
+// What the fill of the windings is measured against, mm²: the window, or
+// the toroid's hole.
+double WindowArea(const CoreGeometry& core);
+
+// Whole turns, standard sizes (in mm) and full layers come out exact in the
+// sums a user does on paper; floating-point noise at such a boundary must
+// not tip them over it.
+inline constexpr double LayingNoise = 1e-9;

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the transformer of a winding sheet does at full load, its load
+// resistive and at the rated currents, leakage neglected: the voltages of its
+// secondaries, the loss in its steel, its efficiency and how warm it runs.
+
+#include "windingsheet.h"
+
+// The primary as the secondaries see it.
+struct Primary
+{
+    double U1 = 0; // V
+    double N1 = 0; // turns
+    double E = 0;  // the EMF behind the primary's own drop, U1 − I1·R1, V
+};
+
+// The primary of the sheet, with `N1` its turns when it is not in use.
+Primary PrimaryOf(const WindingSheet& sheet, double U1, double I1, double N1);
+
+// For every secondary: U0 = U1·N2/N1, UL = max(0, E·N2/N1 − I2·R2), the
+// regulation 100·(U0 − UL)/UL and the turns N2* = ⌈N2·U2/UL − 1e-9⌉ that
+// give U2 at full load; the last two are nothing when UL is 0.
+void AddLoadVoltages(WindingSheet& sheet, const Primary& primary);
+
+// The steel's mass and loss, the output Σ U·I, the efficiency, the surface,
+// the temperature rise and the largest regulation, on the core of these
+// sizes with the sheet's settings.
+void AddLoadTotals(WindingSheet& sheet, const CoreGeometry& sizes);
