@@ -123,7 +123,33 @@ void results(ReportPage& page, const ReportSource& source, const DesignResults& 
                table);
 }
 
-void winding(ReportPage& page, const DesignResults& results, const Texts& texts)
+// The sheet's table in the window's columns [from, to), for every winding by
+// its name, or for the secondaries alone by their number.
+void sheetTable(ReportPage& page, const WindingSheet& sheet, int from, int to, bool secondariesOnly,
+                const Texts& texts)
+{
+    QStringList headers{secondariesOnly
+                            ? QCoreApplication::translate("DesignReport", "Вторичная обмотка")
+                            : WindingTableModel::columnTitle(WindingTableModel::Name)};
+    for (int column = from; column < to; ++column)
+        headers << WindingTableModel::columnTitle(column);
+    QList<QStringList> rows;
+    for (int i = 0; i < sheet.count; ++i) {
+        const SheetWinding& winding = sheet.windings[i];
+        if (secondariesOnly && winding.secondary == PrimaryWinding)
+            continue;
+        const QStringList all = WindingTableModel::rowTexts(winding, texts.separator);
+        rows << QStringList{secondariesOnly ? QString::number(winding.secondary + 1)
+                                            : all[WindingTableModel::Name]} +
+                    all.mid(from, to - from);
+    }
+    page.table(headers, rows);
+}
+
+// The core, the settings and the sheet, its picture last, with what
+// `beside` lays out beside the picture.
+void winding(ReportPage& page, const DesignResults& results, const Texts& texts,
+             const std::function<void()>& beside)
 {
     const WindingSheet& sheet = results.sheet;
     const SheetSummary summary = SummaryOf(sheet, texts.separator);
@@ -140,29 +166,64 @@ void winding(ReportPage& page, const DesignResults& results, const Texts& texts)
                   .arg(texts.fixed(settings.bobbin, 2), texts.fixed(settings.clearance, 2),
                        texts.fixed(settings.insulation, 2), texts.fixed(settings.lay, 2),
                        texts.fixed(settings.temperature, 0)));
+    if (sheet.core.type == CoreType::Toroid)
+        page.line(QCoreApplication::translate("DesignReport",
+                                              "Свободным для челнока остается отверстие %1 мм")
+                      .arg(texts.fixed(settings.hole, 1)));
     if (!sheet.empty()) {
-        QStringList headers;
-        for (int column = 0; column < WindingTableModel::ColumnCount; ++column)
-            headers << WindingTableModel::columnTitle(column);
-        QList<QStringList> rows;
-        for (int i = 0; i < sheet.count; ++i)
-            rows << WindingTableModel::rowTexts(sheet.windings[i], texts.separator);
-        page.table(headers, rows);
+        // The figures at full load have a section of their own.
+        sheetTable(page, sheet, WindingTableModel::Voltage, WindingTableModel::OffLoad, false,
+                   texts);
         for (const QString& total : {summary.build, summary.fill, summary.mass, summary.loss})
             page.line(total);
     }
     page.line(summary.fits, summary.good ? Qt::blue : Qt::red);
-    if (sheet.core.a > 0 && sheet.core.c > 0 && sheet.core.h > 0) {
+    const QSizeF drawn = WindingWindowSize(sheet);
+    if (!drawn.isEmpty()) {
         page.gap(2);
-        const double width =
-            sheet.core.a + std::max(sheet.core.c, sheet.settings.bobbin + sheet.build);
-        const double height = sheet.core.a + sheet.core.h;
-        const double pictureWidth = std::min(page.width(), PictureHeightMm * width / height);
-        page.picture(pictureWidth, pictureWidth * height / width,
-                     [&sheet](QPainter& painter, const QRectF& area) {
-                         PaintWindingWindow(painter, area, sheet);
-                     });
+        const double pictureWidth =
+            std::min(page.width(), PictureHeightMm * drawn.width() / drawn.height());
+        page.picture(
+            pictureWidth, pictureWidth * drawn.height() / drawn.width(),
+            [&sheet](QPainter& painter, const QRectF& area) {
+                PaintWindingWindow(painter, area, sheet);
+            },
+            beside);
+    } else {
+        beside();
     }
+}
+
+void underLoad(ReportPage& page, const DesignResults& results, const Texts& texts)
+{
+    const WindingSheet& sheet = results.sheet;
+    page.heading(QCoreApplication::translate("DesignReport", "Работа под нагрузкой"));
+    const WindingSettings& settings = sheet.settings;
+    const QString steel = settings.steel.empty()
+                              ? QCoreApplication::translate("DesignReport", "своя")
+                              : QString::fromStdString(settings.steel);
+    page.line(QCoreApplication::translate(
+                  "DesignReport", "Сталь сердечника: %1, потери %2 Вт/кг при %3 Тл и 50 Гц; "
+                                  "заполнение сталью %4; воздух вокруг %5 °C; теплоотдача %6 "
+                                  "Вт/(м²·К)")
+                  .arg(steel, texts.fixed(settings.steelLoss, 2), texts.fixed(1.5, 1),
+                       texts.fixed(settings.stacking, 2), texts.fixed(settings.ambient, 0),
+                       texts.fixed(settings.cooling, 1)));
+    page.line(settings.compensate
+                  ? QCoreApplication::translate(
+                        "DesignReport",
+                        "Вторичные обмотки намотаны с витками для их напряжения под нагрузкой.")
+                  : QCoreApplication::translate(
+                        "DesignReport",
+                        "Вторичные обмотки намотаны с витками для их напряжения без нагрузки."));
+    if (sheet.empty())
+        return;
+    sheetTable(page, sheet, WindingTableModel::OffLoad, WindingTableModel::ColumnCount, true,
+               texts);
+    const SheetSummary summary = SummaryOf(sheet, texts.separator);
+    for (const QString& line : {summary.iron, summary.efficiency, summary.regulation})
+        page.line(line);
+    page.line(summary.heat, summary.cool ? Qt::blue : Qt::red);
 }
 
 void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
@@ -189,7 +250,8 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
     heading(page, source, texts);
     inputs(page, source, texts);
     results(page, source, computed);
-    winding(page, computed, texts);
+    // The transformer at full load stands beside the picture of its windings.
+    winding(page, computed, texts, [&] { underLoad(page, computed, texts); });
 }
 
 QString WriteReportPdf(const QString& path, const ReportSource& source)

@@ -1,6 +1,7 @@
 #include "reportpage.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -11,6 +12,7 @@ constexpr double MmPerInch = 25.4;
 constexpr double CellPadding = 1.0; // mm each side of a table cell's text
 // A table wider than the page takes a smaller font, down to this.
 constexpr double SmallestTablePoints = 5.5;
+constexpr double PictureGap = 6; // mm between a picture and what stands beside it
 
 QFont reportFont(double points, bool bold = false)
 {
@@ -19,6 +21,42 @@ QFont reportFont(double points, bool bold = false)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+// Where the lines, tables and pictures go is worked out at one resolution,
+// whatever the device: a printer's finer dots round a font's line otherwise
+// a little differently, and its pages would drift from the PDF's down the page.
+constexpr int MeasureDpi = 600;
+
+const QImage& measureDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMetre = qRound(MeasureDpi / MmPerInch * 1000);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return device;
+}
+
+double measuredMm(double dots)
+{
+    return dots * MmPerInch / MeasureDpi;
+}
+
+double measureDots(double mm)
+{
+    return mm * MeasureDpi / MmPerInch;
+}
+
+// The height of `text` wrapped in a box `widthMm` wide, mm.
+double wrappedHeight(const QFont& font, double widthMm, const QString& text, int flags)
+{
+    return measuredMm(
+        QFontMetricsF(font, &measureDevice())
+            .boundingRect(QRectF(0, 0, measureDots(widthMm), measureDots(1000)), flags, text)
+            .height());
 }
 
 } // namespace
@@ -40,7 +78,7 @@ double ReportPage::millimetres(double dots) const
 
 double ReportPage::width() const
 {
-    return millimetres(m_device.width());
+    return millimetres(m_device.width()) - m_left;
 }
 
 void ReportPage::room(double heightMm)
@@ -49,17 +87,18 @@ void ReportPage::room(double heightMm)
     if (m_top > 0 && m_top + heightMm > height) {
         m_device.newPage();
         m_top = 0;
+        m_left = 0; // no picture stands on the new page
     }
 }
 
 double ReportPage::lineHeight(const QFont& font) const
 {
-    return millimetres(QFontMetricsF(font, &m_device).lineSpacing());
+    return measuredMm(QFontMetricsF(font, &measureDevice()).lineSpacing());
 }
 
 double ReportPage::textWidth(const QFont& font, const QString& text) const
 {
-    return millimetres(QFontMetricsF(font, &m_device).horizontalAdvance(text));
+    return measuredMm(QFontMetricsF(font, &measureDevice()).horizontalAdvance(text));
 }
 
 void ReportPage::title(const QString& text)
@@ -68,7 +107,7 @@ void ReportPage::title(const QString& text)
     room(lineHeight(font));
     m_painter.setFont(font);
     m_painter.setPen(Qt::black);
-    m_painter.drawText(QRectF(0, dots(m_top), dots(width()), dots(lineHeight(font))),
+    m_painter.drawText(QRectF(dots(m_left), dots(m_top), dots(width()), dots(lineHeight(font))),
                        Qt::AlignLeft | Qt::AlignVCenter, text);
     m_top += lineHeight(font) + 1;
 }
@@ -81,7 +120,7 @@ void ReportPage::heading(const QString& text)
     m_top += 2;
     m_painter.setFont(font);
     m_painter.setPen(Qt::black);
-    m_painter.drawText(QRectF(0, dots(m_top), dots(width()), dots(lineHeight(font))),
+    m_painter.drawText(QRectF(dots(m_left), dots(m_top), dots(width()), dots(lineHeight(font))),
                        Qt::AlignLeft | Qt::AlignVCenter, text);
     m_top += lineHeight(font) + 0.5;
 }
@@ -89,13 +128,11 @@ void ReportPage::heading(const QString& text)
 void ReportPage::line(const QString& text, const QColor& colour)
 {
     m_painter.setFont(m_body);
-    const QRectF box(0, 0, dots(width()), dots(1000));
-    const QRectF needed = m_painter.boundingRect(box, Qt::TextWordWrap, text);
-    const double heightMm = millimetres(needed.height());
+    const double heightMm = wrappedHeight(m_body, width(), text, Qt::TextWordWrap);
     room(heightMm);
     m_painter.setPen(colour);
-    m_painter.drawText(QRectF(0, dots(m_top), dots(width()), needed.height()), Qt::TextWordWrap,
-                       text);
+    m_painter.drawText(QRectF(dots(m_left), dots(m_top), dots(width()), dots(heightMm)),
+                       Qt::TextWordWrap, text);
     m_top += heightMm;
 }
 
@@ -132,20 +169,16 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
     headerFont.setBold(true);
     m_painter.setFont(headerFont);
     double headerHeight = 0;
-    for (int column = 0; column < columns; ++column) {
-        const QRectF cell(0, 0, dots(widths[column] - 2 * CellPadding), dots(100));
+    for (int column = 0; column < columns; ++column)
         headerHeight = std::max(
-            headerHeight,
-            millimetres(
-                m_painter.boundingRect(cell, Qt::TextWordWrap | Qt::AlignHCenter, headers[column])
-                    .height()));
-    }
+            headerHeight, wrappedHeight(headerFont, widths[column] - 2 * CellPadding,
+                                        headers[column], Qt::TextWordWrap | Qt::AlignHCenter));
     headerHeight += 2 * CellPadding;
     const double rowHeight = lineHeight(font) + CellPadding;
     room(headerHeight + rowHeight * double(rows.size()));
 
     const auto cellBox = [&](int column, double top, double height) {
-        double left = 0;
+        double left = m_left;
         for (int i = 0; i < column; ++i)
             left += widths[i];
         return QRectF(dots(left), dots(top), dots(widths[column]), dots(height));
@@ -176,13 +209,23 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
 }
 
 void ReportPage::picture(double widthMm, double heightMm,
-                         const std::function<void(QPainter&, const QRectF&)>& paint)
+                         const std::function<void(QPainter&, const QRectF&)>& paint,
+                         const std::function<void()>& beside)
 {
     room(heightMm);
     m_painter.save();
-    paint(m_painter, QRectF(0, dots(m_top), dots(widthMm), dots(heightMm)));
+    paint(m_painter, QRectF(dots(m_left), dots(m_top), dots(widthMm), dots(heightMm)));
     m_painter.restore();
-    m_top += heightMm;
+    const double bottom = m_top + heightMm;
+    if (beside) {
+        m_left = widthMm + PictureGap;
+        beside();
+    }
+    // A new page on the way leaves the picture behind.
+    const bool samePage = m_left > 0 || !beside;
+    m_left = 0;
+    if (samePage)
+        m_top = std::max(m_top, bottom);
 }
 
 void ReportPage::gap(double mm)

@@ -19,7 +19,8 @@ class ReportPage
 public:
     ReportPage(QPainter& painter, QPagedPaintDevice& device);
 
-    // The width of the page inside its margins, mm.
+    // The width of the page inside its margins, mm, or of the room beside a
+    // picture while something is laid out there.
     double width() const;
 
     void title(const QString& text);
@@ -27,9 +28,13 @@ public:
     void line(const QString& text, const QColor& colour = Qt::black);
     // A table whose first column is text and the others numbers, right-aligned.
     void table(const QStringList& headers, const QList<QStringList>& rows);
-    // A picture `widthMm` × `heightMm` drawn by `paint` into the rectangle it gets.
+    // A picture `widthMm` × `heightMm` drawn by `paint` into the rectangle it
+    // gets. What `beside` lays out goes into the room to its right, from its
+    // top, and onto the next page at full width where that page is full;
+    // then the report goes on below both.
     void picture(double widthMm, double heightMm,
-                 const std::function<void(QPainter&, const QRectF&)>& paint);
+                 const std::function<void(QPainter&, const QRectF&)>& paint,
+                 const std::function<void()>& beside = {});
     void gap(double mm);
 
 private:
@@ -42,6 +47,7 @@ private:
 
     QPainter& m_painter;
     QPagedPaintDevice& m_device;
-    double m_top = 0; // mm from the top of the page's inside
+    double m_top = 0;  // mm from the top of the page's inside
+    double m_left = 0; // mm from its left: beside a picture
     QFont m_body;
 };

@@ -238,7 +238,9 @@ void TstFrmWinding::columns()
     const QStringList expected{"Обмотка",     "U, В",        "I, А",          "Витков",
                                "Ø расч., мм", "Провод, мм",  "Ø в изол., мм", "Витков в слое",
                                "Слоев",       "Толщина, мм", "Длина, м",      "Масса, г",
-                               "R, Ом",       "ΔU, В",       "P, Вт"};
+                               "R, Ом",       "ΔU, В",       "P, Вт",
+                               "U без нагрузки, В", "U под нагрузкой, В",
+                               "Витков для U под нагрузкой"};
     QStringList shown;
     auto* model = sheetPart<QTableView>("tblWindings")->model();
     for (int column = 0; column < model->columnCount(); ++column)

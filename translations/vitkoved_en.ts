@@ -297,6 +297,34 @@
         <source>Отчет Витковеда</source>
         <translation>Vitkoved report</translation>
     </message>
+    <message>
+        <source>Вторичная обмотка</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>Свободным для челнока остается отверстие %1 мм</source>
+        <translation>A hole of %1 mm is left free for the shuttle</translation>
+    </message>
+    <message>
+        <source>Работа под нагрузкой</source>
+        <translation>Under Load</translation>
+    </message>
+    <message>
+        <source>своя</source>
+        <translation>of one&apos;s own</translation>
+    </message>
+    <message>
+        <source>Сталь сердечника: %1, потери %2 Вт/кг при %3 Тл и 50 Гц; заполнение сталью %4; воздух вокруг %5 °C; теплоотдача %6 Вт/(м²·К)</source>
+        <translation>Core steel: %1, loss %2 W/kg at %3 T and 50 Hz; stacking factor %4; surrounding air %5 °C; heat transfer %6 W/(m²·K)</translation>
+    </message>
+    <message>
+        <source>Вторичные обмотки намотаны с витками для их напряжения под нагрузкой.</source>
+        <translation>The secondaries are wound with the turns for their voltage under load.</translation>
+    </message>
+    <message>
+        <source>Вторичные обмотки намотаны с витками для их напряжения без нагрузки.</source>
+        <translation>The secondaries are wound with the turns for their voltage off load.</translation>
+    </message>
 </context>
 <context>
     <name>FrmAbout</name>
@@ -837,10 +865,6 @@ mains transformers for radio amateurs</translation>
         <translation>Bobbin wall tb, mm:</translation>
     </message>
     <message>
-        <source>Толщина стенки и щечек каркаса катушки, мм</source>
-        <translation>Thickness of the bobbin&apos;s wall and cheeks, mm</translation>
-    </message>
-    <message>
         <source>Зазор до сердечника cl, мм:</source>
         <translation>Clearance to core cl, mm:</translation>
     </message>
@@ -891,6 +915,70 @@ mains transformers for radio amateurs</translation>
     <message>
         <source>Одна строка на обмотку: первичная, затем вторичные по порядку</source>
         <translation>One row per winding: the primary, then the secondaries in order</translation>
+    </message>
+    <message>
+        <source>Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник</source>
+        <translation>Thickness of the bobbin&apos;s wall and cheeks, mm; on a toroid, of the insulation wrapped on the core</translation>
+    </message>
+    <message>
+        <source>Заполнение сталью kst:</source>
+        <translation>Stacking factor kst:</translation>
+    </message>
+    <message>
+        <source>Какая часть толщины набора — сталь, а не изоляция между пластинами: 0,95 для пластин 0,35–0,5 мм</source>
+        <translation>The part of the stack that is steel, not insulation between the plates: 0.95 for plates of 0.35–0.5 mm</translation>
+    </message>
+    <message>
+        <source>Сталь сердечника:</source>
+        <translation>Core steel:</translation>
+    </message>
+    <message>
+        <source>Электротехническая сталь по EN 10106: число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100. Ленточные сердечники теряют обычно меньше: задайте свою</source>
+        <translation>Electrical steel by EN 10106: the number in its name is 100 × its greatest loss at 1.5 T and 50 Hz, W/kg. Tape-wound cores usually lose less: enter your own</translation>
+    </message>
+    <message>
+        <source>Воздух вокруг Ta, °C:</source>
+        <translation>Surrounding air Ta, °C:</translation>
+    </message>
+    <message>
+        <source>Температура воздуха вокруг трансформатора, °C</source>
+        <translation>Temperature of the air around the transformer, °C</translation>
+    </message>
+    <message>
+        <source>Теплоотдача α, Вт/(м²·К):</source>
+        <translation>Heat transfer α, W/(m²·K):</translation>
+    </message>
+    <message>
+        <source>Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе</source>
+        <translation>Watts a square metre of surface gives off per degree of temperature rise: about 10 in still air</translation>
+    </message>
+    <message>
+        <source>Отверстие для челнока, мм:</source>
+        <translation>Hole for the shuttle, mm:</translation>
+    </message>
+    <message>
+        <source>Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм</source>
+        <translation>How much of the toroid&apos;s hole must stay free for the shuttle to pass, mm</translation>
+    </message>
+    <message>
+        <source>Витки вторичных с учетом падения напряжения</source>
+        <translation>Secondary turns allowing for the voltage drop</translation>
+    </message>
+    <message>
+        <source>Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки</source>
+        <translation>Wind the secondaries with the turns that give their voltage at full load, not off load</translation>
+    </message>
+    <message>
+        <source>Своя</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>Потери своей стали, Вт/кг</source>
+        <translation>Loss of your own steel, W/kg</translation>
+    </message>
+    <message>
+        <source>Удельные потери стали при 1,5 Тл и 50 Гц, Вт/кг; у стали из списка — ее наибольшие</source>
+        <translation>Specific loss of the steel at 1.5 T and 50 Hz, W/kg; for a steel of the list, its greatest</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1033,44 @@ mains transformers for radio amateurs</translation>
     <message>
         <source>Обмотки не умещаются: не хватает %1 мм</source>
         <translation>The windings do not fit: %1 mm short</translation>
+    </message>
+    <message>
+        <source>Сердечник ПЛ %1×%2×%3×%4 мм</source>
+        <extracomment>A U tape core: a×b×c×h in mm.</extracomment>
+        <translation>U core (ПЛ) %1×%2×%3×%4 mm</translation>
+    </message>
+    <message>
+        <source>Тороидальный сердечник %1×%2×%3 мм</source>
+        <extracomment>A toroid: its outer diameter × inner diameter × height, mm.</extracomment>
+        <translation>Toroidal core %1×%2×%3 mm</translation>
+    </message>
+    <message>
+        <source>Обмотки не умещаются: обмотке «%1» не хватает отверстия сердечника</source>
+        <translation>The windings do not fit: the core&apos;s hole closes before the winding “%1” is laid</translation>
+    </message>
+    <message>
+        <source>Сталь %1 кг, потери в стали %2 Вт</source>
+        <translation>Steel %1 kg, iron loss %2 W</translation>
+    </message>
+    <message>
+        <source>КПД %1 %</source>
+        <translation>Efficiency %1 %</translation>
+    </message>
+    <message>
+        <source>Перегрев около %1 °C: обмотки до %2 °C при %3 °C вокруг</source>
+        <translation>Temperature rise about %1 °C: windings up to %2 °C with %3 °C around</translation>
+    </message>
+    <message>
+        <source> — выше расчетных %1 °C</source>
+        <translation> — above the design %1 °C</translation>
+    </message>
+    <message>
+        <source>Падение напряжения от холостого хода до полной нагрузки до %1 %</source>
+        <translation>Voltage drop from no load to full load up to %1 %</translation>
+    </message>
+    <message>
+        <source>Под полной нагрузкой напряжение вторичных обмоток падает до нуля</source>
+        <translation>At full load the secondaries&apos; voltage drops to nothing</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1153,18 @@ mains transformers for radio amateurs</translation>
     <message>
         <source>Вторичная %1</source>
         <translation>Secondary %1</translation>
+    </message>
+    <message>
+        <source>U без нагрузки, В</source>
+        <translation>U off load, V</translation>
+    </message>
+    <message>
+        <source>U под нагрузкой, В</source>
+        <translation>U under load, V</translation>
+    </message>
+    <message>
+        <source>Витков для U под нагрузкой</source>
+        <translation>Turns for U under load</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "windingtablemodel.h"
 #include "windingtableview.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -19,39 +20,72 @@
 
 namespace {
 
+enum class Kind
+{
+    Number, // a spin box over `value` within `range`
+    Grade,  // the enamel grade
+    Steel,  // the steel grade, with the loss of one's own steel beside it
+    Check,  // a box that says its caption itself
+};
+
 struct SettingRow
 {
     const char* name;
     const char* caption;
     const char* toolTip;
-    const SettingRange* range; // nothing for the enamel grade
+    Kind kind;
+    const SettingRange* range;
     double WindingSettings::*value;
 };
 
 // clang-format off
 const SettingRow SettingRows[] = {
-    {"cmbGrade", QT_TRANSLATE_NOOP("FrmWinding", "Изоляция провода:"), QT_TRANSLATE_NOOP("FrmWinding", "Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)"), nullptr, nullptr},
-    {"spnBobbin", QT_TRANSLATE_NOOP("FrmWinding", "Стенка каркаса tb, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Толщина стенки и щечек каркаса катушки, мм"), &BobbinRange, &WindingSettings::bobbin},
-    {"spnClearance", QT_TRANSLATE_NOOP("FrmWinding", "Зазор до сердечника cl, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Зазор между наружной обмоткой и сердечником, мм"), &ClearanceRange, &WindingSettings::clearance},
-    {"spnInsulation", QT_TRANSLATE_NOOP("FrmWinding", "Изоляция между обмотками ti, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Толщина изоляции поверх каждой обмотки, мм"), &InsulationRange, &WindingSettings::insulation},
-    {"spnLay", QT_TRANSLATE_NOOP("FrmWinding", "Коэффициент укладки k:"), QT_TRANSLATE_NOOP("FrmWinding", "Во сколько раз виток занимает больше места, чем провод: 1,05 — аккуратная рядовая намотка, 1,15 и больше — неровная"), &LayRange, &WindingSettings::lay},
-    {"spnTemperature", QT_TRANSLATE_NOOP("FrmWinding", "Температура обмоток T, °C:"), QT_TRANSLATE_NOOP("FrmWinding", "Температура обмоток, при которой считается сопротивление провода, °C"), &TemperatureRange, &WindingSettings::temperature},
+    {"cmbGrade", QT_TRANSLATE_NOOP("FrmWinding", "Изоляция провода:"), QT_TRANSLATE_NOOP("FrmWinding", "Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)"), Kind::Grade, nullptr, nullptr},
+    {"spnBobbin", QT_TRANSLATE_NOOP("FrmWinding", "Стенка каркаса tb, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник"), Kind::Number, &BobbinRange, &WindingSettings::bobbin},
+    {"spnInsulation", QT_TRANSLATE_NOOP("FrmWinding", "Изоляция между обмотками ti, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Толщина изоляции поверх каждой обмотки, мм"), Kind::Number, &InsulationRange, &WindingSettings::insulation},
+    {"spnLay", QT_TRANSLATE_NOOP("FrmWinding", "Коэффициент укладки k:"), QT_TRANSLATE_NOOP("FrmWinding", "Во сколько раз виток занимает больше места, чем провод: 1,05 — аккуратная рядовая намотка, 1,15 и больше — неровная"), Kind::Number, &LayRange, &WindingSettings::lay},
+    {"spnClearance", QT_TRANSLATE_NOOP("FrmWinding", "Зазор до сердечника cl, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Зазор между наружной обмоткой и сердечником, мм"), Kind::Number, &ClearanceRange, &WindingSettings::clearance},
+    {"spnStacking", QT_TRANSLATE_NOOP("FrmWinding", "Заполнение сталью kst:"), QT_TRANSLATE_NOOP("FrmWinding", "Какая часть толщины набора — сталь, а не изоляция между пластинами: 0,95 для пластин 0,35–0,5 мм"), Kind::Number, &StackingRange, &WindingSettings::stacking},
+    {"cmbSteel", QT_TRANSLATE_NOOP("FrmWinding", "Сталь сердечника:"), QT_TRANSLATE_NOOP("FrmWinding", "Электротехническая сталь по EN 10106: число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100. Ленточные сердечники теряют обычно меньше: задайте свою"), Kind::Steel, nullptr, nullptr},
+    {"spnAmbient", QT_TRANSLATE_NOOP("FrmWinding", "Воздух вокруг Ta, °C:"), QT_TRANSLATE_NOOP("FrmWinding", "Температура воздуха вокруг трансформатора, °C"), Kind::Number, &AmbientRange, &WindingSettings::ambient},
+    {"spnTemperature", QT_TRANSLATE_NOOP("FrmWinding", "Температура обмоток T, °C:"), QT_TRANSLATE_NOOP("FrmWinding", "Температура обмоток, при которой считается сопротивление провода, °C"), Kind::Number, &TemperatureRange, &WindingSettings::temperature},
+    {"spnCooling", QT_TRANSLATE_NOOP("FrmWinding", "Теплоотдача α, Вт/(м²·К):"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе"), Kind::Number, &CoolingRange, &WindingSettings::cooling},
+    {"spnHole", QT_TRANSLATE_NOOP("FrmWinding", "Отверстие для челнока, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм"), Kind::Number, &HoleRange, &WindingSettings::hole},
+    {"chkCompensate", QT_TRANSLATE_NOOP("FrmWinding", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("FrmWinding", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), Kind::Check, nullptr, nullptr},
 };
 
 const char* const GradeItems[] = {
     QT_TRANSLATE_NOOP("FrmWinding", "класс 1"),
     QT_TRANSLATE_NOOP("FrmWinding", "класс 2"),
 };
+
+constexpr const char* OwnSteel = QT_TRANSLATE_NOOP("FrmWinding", "Своя");
+constexpr const char* SteelLossName = QT_TRANSLATE_NOOP("FrmWinding", "Потери своей стали, Вт/кг");
+constexpr const char* SteelLossTip = QT_TRANSLATE_NOOP("FrmWinding", "Удельные потери стали при 1,5 Тл и 50 Гц, Вт/кг; у стали из списка — ее наибольшие");
 // clang-format on
 
 // Pairs of caption and control in a line: two leave the width to the table,
-// also on a small screen.
+// also on a small screen, where the longest captions share a column and the
+// sheet keeps close spacing.
 constexpr int SettingColumns = 2;
+constexpr int Margin = 8;      // pixels round the sheet
+constexpr int Spacing = 4;     // between its parts
+constexpr int LineSpacing = 2; // between the lines under the table, as in a paragraph
 
 void setText(QLabel* label, const QString& text)
 {
     if (label->text() != text)
         label->setText(text);
+}
+
+QDoubleSpinBox* numberBox(const SettingRange& range, QWidget* parent)
+{
+    auto* spin = new QDoubleSpinBox(parent);
+    spin->setRange(range.min, range.max);
+    spin->setDecimals(range.decimals);
+    spin->setSingleStep(range.step);
+    spin->setGroupSeparatorShown(false);
+    return spin;
 }
 
 } // namespace
@@ -71,35 +105,63 @@ void FrmWinding::createWidgets()
     for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
         const SettingRow& row = SettingRows[i];
         QWidget* control = nullptr;
-        if (row.range) {
-            auto* spin = new QDoubleSpinBox(this);
-            spin->setRange(row.range->min, row.range->max);
-            spin->setDecimals(row.range->decimals);
-            spin->setSingleStep(row.range->step);
-            spin->setGroupSeparatorShown(false);
-            control = spin;
-        } else {
+        QLayout* cell = nullptr;
+        switch (row.kind) {
+        case Kind::Number:
+            control = numberBox(*row.range, this);
+            m_numbers << static_cast<QDoubleSpinBox*>(control);
+            break;
+        case Kind::Grade:
             m_cmbGrade = new QComboBox(this);
             m_cmbGrade->addItem(QString(), int(EnamelGrade::Grade1));
             m_cmbGrade->addItem(QString(), int(EnamelGrade::Grade2));
             control = m_cmbGrade;
+            break;
+        case Kind::Steel: {
+            m_cmbSteel = new QComboBox(this);
+            for (const SteelGrade& steel : SteelGrades())
+                m_cmbSteel->addItem(QString::fromLatin1(steel.name),
+                                    QString::fromLatin1(steel.name));
+            m_cmbSteel->addItem(QString(), QString());
+            m_spnSteelLoss = numberBox(SteelLossRange, this);
+            m_spnSteelLoss->setObjectName("spnSteelLoss");
+            auto* both = new QHBoxLayout;
+            both->addWidget(m_cmbSteel, 1);
+            both->addWidget(m_spnSteelLoss);
+            control = m_cmbSteel;
+            cell = both;
+            break;
+        }
+        case Kind::Check:
+            m_chkCompensate = new QCheckBox(this);
+            control = m_chkCompensate;
+            break;
         }
         control->setObjectName(QString::fromLatin1(row.name));
+        // It goes with what it changes, under the lines of the load.
+        if (row.kind == Kind::Check) {
+            m_settingControls << control;
+            m_settingCaptions << nullptr;
+            continue;
+        }
+        const int line = int(i) / SettingColumns;
+        const int column = int(i) % SettingColumns * 2;
         auto* caption = new QLabel(this);
         caption->setBuddy(control);
         m_settingCaptions << caption;
-        const int line = int(i) / SettingColumns;
-        const int column = int(i) % SettingColumns * 2;
+        m_settingControls << control;
         settingsGrid->addWidget(caption, line, column);
-        settingsGrid->addWidget(control, line, column + 1);
+        if (cell)
+            settingsGrid->addLayout(cell, line, column + 1);
+        else
+            settingsGrid->addWidget(control, line, column + 1);
     }
-    m_spnBobbin = findChild<QDoubleSpinBox*>("spnBobbin");
-    m_spnClearance = findChild<QDoubleSpinBox*>("spnClearance");
-    m_spnInsulation = findChild<QDoubleSpinBox*>("spnInsulation");
-    m_spnLay = findChild<QDoubleSpinBox*>("spnLay");
-    m_spnTemperature = findChild<QDoubleSpinBox*>("spnTemperature");
+    m_spnHole = findChild<QDoubleSpinBox*>("spnHole");
+    m_lblHole = m_settingCaptions[m_settingControls.indexOf(m_spnHole)];
     for (int column = 1; column < SettingColumns * 2; column += 2)
         settingsGrid->setColumnStretch(column, 1);
+    settingsGrid->setHorizontalSpacing(Spacing);
+    settingsGrid->setVerticalSpacing(LineSpacing);
 
     m_model = new WindingTableModel(this);
     m_tblWindings = new WindingTableView(this);
@@ -109,34 +171,56 @@ void FrmWinding::createWidgets()
     m_tblWindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblWindings->setWordWrap(false);
 
-    auto* summary = new QVBoxLayout;
-    const auto addLine = [this, summary](QLabel*& label, const char* name) {
+    // The winding's lines and the transformer's at full load side by side,
+    // beside the picture.
+    auto* windingLines = new QVBoxLayout;
+    auto* loadLines = new QVBoxLayout;
+    for (QVBoxLayout* lines : {windingLines, loadLines})
+        lines->setSpacing(LineSpacing);
+    const auto addLine = [this](QVBoxLayout* lines, QLabel*& label, const char* name) {
         label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         SetTextColour(label, BlueText);
-        summary->addWidget(label);
+        lines->addWidget(label);
     };
-    addLine(m_lblGeometry, "lblGeometry");
-    addLine(m_lblBuild, "lblBuild");
-    addLine(m_lblFill, "lblFill");
-    addLine(m_lblMass, "lblMass");
-    addLine(m_lblLoss, "lblLoss");
-    addLine(m_lblFits, "lblFits");
+    addLine(windingLines, m_lblGeometry, "lblGeometry");
+    addLine(windingLines, m_lblBuild, "lblBuild");
+    addLine(windingLines, m_lblFill, "lblFill");
+    addLine(windingLines, m_lblMass, "lblMass");
+    addLine(windingLines, m_lblLoss, "lblLoss");
+    addLine(windingLines, m_lblFits, "lblFits");
+    addLine(loadLines, m_lblIron, "lblIron");
+    addLine(loadLines, m_lblEfficiency, "lblEfficiency");
+    addLine(loadLines, m_lblHeat, "lblHeat");
+    addLine(loadLines, m_lblRegulation, "lblRegulation");
     QFont bold = m_lblFits->font();
     bold.setBold(true);
     m_lblFits->setFont(bold);
-    summary->addStretch(1);
+    windingLines->addStretch(1);
+    loadLines->addStretch(1);
 
     m_wndPicture = new WindingPicture(this);
 
+    auto* lines = new QHBoxLayout;
+    lines->addLayout(windingLines, 1);
+    lines->addLayout(loadLines, 1);
+    auto* results = new QVBoxLayout;
+    results->addLayout(lines);
+    results->addWidget(m_chkCompensate);
+    results->addStretch(1);
+
     auto* bottom = new QHBoxLayout;
-    bottom->addLayout(summary, 1);
-    bottom->addWidget(m_wndPicture);
+    bottom->addLayout(results, 3);
+    bottom->addWidget(m_wndPicture, 1);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(Spacing);
+    bottom->setSpacing(Spacing);
+    results->setSpacing(Spacing);
     layout->addLayout(settingsGrid);
     layout->addWidget(m_tblWindings, 1);
     layout->addLayout(bottom);
@@ -145,9 +229,11 @@ void FrmWinding::createWidgets()
 void FrmWinding::createConnections()
 {
     connect(m_cmbGrade, &QComboBox::currentIndexChanged, this, &FrmWinding::Settings_Change);
-    for (QDoubleSpinBox* spin :
-         {m_spnBobbin, m_spnClearance, m_spnInsulation, m_spnLay, m_spnTemperature})
+    connect(m_cmbSteel, &QComboBox::currentIndexChanged, this, &FrmWinding::cmbSteel_Click);
+    connect(m_chkCompensate, &QCheckBox::toggled, this, &FrmWinding::Settings_Change);
+    for (QDoubleSpinBox* spin : std::as_const(m_numbers))
         connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
+    connect(m_spnSteelLoss, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
 }
 
 void FrmWinding::retranslate()
@@ -155,13 +241,21 @@ void FrmWinding::retranslate()
     setWindowTitle(tr("Намотка"));
     for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
         const SettingRow& row = SettingRows[i];
-        m_settingCaptions[int(i)]->setText(tr(row.caption));
-        QWidget* control = m_settingCaptions[int(i)]->buddy();
+        QWidget* control = m_settingControls[int(i)];
+        if (QLabel* caption = m_settingCaptions[int(i)]) {
+            caption->setText(tr(row.caption));
+            control->setAccessibleName(SpokenName(tr(row.caption)));
+        } else {
+            m_chkCompensate->setText(tr(row.caption));
+            control->setAccessibleName(tr(row.caption));
+        }
         control->setToolTip(tr(row.toolTip));
-        control->setAccessibleName(SpokenName(tr(row.caption)));
     }
     for (int i = 0; i < m_cmbGrade->count(); ++i)
         m_cmbGrade->setItemText(i, tr(GradeItems[i]));
+    m_cmbSteel->setItemText(m_cmbSteel->count() - 1, tr(OwnSteel));
+    m_spnSteelLoss->setAccessibleName(tr(SteelLossName));
+    m_spnSteelLoss->setToolTip(tr(SteelLossTip));
     m_tblWindings->setAccessibleName(tr("Обмотки: провод, укладка, медь и потери"));
     m_tblWindings->setToolTip(tr("Одна строка на обмотку: первичная, затем вторичные по порядку"));
     m_model->retranslate();
@@ -175,7 +269,10 @@ WindingSettings FrmWinding::settings() const
     for (std::size_t i = 0; i < std::size(SettingRows); ++i)
         if (SettingRows[i].value)
             settings.*SettingRows[i].value =
-                static_cast<QDoubleSpinBox*>(m_settingCaptions[int(i)]->buddy())->value();
+                static_cast<QDoubleSpinBox*>(m_settingControls[int(i)])->value();
+    settings.steel = m_cmbSteel->currentData().toString().toStdString();
+    settings.steelLoss = m_spnSteelLoss->value();
+    settings.compensate = m_chkCompensate->isChecked();
     return settings;
 }
 
@@ -188,10 +285,24 @@ void FrmWinding::setSettings(const WindingSettings& settings)
     for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
         if (!SettingRows[i].value)
             continue;
-        auto* spin = static_cast<QDoubleSpinBox*>(m_settingCaptions[int(i)]->buddy());
+        auto* spin = static_cast<QDoubleSpinBox*>(m_settingControls[int(i)]);
         const QSignalBlocker quiet(spin);
         spin->setValue(settings.*SettingRows[i].value);
     }
+    {
+        const QSignalBlocker quiet(m_cmbSteel);
+        const int steel = m_cmbSteel->findData(QString::fromStdString(settings.steel));
+        m_cmbSteel->setCurrentIndex(steel >= 0 ? steel : m_cmbSteel->count() - 1);
+    }
+    {
+        const QSignalBlocker quiet(m_spnSteelLoss);
+        m_spnSteelLoss->setValue(settings.steelLoss);
+    }
+    {
+        const QSignalBlocker quiet(m_chkCompensate);
+        m_chkCompensate->setChecked(settings.compensate);
+    }
+    showSteel();
     recompute();
 }
 
@@ -209,6 +320,23 @@ void FrmWinding::Settings_Change()
     emit settingsChanged(settings());
 }
 
+// A steel of the list loses what the list says; only one's own is typed in.
+void FrmWinding::cmbSteel_Click()
+{
+    showSteel();
+    Settings_Change();
+}
+
+void FrmWinding::showSteel()
+{
+    const SteelGrade* steel = FindSteelGrade(m_cmbSteel->currentData().toString().toStdString());
+    m_spnSteelLoss->setEnabled(!steel);
+    if (steel) {
+        const QSignalBlocker quiet(m_spnSteelLoss);
+        m_spnSteelLoss->setValue(steel->loss);
+    }
+}
+
 void FrmWinding::recompute()
 {
     m_design.winding = settings();
@@ -218,6 +346,14 @@ void FrmWinding::recompute()
 
 void FrmWinding::showSheet()
 {
+    // The hole left for the shuttle matters on a toroid alone.
+    const bool toroid = m_sheet.core.type == CoreType::Toroid;
+    if (m_spnHole->isVisibleTo(this) != toroid) {
+        m_spnHole->setVisible(toroid);
+        m_lblHole->setVisible(toroid);
+        // A caption put away names no control.
+        m_lblHole->setBuddy(toroid ? m_spnHole : nullptr);
+    }
     m_model->setSheet(m_sheet);
     const SheetSummary summary = SummaryOf(m_sheet, LocaleDecimalSeparator());
     setText(m_lblGeometry, summary.geometry);
@@ -226,9 +362,17 @@ void FrmWinding::showSheet()
     setText(m_lblMass, summary.mass);
     setText(m_lblLoss, summary.loss);
     setText(m_lblFits, summary.fits);
-    const QColor& colour = summary.good ? BlueText : RedText;
-    if (m_lblFits->palette().color(QPalette::WindowText) != colour)
-        SetTextColour(m_lblFits, colour);
+    setText(m_lblIron, summary.iron);
+    setText(m_lblEfficiency, summary.efficiency);
+    setText(m_lblHeat, summary.heat);
+    setText(m_lblRegulation, summary.regulation);
+    const auto tint = [](QLabel* label, bool good) {
+        const QColor& colour = good ? BlueText : RedText;
+        if (label->palette().color(QPalette::WindowText) != colour)
+            SetTextColour(label, colour);
+    };
+    tint(m_lblFits, summary.good);
+    tint(m_lblHeat, summary.cool || m_sheet.empty());
     m_wndPicture->setSheet(m_sheet);
 }
 

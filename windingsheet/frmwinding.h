@@ -3,7 +3,9 @@
 // The winding sheet: a window beside the main one that turns the design into
 // what the winder needs at the bench: the standard wire of every winding, its
 // turns per layer and layers, whether all windings fit the core's window, the
-// length and mass of copper, and the resistance, voltage drop and loss.
+// length and mass of copper, and the resistance, voltage drop and loss; and
+// what the transformer then does at full load: the secondaries' voltages off
+// load and under load, the steel's loss, the efficiency and the heating.
 //
 // It follows the main window's ticks while it is shown (showDesign), and
 // recomputes at once when one of its own settings changes. calc/ does the
@@ -14,6 +16,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -40,6 +43,7 @@ public slots:
     // The design as the main window's last tick read it, and its primary current.
     void showDesign(const Design& design, double I1);
     void Settings_Change();
+    void cmbSteel_Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,18 +56,21 @@ private:
     void retranslate();
     void recompute();
     void showSheet();
+    void showSteel();
 
     Design m_design;
     double m_I1 = 0;
     WindingSheet m_sheet;
 
     QComboBox* m_cmbGrade = nullptr;
-    QDoubleSpinBox* m_spnBobbin = nullptr;
-    QDoubleSpinBox* m_spnClearance = nullptr;
-    QDoubleSpinBox* m_spnInsulation = nullptr;
-    QDoubleSpinBox* m_spnLay = nullptr;
-    QDoubleSpinBox* m_spnTemperature = nullptr;
-    QList<QLabel*> m_settingCaptions;
+    QComboBox* m_cmbSteel = nullptr;
+    QDoubleSpinBox* m_spnSteelLoss = nullptr;
+    QCheckBox* m_chkCompensate = nullptr;
+    QDoubleSpinBox* m_spnHole = nullptr;
+    QLabel* m_lblHole = nullptr;
+    QList<QDoubleSpinBox*> m_numbers;  // every setting that is a number in its range
+    QList<QWidget*> m_settingControls; // by the rows of the settings' table
+    QList<QLabel*> m_settingCaptions;  // the same; nothing for the check box
     WindingTableView* m_tblWindings = nullptr;
     WindingTableModel* m_model = nullptr;
     QLabel* m_lblGeometry = nullptr;
@@ -72,5 +79,9 @@ private:
     QLabel* m_lblMass = nullptr;
     QLabel* m_lblLoss = nullptr;
     QLabel* m_lblFits = nullptr;
+    QLabel* m_lblIron = nullptr;
+    QLabel* m_lblEfficiency = nullptr;
+    QLabel* m_lblHeat = nullptr;
+    QLabel* m_lblRegulation = nullptr;
     WindingPicture* m_wndPicture = nullptr;
 };

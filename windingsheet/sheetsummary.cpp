@@ -4,6 +4,7 @@
 #include "windingtablemodel.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 namespace {
 
@@ -15,11 +16,27 @@ QString geometryText(const WindingSheet& sheet, char separator)
     const auto mm = [separator](double value) {
         return QString::fromStdString(FixedText(value, 1, separator));
     };
+    // Sizes as a calliper reads them: a whole millimetre without decimals.
+    const auto size = [separator](double value) {
+        return QString::fromStdString(NumberToText(std::round(value * 10) / 10, separator));
+    };
     if (sheet.estimated)
         return QCoreApplication::translate(
                    "SheetSummary",
                    "Размеры сердечника оценены по Sc и So: a = b = %1 мм, c = %2 мм, h = %3 мм")
             .arg(mm(core.a), mm(core.c), mm(core.h));
+    switch (core.type) {
+    case CoreType::EI:
+        break;
+    case CoreType::U:
+        //: A U tape core: a×b×c×h in mm.
+        return QCoreApplication::translate("SheetSummary", "Сердечник ПЛ %1×%2×%3×%4 мм")
+            .arg(size(core.a), size(core.b), size(core.c), size(core.h));
+    case CoreType::Toroid:
+        //: A toroid: its outer diameter × inner diameter × height, mm.
+        return QCoreApplication::translate("SheetSummary", "Тороидальный сердечник %1×%2×%3 мм")
+            .arg(size(core.outer), size(core.inner), size(core.height));
+    }
     if (!core.plate.empty())
         return QCoreApplication::translate("SheetSummary", "Сердечник %1×%2")
             .arg(QString::fromStdString(core.plate),
@@ -66,13 +83,39 @@ SheetSummary SummaryOf(const WindingSheet& sheet, char separator)
     if (sheet.fits)
         summary.fits = QCoreApplication::translate("SheetSummary", "Обмотки умещаются в окне");
     else if (const SheetWinding* winding = tooTall(sheet))
-        summary.fits = QCoreApplication::translate(
-                           "SheetSummary",
-                           "Обмотки не умещаются: провод обмотки «%1» не ложится по высоте окна")
-                           .arg(WindingTableModel::windingName(*winding));
+        summary.fits =
+            (sheet.core.type == CoreType::Toroid
+                 ? QCoreApplication::translate(
+                       "SheetSummary",
+                       "Обмотки не умещаются: обмотке «%1» не хватает отверстия сердечника")
+                 : QCoreApplication::translate(
+                       "SheetSummary",
+                       "Обмотки не умещаются: провод обмотки «%1» не ложится по высоте окна"))
+                .arg(WindingTableModel::windingName(*winding));
     else
         summary.fits =
             QCoreApplication::translate("SheetSummary", "Обмотки не умещаются: не хватает %1 мм")
                 .arg(fixed(sheet.shortfall, 2));
+
+    summary.iron = QCoreApplication::translate("SheetSummary", "Сталь %1 кг, потери в стали %2 Вт")
+                       .arg(fixed(sheet.steelMass, 2), fixed(sheet.ironLoss, 2));
+    summary.efficiency =
+        QCoreApplication::translate("SheetSummary", "КПД %1 %").arg(fixed(sheet.efficiency, 1));
+    summary.cool = sheet.withinTemperature;
+    summary.heat = QCoreApplication::translate(
+                       "SheetSummary", "Перегрев около %1 °C: обмотки до %2 °C при %3 °C вокруг")
+                       .arg(fixed(sheet.temperatureRise, 0), fixed(sheet.windingTemperature, 0),
+                            fixed(sheet.settings.ambient, 0));
+    if (!sheet.withinTemperature)
+        summary.heat += QCoreApplication::translate("SheetSummary", " — выше расчетных %1 °C")
+                            .arg(fixed(sheet.settings.temperature, 0));
+    summary.regulation =
+        sheet.regulation
+            ? QCoreApplication::translate(
+                  "SheetSummary", "Падение напряжения от холостого хода до полной нагрузки до %1 %")
+                  .arg(fixed(*sheet.regulation, 1))
+            : QCoreApplication::translate(
+                  "SheetSummary",
+                  "Под полной нагрузкой напряжение вторичных обмоток падает до нуля");
     return summary;
 }

@@ -24,6 +24,9 @@ const char* const ColumnTitles[] = {
     QT_TRANSLATE_NOOP("WindingTableModel", "R, Ом"),
     QT_TRANSLATE_NOOP("WindingTableModel", "ΔU, В"),
     QT_TRANSLATE_NOOP("WindingTableModel", "P, Вт"),
+    QT_TRANSLATE_NOOP("WindingTableModel", "U без нагрузки, В"),
+    QT_TRANSLATE_NOOP("WindingTableModel", "U под нагрузкой, В"),
+    QT_TRANSLATE_NOOP("WindingTableModel", "Витков для U под нагрузкой"),
 };
 // clang-format on
 static_assert(std::size(ColumnTitles) == WindingTableModel::ColumnCount);
@@ -68,14 +71,23 @@ QStringList WindingTableModel::rowTexts(const SheetWinding& winding, char decima
         wire,
         fixed(winding.overall, 3),
     };
-    if (!winding.fitsHeight) {
-        while (texts.size() < ColumnCount)
-            texts << NoValue;
-        return texts;
-    }
-    texts << fixed(winding.turnsPerLayer, 0) << fixed(winding.layers, 0) << fixed(winding.build, 2)
-          << fixed(winding.length, 1) << fixed(winding.mass, 1) << fixed(winding.resistance, 3)
-          << fixed(winding.drop, 2) << fixed(winding.loss, 2);
+    // A winding that cannot be laid has no figures beyond its wire.
+    const bool laid = winding.fitsHeight;
+    if (laid)
+        texts << fixed(winding.turnsPerLayer, 0) << fixed(winding.layers, 0)
+              << fixed(winding.build, 2) << fixed(winding.length, 1) << fixed(winding.mass, 1)
+              << fixed(winding.resistance, 3) << fixed(winding.drop, 2) << fixed(winding.loss, 2);
+    while (texts.size() < OffLoad)
+        texts << NoValue;
+    // The primary's voltages are those it is given; the secondaries' under
+    // load are what the sheet works out.
+    if (primary)
+        texts << QString() << QString() << QString();
+    else if (!laid)
+        texts << NoValue << NoValue << NoValue;
+    else
+        texts << fixed(winding.offLoad, 2) << fixed(winding.onLoad, 2)
+              << (winding.loadTurns ? fixed(*winding.loadTurns, 0) : NoValue);
     return texts;
 }
 

@@ -32,6 +32,9 @@ public:
         Resistance,
         Drop,
         Loss,
+        OffLoad,
+        OnLoad,
+        LoadTurns,
         ColumnCount
     };
 
