@@ -37,6 +37,32 @@ CoreGeometry EstimatedGeometry(double sc, double so)
     return core;
 }
 
+CoreGeometry ConvertedCore(const CoreGeometry& core, CoreType type)
+{
+    const bool ring = core.type == CoreType::Toroid;
+    if (ring == (type == CoreType::Toroid)) {
+        CoreGeometry same = core;
+        same.type = type;
+        if (type == CoreType::U)
+            same.plate.clear(); // plates are E-I
+        return same;
+    }
+    CoreGeometry converted;
+    converted.type = type;
+    const double window = CoreSo(core) * SquareMmPerSquareCm; // mm²
+    if (ring) {
+        converted.a = (core.outer - core.inner) / 2;
+        converted.b = core.height;
+        converted.c = std::sqrt(std::max(window, 0.0) / 3);
+        converted.h = 3 * converted.c;
+    } else {
+        converted.inner = 2 * std::sqrt(std::max(window, 0.0) / Pi);
+        converted.outer = converted.inner + 2 * core.a;
+        converted.height = core.b;
+    }
+    return converted;
+}
+
 double SteelVolume(const CoreGeometry& core, double stacking)
 {
     const double a = core.a, b = core.b, c = core.c, h = core.h;

@@ -45,6 +45,11 @@ double CoreSo(const CoreGeometry& core);
 // h = 3c. A value of 0 or less gives sizes of 0.
 CoreGeometry EstimatedGeometry(double sc, double so);
 
+// A core of `type` with about the same Sc and So: its leg or ring section
+// a × b, its window or hole of the same area, three times as high as it is
+// wide where it is a window. Sizes of its own type stay as they are.
+CoreGeometry ConvertedCore(const CoreGeometry& core, CoreType type);
+
 // The volume of the core's steel, cm³, with `stacking` the part of the stack
 // or tape that is steel and not insulation between its layers.
 double SteelVolume(const CoreGeometry& core, double stacking);

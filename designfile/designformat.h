@@ -11,4 +11,9 @@ inline constexpr QLatin1StringView Name("vitkoved-design");
 // added beside the others needs no new version.
 inline constexpr int Version = 1;
 
+// The core's "type": missing for E-I plates, as in the first files.
+inline constexpr QLatin1StringView EICore("ei");
+inline constexpr QLatin1StringView UCore("u");
+inline constexpr QLatin1StringView ToroidCore("toroid");
+
 } // namespace designformat

@@ -136,6 +136,25 @@ public:
         return area;
     }
 
+    // Nothing when the field is missing: a setting that files of an earlier
+    // version do not have.
+    bool Has(const char* key) const { return m_object.contains(QLatin1StringView(key)); }
+
+    double BetweenOr(const char* key, double min, double max, double missing) const
+    {
+        return Has(key) ? Between(key, min, max) : missing;
+    }
+
+    bool Boolean(const char* key) const
+    {
+        const QJsonValue value = Value(key);
+        if (!value.isBool())
+            Refuse(QCoreApplication::translate("DesignFile",
+                                               "поле «%1» должно быть равно true или false")
+                       .arg(Name(key)));
+        return value.toBool();
+    }
+
     QString Text(const char* key) const
     {
         const QJsonValue value = Value(key);
@@ -216,16 +235,8 @@ void CheckPlateSize(const Fields& core, const char* key, double size, double pla
                    .arg(core.Name(key), NumberText(plateSize), plateName));
 }
 
-std::optional<CoreGeometry> ReadCore(const Fields& root)
+CoreGeometry ReadPlateCore(const Fields& core)
 {
-    const QJsonValue value = root.Value("core");
-    if (value.isNull())
-        return std::nullopt;
-    if (!value.isObject())
-        Refuse(
-            QCoreApplication::translate("DesignFile", "поле «core» должно быть объектом или null"));
-    const Fields core(value.toObject(), QStringLiteral("core"));
-
     const QString plateName = core.Text("plate");
     CoreGeometry geometry;
     geometry.plate = plateName.toStdString();
@@ -248,9 +259,89 @@ std::optional<CoreGeometry> ReadCore(const Fields& root)
     return geometry;
 }
 
+CoreGeometry ReadUCore(const Fields& core)
+{
+    CoreGeometry geometry;
+    geometry.type = CoreType::U;
+    geometry.a = core.Between("a", MinCoreSize, MaxCoreSize);
+    geometry.b = core.Between("b", MinCoreSize, MaxCoreSize);
+    geometry.c = core.Between("c", MinCoreSize, MaxCoreSize);
+    geometry.h = core.Between("h", MinCoreSize, MaxCoreSize);
+    return geometry;
+}
+
+CoreGeometry ReadToroid(const Fields& core)
+{
+    CoreGeometry geometry;
+    geometry.type = CoreType::Toroid;
+    geometry.outer = core.Between("outer", MinCoreSize, MaxCoreSize);
+    geometry.inner = core.Between("inner", MinCoreSize, MaxCoreSize);
+    geometry.height = core.Between("height", MinCoreSize, MaxCoreSize);
+    if (!(geometry.inner < geometry.outer))
+        Refuse(QCoreApplication::translate(
+            "DesignFile", "поле «core.inner» должно быть меньше поля «core.outer»: отверстие тора "
+                          "меньше его наружного диаметра"));
+    return geometry;
+}
+
+std::optional<CoreGeometry> ReadCore(const Fields& root)
+{
+    const QJsonValue value = root.Value("core");
+    if (value.isNull())
+        return std::nullopt;
+    if (!value.isObject())
+        Refuse(
+            QCoreApplication::translate("DesignFile", "поле «core» должно быть объектом или null"));
+    const Fields core(value.toObject(), QStringLiteral("core"));
+    // A core without a type is of the E-I plates, as every file had before U cores and toroids.
+    const QString type = core.Has("type") ? core.Text("type") : QString(designformat::EICore);
+    if (type == designformat::EICore)
+        return ReadPlateCore(core);
+    if (type == designformat::UCore)
+        return ReadUCore(core);
+    if (type == designformat::ToroidCore)
+        return ReadToroid(core);
+    Refuse(QCoreApplication::translate("DesignFile",
+                                       "поле «core.type» должно быть строкой «%1», «%2» или «%3»")
+               .arg(designformat::EICore, designformat::UCore, designformat::ToroidCore));
+}
+
 double ReadSetting(const Fields& winding, const char* key, const SettingRange& range)
 {
     return winding.Between(key, range.min, range.max);
+}
+
+// The settings of the load, each left at its default where the file has none.
+void ReadLoadSettings(const Fields& winding, WindingSettings& settings)
+{
+    if (winding.Has("steel"))
+        settings.steel = winding.Text("steel").toStdString();
+    const SteelGrade* grade = FindSteelGrade(settings.steel);
+    if (!grade && !settings.steel.empty())
+        Refuse(QCoreApplication::translate(
+                   "DesignFile", "поле «winding.steel» должно быть маркой стали из списка "
+                                 "программы или пустой строкой для своей стали, а не «%1»")
+                   .arg(QString::fromStdString(settings.steel)));
+    if (grade) {
+        // A grade loses what the list says; the file may say so too.
+        settings.steelLoss = grade->loss;
+        if (winding.Has("steelLoss") && winding.Number("steelLoss") != grade->loss)
+            Refuse(
+                QCoreApplication::translate(
+                    "DesignFile", "поле «winding.steelLoss» должно быть равно %1, как у стали %2")
+                    .arg(NumberText(grade->loss), QString::fromStdString(settings.steel)));
+    } else {
+        settings.steelLoss = ReadSetting(winding, "steelLoss", SteelLossRange);
+    }
+    settings.stacking =
+        winding.BetweenOr("stacking", StackingRange.min, StackingRange.max, settings.stacking);
+    settings.ambient =
+        winding.BetweenOr("ambient", AmbientRange.min, AmbientRange.max, settings.ambient);
+    settings.cooling =
+        winding.BetweenOr("cooling", CoolingRange.min, CoolingRange.max, settings.cooling);
+    settings.hole = winding.BetweenOr("hole", HoleRange.min, HoleRange.max, settings.hole);
+    if (winding.Has("compensate"))
+        settings.compensate = winding.Boolean("compensate");
 }
 
 WindingSettings ReadWinding(const Fields& root)
@@ -267,6 +358,7 @@ WindingSettings ReadWinding(const Fields& root)
     settings.insulation = ReadSetting(winding, "insulation", InsulationRange);
     settings.lay = ReadSetting(winding, "layingFactor", LayRange);
     settings.temperature = ReadSetting(winding, "temperature", TemperatureRange);
+    ReadLoadSettings(winding, settings);
     return settings;
 }
 

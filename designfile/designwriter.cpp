@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,26 @@ QJsonValue CoreValue(const std::optional<CoreGeometry>& core)
 {
     if (!core)
         return QJsonValue::Null;
+    switch (core->type) {
+    case CoreType::EI:
+        break;
+    case CoreType::U:
+        return QJsonObject{
+            {"type", designformat::UCore},
+            {"a", core->a},
+            {"b", core->b},
+            {"c", core->c},
+            {"h", core->h},
+        };
+    case CoreType::Toroid:
+        return QJsonObject{
+            {"type", designformat::ToroidCore},
+            {"outer", core->outer},
+            {"inner", core->inner},
+            {"height", core->height},
+        };
+    }
+    // E-I plates are written as the first files wrote them.
     return QJsonObject{
         {"plate", QString::fromStdString(core->plate)},
         {"a", core->a},
@@ -25,9 +46,12 @@ QJsonValue CoreValue(const std::optional<CoreGeometry>& core)
     };
 }
 
+// The settings that came after the first files are written only where they
+// differ from their defaults, so that a design which keeps to them is saved
+// byte for byte as before.
 QJsonObject WindingValue(const WindingSettings& winding)
 {
-    return {
+    QJsonObject value{
         {"enamelGrade", static_cast<int>(winding.grade)},
         {"bobbinWall", winding.bobbin},
         {"clearance", winding.clearance},
@@ -35,6 +59,20 @@ QJsonObject WindingValue(const WindingSettings& winding)
         {"layingFactor", winding.lay},
         {"temperature", winding.temperature},
     };
+    const WindingSettings defaults;
+    if (winding.steel != defaults.steel)
+        value.insert("steel", QString::fromStdString(winding.steel));
+    if (!FindSteelGrade(winding.steel))
+        value.insert("steelLoss", winding.steelLoss);
+    for (const auto& [key, setting] : {std::pair{"stacking", &WindingSettings::stacking},
+                                       std::pair{"ambient", &WindingSettings::ambient},
+                                       std::pair{"cooling", &WindingSettings::cooling},
+                                       std::pair{"hole", &WindingSettings::hole}})
+        if (winding.*setting != defaults.*setting)
+            value.insert(QLatin1StringView(key), winding.*setting);
+    if (winding.compensate != defaults.compensate)
+        value.insert("compensate", winding.compensate);
+    return value;
 }
 
 } // namespace

@@ -39,6 +39,18 @@ void placeBeside(QWidget* window, const QWidget* owner)
     window->move(at);
 }
 
+// The core the picker starts on: the one chosen there last, one guessed from
+// the fields' Sc and So, or, while they hold none, the lightest standard
+// core for the load rather than sizes of nothing.
+CoreGeometry shownCore(const Design& design, double need)
+{
+    if (design.core)
+        return *design.core;
+    if (design.Sc.value_or(0) > 0 && design.So.value_or(0) > 0)
+        return EstimatedGeometry(*design.Sc, *design.So);
+    return FirstCore(need);
+}
+
 } // namespace
 
 void FrmCalc::mnuCore_Click()
@@ -46,9 +58,8 @@ void FrmCalc::mnuCore_Click()
     if (QApplication::activeModalWidget())
         return;
     const Design now = design();
-    const CoreGeometry shown =
-        m_core ? m_core->geometry : EstimatedGeometry(now.Sc.value_or(0), now.So.value_or(0));
-    FrmCore dialog(shown, OrZero(m_values.ScSo), this);
+    const double need = OrZero(m_values.ScSo);
+    FrmCore dialog(shownCore(now, need), need, now, OrZero(m_values.I1), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const CoreGeometry core = dialog.core();

@@ -533,7 +533,7 @@ void TstFrmCore::tabOrder()
             return;
         }
         visited << QApplication::focusWidget()->objectName();
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 10; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             // A spin box's line edit has the focus on its behalf.
@@ -542,8 +542,9 @@ void TstFrmCore::tabOrder()
         }
         press(dialog, "cmdCancel");
     }));
-    QCOMPARE(visited, (QStringList{"cmbPlate", "spnA", "spnB", "spnC", "spnH", "cmdSuggest",
-                                   "cmdOk", "cmdCancel", "cmbPlate"}));
+    QCOMPARE(visited, (QStringList{"cmbCoreType", "cmbPlate", "spnA", "spnB", "spnC", "spnH",
+                                   "cmdSuggest", "cmdSuggestFit", "cmdOk", "cmdCancel",
+                                   "cmbCoreType"}));
 }
 
 void TstFrmCore::namedForScreenReaders()

@@ -383,7 +383,7 @@ void TstLanguage::corePickerInEnglish()
     QVERIFY(QTest::qWaitFor([&] { return !title.isEmpty(); }));
     QVERIFY(waitNoModal());
     QCOMPARE(title, QStringLiteral("Core"));
-    QCOMPARE(suggest, QStringLiteral("Suggest"));
+    QCOMPARE(suggest, QStringLiteral("&Suggest"));
     QCOMPARE(plates.value(0), QStringLiteral("Own sizes"));
     QCOMPARE(plates.value(6), QStringLiteral("EI60 (Ш20)"));
 }

@@ -174,6 +174,26 @@
         <source>это не обычный файл</source>
         <translation>it is not a regular file</translation>
     </message>
+    <message>
+        <source>поле «%1» должно быть равно true или false</source>
+        <translation>the field “%1” must be true or false</translation>
+    </message>
+    <message>
+        <source>поле «core.inner» должно быть меньше поля «core.outer»: отверстие тора меньше его наружного диаметра</source>
+        <translation>the field “core.inner” must be less than the field “core.outer”: a toroid&apos;s hole is smaller than its outer diameter</translation>
+    </message>
+    <message>
+        <source>поле «core.type» должно быть строкой «%1», «%2» или «%3»</source>
+        <translation>the field “core.type” must be the string “%1”, “%2” or “%3”</translation>
+    </message>
+    <message>
+        <source>поле «winding.steel» должно быть маркой стали из списка программы или пустой строкой для своей стали, а не «%1»</source>
+        <translation>the field “winding.steel” must be a steel grade of the program&apos;s list, or an empty string for a steel of one&apos;s own, not “%1”</translation>
+    </message>
+    <message>
+        <source>поле «winding.steelLoss» должно быть равно %1, как у стали %2</source>
+        <translation>the field “winding.steelLoss” must be %1, as for the steel %2</translation>
+    </message>
 </context>
 <context>
     <name>DesignReport</name>
@@ -801,10 +821,6 @@ mains transformers for radio amateurs</translation>
         <translation>Own sizes</translation>
     </message>
     <message>
-        <source>Подобрать</source>
-        <translation>Suggest</translation>
-    </message>
-    <message>
         <source>Выбрать самый легкий стандартный сердечник для Ваших обмоток</source>
         <translation>Choose the lightest standard core for your windings</translation>
     </message>
@@ -848,6 +864,114 @@ mains transformers for radio amateurs</translation>
         <source>%1 (%2)</source>
         <extracomment>A plate in the list: %1 its Russian name (Ш20), %2 its E-I name (EI60).</extracomment>
         <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Тип сердечника:</source>
+        <translation>&amp;Type of core:</translation>
+    </message>
+    <message>
+        <source>Форма сердечника: Ш-образный из пластин или ленточный, П-образный ленточный или тороид</source>
+        <translation>The shape of the core: E-I of plates or tape-wound, U tape-wound, or a toroid</translation>
+    </message>
+    <message>
+        <source>Ш-образный (пластины Ш, ленточный ШЛ)</source>
+        <translation>E-I (Ш plates, ШЛ tape-wound)</translation>
+    </message>
+    <message>
+        <source>Пластины Ш или ленточный сердечник ШЛ: у ШЛ та же форма, задайте его размеры как свои</source>
+        <translation>Ш plates or a tape-wound ШЛ core: a ШЛ core has the same shape, enter its sizes as your own</translation>
+    </message>
+    <message>
+        <source>П-образный ленточный (ПЛ)</source>
+        <translation>U tape-wound (ПЛ)</translation>
+    </message>
+    <message>
+        <source>Ленточный П-образный сердечник ПЛ: каждая обмотка пополам на двух стержнях</source>
+        <translation>A tape-wound U core ПЛ: every winding in two halves, on its two legs</translation>
+    </message>
+    <message>
+        <source>Тороидальный (ОЛ)</source>
+        <translation>Toroidal (ОЛ)</translation>
+    </message>
+    <message>
+        <source>Ленточный тороид ОЛ: обмотки наматываются через его отверстие</source>
+        <translation>A tape-wound toroid ОЛ: the windings are wound through its hole</translation>
+    </message>
+    <message>
+        <source>a, ширина стержня, мм:</source>
+        <translation>a, leg width, mm:</translation>
+    </message>
+    <message>
+        <source>Ширина стержня ленточного сердечника, на котором сидит катушка, мм</source>
+        <translation>Width of the leg of the tape-wound core that carries a coil, mm</translation>
+    </message>
+    <message>
+        <source>b, ширина ленты, мм:</source>
+        <translation>b, tape width, mm:</translation>
+    </message>
+    <message>
+        <source>Ширина ленты, из которой навит сердечник, мм</source>
+        <translation>Width of the tape the core is wound of, mm</translation>
+    </message>
+    <message>
+        <source>Ширина окна между двумя стержнями, мм</source>
+        <translation>Width of the window between the two legs, mm</translation>
+    </message>
+    <message>
+        <source>D, наружный диаметр, мм:</source>
+        <translation>D, outer diameter, mm:</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр тороида без изоляции, мм</source>
+        <translation>Outer diameter of the toroid without insulation, mm</translation>
+    </message>
+    <message>
+        <source>d, внутренний диаметр, мм:</source>
+        <translation>d, inner diameter, mm:</translation>
+    </message>
+    <message>
+        <source>Диаметр отверстия тороида без изоляции, мм; меньше наружного</source>
+        <translation>Diameter of the toroid&apos;s hole without insulation, mm; less than the outer one</translation>
+    </message>
+    <message>
+        <source>H, высота, мм:</source>
+        <translation>H, height, mm:</translation>
+    </message>
+    <message>
+        <source>Высота тороида без изоляции, мм</source>
+        <translation>Height of the toroid without insulation, mm</translation>
+    </message>
+    <message>
+        <source>Sc = (D − d)/2·H, кв. см:</source>
+        <translation>Sc = (D − d)/2·H, sq. cm:</translation>
+    </message>
+    <message>
+        <source>So = π·d²/4, кв. см:</source>
+        <translation>So = π·d²/4, sq. cm:</translation>
+    </message>
+    <message>
+        <source>&amp;Подобрать</source>
+        <translation>&amp;Suggest</translation>
+    </message>
+    <message>
+        <source>Подобрать по &amp;намотке</source>
+        <translation>Suggest by &amp;winding</translation>
+    </message>
+    <message>
+        <source>Выбрать самый легкий стандартный сердечник, в окне которого Ваши обмотки умещаются</source>
+        <translation>Choose the lightest standard core in whose window your windings fit</translation>
+    </message>
+    <message>
+        <source>d должен быть меньше D</source>
+        <translation>d must be less than D</translation>
+    </message>
+    <message>
+        <source>Ни на одном сердечнике каталога обмотки не умещаются: уменьшите токи или возьмите свои размеры</source>
+        <translation>The windings fit on no core of the catalogue: lower the currents or take sizes of your own</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр тороида d должен быть меньше наружного D.</source>
+        <translation>The toroid&apos;s inner diameter d must be less than its outer diameter D.</translation>
     </message>
 </context>
 <context>
