@@ -1,0 +1,266 @@
+// The design file's newer parts: the settings of the load (steel, stacking,
+// air, heat transfer, compensation, the toroid's hole) and the U core and the
+// toroid. Written only where they differ from what a file without them
+// means; read back as written; refused, with the reason, when they are bad.
+
+#include "designfile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Design)
+
+namespace {
+
+// A file of the first version, as the program wrote it before the load and
+// the core types: its winding holds the six settings it had then.
+const QByteArray EarlierFile =
+    R"({"format":"vitkoved-design","version":1,"primaryVoltage":220,"sc":8,"so":3,)"
+    R"("secondaries":[{"voltage":12,"current":1.01},{"voltage":0,"current":0},)"
+    R"({"voltage":0,"current":0},{"voltage":0,"current":0},{"voltage":0,"current":0},)"
+    R"({"voltage":0,"current":0},{"voltage":0,"current":0},{"voltage":0,"current":0},)"
+    R"({"voltage":0,"current":0},{"voltage":0,"current":0}],)"
+    R"("core":{"plate":"Ш20","a":20,"b":40,"c":10,"h":30},)"
+    R"("winding":{"enamelGrade":2,"bobbinWall":1,"clearance":0.5,"insulation":0.2,)"
+    R"("layingFactor":1.1,"temperature":50}})";
+
+// The earlier file with one piece replaced, which must occur exactly once.
+QByteArray EarlierWith(const QByteArray& from, const QByteArray& to)
+{
+    if (EarlierFile.count(from) != 1)
+        qFatal("EarlierWith: \"%s\" does not occur exactly once", from.constData());
+    return QByteArray(EarlierFile).replace(from, to);
+}
+
+const QByteArray SixSettings = R"("layingFactor":1.1,"temperature":50})";
+
+QByteArray WithWinding(const QByteArray& more)
+{
+    return EarlierWith(SixSettings, R"("layingFactor":1.1,"temperature":50,)" + more + "}");
+}
+
+QByteArray WithCore(const QByteArray& core)
+{
+    return EarlierWith(R"({"plate":"Ш20","a":20,"b":40,"c":10,"h":30})", core);
+}
+
+Design EarlierDesign()
+{
+    Design design;
+    design.Sc = 8;
+    design.So = 3;
+    design.secondaries[0] = {12, 1.01};
+    design.core = CoreGeometry{"Ш20", 20, 40, 10, 30};
+    return design;
+}
+
+CoreGeometry UCore(double a, double b, double c, double h)
+{
+    CoreGeometry core{"", a, b, c, h};
+    core.type = CoreType::U;
+    return core;
+}
+
+CoreGeometry Toroid(double outer, double inner, double height)
+{
+    CoreGeometry core;
+    core.type = CoreType::Toroid;
+    core.outer = outer;
+    core.inner = inner;
+    core.height = height;
+    return core;
+}
+
+QJsonObject Object(const QByteArray& json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+} // namespace
+
+class TstDesignSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void earlierFileOpensWithTheDefaults();
+    void writtenAsBefore();
+    void written_data();
+    void written();
+    void refused_data();
+    void refused();
+};
+
+// What the earlier program saved opens as it did, every new setting at its default.
+void TstDesignSettings::earlierFileOpensWithTheDefaults()
+{
+    const DesignRead read = ReadDesign(EarlierFile);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QCOMPARE(*read.design, EarlierDesign());
+    const WindingSettings& winding = read.design->winding;
+    QCOMPARE(QString::fromStdString(winding.steel), QStringLiteral("M400-50A"));
+    QCOMPARE(winding.steelLoss, 4.0);
+    QCOMPARE(winding.stacking, 0.95);
+    QCOMPARE(winding.ambient, 25.0);
+    QCOMPARE(winding.cooling, 10.0);
+    QCOMPARE(winding.compensate, false);
+    QCOMPARE(winding.hole, 8.0);
+    QCOMPARE(read.design->core->type, CoreType::EI);
+}
+
+// A design that keeps to the defaults is saved byte for byte as the earlier
+// program saved it.
+void TstDesignSettings::writtenAsBefore()
+{
+    QCOMPARE(WriteDesign(EarlierDesign()),
+             QJsonDocument::fromJson(EarlierFile).toJson(QJsonDocument::Indented));
+}
+
+void TstDesignSettings::written_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<QByteArray>("core");    // the file's "core", compact
+    QTest::addColumn<QByteArray>("winding"); // the file's "winding" past its six settings
+
+    const QByteArray plate = R"({"plate":"Ш20","a":20,"b":40,"c":10,"h":30})";
+    {
+        Design design = EarlierDesign();
+        design.winding.steel = "M530-50A";
+        design.winding.steelLoss = 5.3;
+        QTest::newRow("a steel of the list: its name alone")
+            << design << plate << QByteArray(R"("steel":"M530-50A")");
+    }
+    {
+        Design design = EarlierDesign();
+        design.winding.steel.clear();
+        design.winding.steelLoss = 1.15;
+        QTest::newRow("a steel of one's own: its loss")
+            << design << plate << QByteArray(R"("steel":"","steelLoss":1.15)");
+    }
+    {
+        Design design = EarlierDesign();
+        design.winding.stacking = 0.92;
+        design.winding.ambient = 40;
+        design.winding.cooling = 7.5;
+        design.winding.compensate = true;
+        QTest::newRow("the load's settings")
+            << design << plate
+            << QByteArray(R"("stacking":0.92,"ambient":40,"cooling":7.5,"compensate":true)");
+    }
+    {
+        Design design = EarlierDesign();
+        design.core = UCore(16, 32, 25, 50);
+        design.Sc = 5.12;
+        design.So = 12.5;
+        QTest::newRow("a U core") << design
+                                  << QByteArray(R"({"type":"u","a":16,"b":32,"c":25,"h":50})")
+                                  << QByteArray();
+    }
+    {
+        Design design = EarlierDesign();
+        design.core = Toroid(80, 40, 30);
+        design.Sc = 6;
+        design.So = 12.57;
+        design.winding.hole = 12.5;
+        QTest::newRow("a toroid and its hole")
+            << design << QByteArray(R"({"type":"toroid","outer":80,"inner":40,"height":30})")
+            << QByteArray(R"("hole":12.5)");
+    }
+}
+
+// The newer parts go into the file where they differ from what a file
+// without them means, and come back from it as they were.
+void TstDesignSettings::written()
+{
+    QFETCH(Design, design);
+    QFETCH(QByteArray, core);
+    QFETCH(QByteArray, winding);
+
+    const QByteArray text = WriteDesign(design);
+    const QJsonObject file = QJsonDocument::fromJson(text).object();
+    QCOMPARE(file.value("core").toObject(), Object(core));
+    QJsonObject expectedWinding = Object("{" + SixSettings);
+    expectedWinding.insert("enamelGrade", 2);
+    expectedWinding.insert("bobbinWall", 1);
+    expectedWinding.insert("clearance", 0.5);
+    expectedWinding.insert("insulation", 0.2);
+    const QJsonObject more = Object("{" + winding + "}");
+    for (auto it = more.begin(); it != more.end(); ++it)
+        expectedWinding.insert(it.key(), it.value());
+    QCOMPARE(file.value("winding").toObject(), expectedWinding);
+
+    const DesignRead read = ReadDesign(text);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QCOMPARE(*read.design, design);
+}
+
+void TstDesignSettings::refused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("steel not of the list")
+        << WithWinding(R"("steel":"M250-35A")")
+        << QString("поле «winding.steel» должно быть маркой стали из списка программы или пустой "
+                   "строкой для своей стали, а не «M250-35A»");
+    QTest::newRow("steel as a number")
+        << WithWinding(R"("steel":400)") << QString("поле «winding.steel» должно быть строкой");
+    QTest::newRow("own steel without its loss")
+        << WithWinding(R"("steel":"")") << QString("в файле нет поля «winding.steelLoss»");
+    QTest::newRow("own steel losing too little")
+        << WithWinding(R"("steel":"","steelLoss":0.29)")
+        << QString("поле «winding.steelLoss» должно быть числом от 0.3 до 20");
+    QTest::newRow("a grade's loss other than the list's")
+        << WithWinding(R"("steel":"M330-50A","steelLoss":3)")
+        << QString("поле «winding.steelLoss» должно быть равно 3.3, как у стали M330-50A");
+    QTest::newRow("the default grade's loss other than the list's")
+        << WithWinding(R"("steelLoss":5)")
+        << QString("поле «winding.steelLoss» должно быть равно 4, как у стали M400-50A");
+    QTest::newRow("stacking above 1") << WithWinding(R"("stacking":1.01)")
+                                      << QString("поле «winding.stacking» должно быть числом от "
+                                                 "0.8 до 1");
+    QTest::newRow("air below 0") << WithWinding(R"("ambient":-5)")
+                                 << QString("поле «winding.ambient» должно быть числом от 0 до 60");
+    QTest::newRow("heat transfer of nothing")
+        << WithWinding(R"("cooling":0)")
+        << QString("поле «winding.cooling» должно быть числом от 5 до 30");
+    QTest::newRow("hole beyond 100 mm") << WithWinding(R"("hole":101)")
+                                        << QString("поле «winding.hole» должно быть числом от 0 "
+                                                   "до 100");
+    QTest::newRow("compensation as a number")
+        << WithWinding(R"("compensate":1)")
+        << QString("поле «winding.compensate» должно быть равно true или false");
+
+    QTest::newRow("a type the program does not know")
+        << WithCore(R"({"type":"pot","a":20,"b":40,"c":10,"h":30})")
+        << QString("поле «core.type» должно быть строкой «ei», «u» или «toroid»");
+    QTest::newRow("a U core without its window")
+        << WithCore(R"({"type":"u","a":16,"b":32,"c":25})") << QString("в файле нет поля «core.h»");
+    QTest::newRow("a U core of 301 mm") << WithCore(R"({"type":"u","a":16,"b":301,"c":25,"h":50})")
+                                        << QString("поле «core.b» должно быть числом от 1 до 300");
+    QTest::newRow("a toroid's hole as wide as the ring")
+        << WithCore(R"({"type":"toroid","outer":40,"inner":40,"height":30})")
+        << QString("поле «core.inner» должно быть меньше поля «core.outer»: отверстие тора "
+                   "меньше его наружного диаметра");
+    QTest::newRow("a toroid below 1 mm high")
+        << WithCore(R"({"type":"toroid","outer":80,"inner":40,"height":0.5})")
+        << QString("поле «core.height» должно быть числом от 1 до 300");
+    QTest::newRow("a toroid without its height")
+        << WithCore(R"({"type":"toroid","outer":80,"inner":40})")
+        << QString("в файле нет поля «core.height»");
+}
+
+// Nothing of a bad file is taken: the reason names the field.
+void TstDesignSettings::refused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, problem);
+
+    const DesignRead read = ReadDesign(content);
+    QVERIFY2(!read.design, read.design ? WriteDesign(*read.design).constData() : "");
+    QCOMPARE(read.problem, problem);
+}
+
+QTEST_APPLESS_MAIN(TstDesignSettings)
+#include "tst_designsettings.moc"
