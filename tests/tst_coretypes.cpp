@@ -108,6 +108,8 @@ class TstCoreTypes : public QObject
 private slots:
     void areas_data();
     void areas();
+    void converted_data();
+    void converted();
     void sheet_data();
     void sheet();
 };
@@ -134,6 +136,57 @@ void TstCoreTypes::areas()
 
     QVERIFY2(Near(CoreSc(core), sc), Mismatch("Sc", CoreSc(core), sc));
     QVERIFY2(Near(CoreSo(core), so), Mismatch("So", CoreSo(core), so));
+}
+
+void TstCoreTypes::converted_data()
+{
+    QTest::addColumn<CoreGeometry>("core");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<CoreGeometry>("expected");
+
+    // Ш20×40: Sc 8, So 3. As a ring: a section 20 × 40, a hole of 300 mm²,
+    // d = 2·√(300/π) = 19.544100487283, D = d + 40.
+    QTest::newRow("plate to toroid") << CoreGeometry{"Ш20", 20, 40, 10, 30} << int(CoreType::Toroid)
+                                     << Toroid(59.54410048728299, 19.544100487282993, 40);
+    // The ring back: its section 20 × 40, a window of π·d²/4 = 300 mm², c = 10, h = 30.
+    {
+        CoreGeometry back{"", 20, 40, 10, 30};
+        back.type = CoreType::EI;
+        QTest::newRow("toroid to E-I")
+            << Toroid(59.54410048728299, 19.544100487282993, 40) << int(CoreType::EI) << back;
+    }
+    // 80 × 40 × 30: a 20 × 30 leg and a window of 1256.6370600 mm²: c = √(1256.637/3) = 20.4665, h
+    // = 3c.
+    QTest::newRow("toroid to U") << Toroid(80, 40, 30) << int(CoreType::U)
+                                 << UCore(20, 30, 20.46653414723656, 61.399602441709675);
+    // A plate's sizes stay; a U core is wound on no plate.
+    QTest::newRow("plate to U") << CoreGeometry{"Ш25", 25, 30, 12.5, 37.5} << int(CoreType::U)
+                                << UCore(25, 30, 12.5, 37.5);
+    QTest::newRow("U to E-I") << UCore(16, 32, 25, 50) << int(CoreType::EI)
+                              << CoreGeometry{"", 16, 32, 25, 50};
+}
+
+// A core of another type with about the same Sc and So, for the picker to
+// start from when the user changes the type.
+void TstCoreTypes::converted()
+{
+    QFETCH(CoreGeometry, core);
+    QFETCH(int, type);
+    QFETCH(CoreGeometry, expected);
+
+    const CoreGeometry got = ConvertedCore(core, CoreType(type));
+    QCOMPARE(got.type, expected.type);
+    QCOMPARE(QString::fromStdString(got.plate), QString::fromStdString(expected.plate));
+    const std::pair<const char*, double CoreGeometry::*> sizes[] = {
+        {"a", &CoreGeometry::a},           {"b", &CoreGeometry::b},
+        {"c", &CoreGeometry::c},           {"h", &CoreGeometry::h},
+        {"outer", &CoreGeometry::outer},   {"inner", &CoreGeometry::inner},
+        {"height", &CoreGeometry::height},
+    };
+    for (const auto& [name, size] : sizes)
+        QVERIFY2(Near(got.*size, expected.*size), Mismatch(name, got.*size, expected.*size));
+    QVERIFY2(Near(CoreSc(got), CoreSc(core)), Mismatch("Sc", CoreSc(got), CoreSc(core)));
+    QVERIFY2(Near(CoreSo(got), CoreSo(core)), Mismatch("So", CoreSo(got), CoreSo(core)));
 }
 
 void TstCoreTypes::sheet_data()
