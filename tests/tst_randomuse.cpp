@@ -1,13 +1,13 @@
 // A long, seeded run of random user actions on the real main window: typing
 // and pasting into the three fields, choosing list rows and answering the
 // entry dialog with anything at all, ticks, Print, About and Ok, the core
-// picker (F2) taken or cancelled, the winding sheet (F3) and its settings,
-// and the File menu: saving into a temporary folder, opening good and bad
-// files there, New, the recent files and files dropped on the window, with
-// the real file dialogs and every message box answered. After each action
-// the window must still hold only texts the program can read back, never
-// "inf" or "nan", a positive primary voltage, and at most one message box
-// may ever be open.
+// picker (F2) taken or cancelled with every type of core, the winding sheet
+// (F3) and its settings, and the File menu: saving into a temporary folder,
+// opening good and bad files there, New, the recent files and files dropped
+// on the window, with the real file dialogs and every message box answered.
+// After each action the window must still hold only texts the program can
+// read back, never "inf" or "nan", a positive primary voltage, and at most
+// one message box may ever be open.
 //
 // The seed is printed at the start; VITKOVED_SEED=<seed> replays a run, and
 // VITKOVED_ACTIONS=<n> changes its length. The window's own timer is stopped
@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -402,27 +403,38 @@ private:
         }
     }
 
-    // A plate stepped to with the keyboard, sometimes sizes typed or the
-    // lightest plate asked for, then Ok, Cancel or Esc.
+    // A type of core and a plate stepped to with the keyboard, sometimes
+    // sizes typed or the lightest core asked for, by the load or by the
+    // windings, then Ok, Cancel or Esc.
     void answerCore(QWidget* dialog)
     {
+        auto* type = dialog->findChild<QComboBox*>("cmbCoreType");
         auto* plate = dialog->findChild<QComboBox*>("cmbPlate");
         auto* ok = dialog->findChild<QPushButton*>("cmdOk");
         auto* cancel = dialog->findChild<QPushButton*>("cmdCancel");
         auto* suggest = dialog->findChild<QPushButton*>("cmdSuggest");
-        if (!plate || !ok || !cancel || !suggest) {
-            fail("the core picker without its plate list or buttons");
+        auto* suggestFit = dialog->findChild<QPushButton*>("cmdSuggestFit");
+        if (!type || !plate || !ok || !cancel || !suggest || !suggestFit) {
+            fail("the core picker without its type and plate lists or buttons");
             dialog->close();
             return;
         }
-        if (m_rng.chance(70)) {
+        if (m_rng.chance(40)) {
+            QTest::keyClick(type, Qt::Key_Home);
+            for (int i = m_rng.below(type->count()); i > 0; --i)
+                QTest::keyClick(type, Qt::Key_Down);
+        }
+        if (plate->isVisible() && m_rng.chance(70)) {
             QTest::keyClick(plate, Qt::Key_Home);
             for (int i = m_rng.below(plate->count()); i > 0; --i)
                 QTest::keyClick(plate, Qt::Key_Down);
         }
-        static const char* const Sizes[] = {"spnA", "spnB", "spnC", "spnH"};
-        for (int i = m_rng.below(3); i > 0; --i) {
+        static const char* const Sizes[] = {"spnA",     "spnB",     "spnC",     "spnH",
+                                            "spnOuter", "spnInner", "spnHeight"};
+        for (int i = m_rng.below(4); i > 0; --i) {
             auto* size = dialog->findChild<QDoubleSpinBox*>(m_rng.pick(Sizes));
+            if (!size->isVisible())
+                continue;
             QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
             const QString text = randomText(m_rng).left(12);
             if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; }))
@@ -430,6 +442,8 @@ private:
         }
         if (m_rng.chance(20))
             QTest::mouseClick(suggest, Qt::LeftButton); // its message, if any, comes in between
+        if (m_rng.chance(15))
+            QTest::mouseClick(suggestFit, Qt::LeftButton);
         if (!dialog->isVisible())
             return;
         switch (m_rng.below(5)) {
@@ -618,22 +632,33 @@ private:
         }
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == sheet; }, 2000))
             m_answerer.fail("F3 did not activate frmWinding");
-        static const char* const Spins[] = {"spnBobbin", "spnClearance", "spnInsulation", "spnLay",
-                                            "spnTemperature"};
+        static const char* const Spins[] = {
+            "spnBobbin",    "spnClearance", "spnInsulation", "spnLay",     "spnTemperature",
+            "spnSteelLoss", "spnStacking",  "spnAmbient",    "spnCooling", "spnHole"};
         static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         QStringList done;
         for (int i = 1 + m_rng.below(3); i > 0; --i) {
-            switch (m_rng.below(4)) {
+            switch (m_rng.below(6)) {
             case 0: {
-                auto* grade = sheet->findChild<QComboBox*>("cmbGrade");
+                auto* grade =
+                    sheet->findChild<QComboBox*>(m_rng.chance(50) ? "cmbGrade" : "cmbSteel");
                 QTest::keyClick(grade, m_rng.chance(50) ? Qt::Key_Up : Qt::Key_Down);
-                done << "grade " + grade->currentText();
+                done << grade->objectName() + " " + grade->currentText();
                 break;
             }
-            case 1:
-            case 2: {
+            case 1: {
+                auto* compensate = sheet->findChild<QCheckBox*>("chkCompensate");
+                QTest::mouseClick(compensate, Qt::LeftButton, {},
+                                  QPoint(8, compensate->height() / 2));
+                done << QString("compensation %1").arg(compensate->isChecked() ? "on" : "off");
+                break;
+            }
+            case 2:
+            case 3: {
                 auto* spin = sheet->findChild<QDoubleSpinBox*>(m_rng.pick(Spins));
+                if (!spin->isVisible() || !spin->isEnabled())
+                    break;
                 if (m_rng.chance(50)) {
                     QTest::keyClick(spin, m_rng.pick(StepKeys));
                 } else {
@@ -986,6 +1011,9 @@ private:
                             .arg(column)
                             .arg(quoted(text));
                 }
+            for (const QLabel* line : sheet->findChildren<QLabel*>())
+                if (infOrNan(line->text()))
+                    return line->objectName() + " shows " + quoted(line->text());
         }
 
         const QString u1 = find<QLineEdit>("txtU1")->text();
