@@ -1207,6 +1207,10 @@ mains transformers for radio amateurs</translation>
         <source>Окно сердечника в разрезе, в масштабе: каркас, обмотки и свободное место; то, что не умещается, показано красным</source>
         <translation>The core window in cross-section, to scale: the bobbin, the windings and the free room; what does not fit is shown in red</translation>
     </message>
+    <message>
+        <source>отверстие Ø %1 мм</source>
+        <translation>hole Ø %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>WindingTableModel</name>

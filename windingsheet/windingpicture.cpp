@@ -1,7 +1,10 @@
 #include "windingpicture.h"
 
+#include "decimalseparator.h"
+#include "numbertext.h"
 #include "windingtablemodel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -316,6 +319,21 @@ void paintToroid(QPainter& painter, const QRectF& area, const WindingSheet& shee
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
     const QRectF edge = scale.box(shuttle, 0, 0, size.height());
     painter.drawLine(edge.topLeft(), edge.bottomLeft());
+    // The hole left inside the windings, named along the axis where it reads.
+    const double left = inner - end;
+    const QRectF hole = scale.box(0, 0, std::max(0.0, left), size.height());
+    if (hole.width() >= QFontMetricsF(painter.font()).height()) {
+        const QString text =
+            QCoreApplication::translate("WindingPicture", "отверстие Ø %1 мм")
+                .arg(QString::fromStdString(FixedText(2 * left, 1, LocaleDecimalSeparator())));
+        painter.save();
+        painter.setPen(Qt::black);
+        painter.translate(hole.center());
+        painter.rotate(-90);
+        painter.drawText(QRectF(-hole.height() / 2, -hole.width() / 2, hole.height(), hole.width()),
+                         Qt::AlignCenter, text);
+        painter.restore();
+    }
 }
 
 bool drawable(const WindingSheet& sheet)
