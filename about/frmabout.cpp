@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -81,6 +82,8 @@ QFont arialBold(qreal points)
 // substitutes for the ones asked for) may be wider or taller than those the
 // layout was drawn for. These shrink a font until its text fits its box.
 constexpr int SmallestPixels = 8;
+constexpr int LicencePixels = 10; // the licence's line, from this size down
+constexpr int FrameTitleAir = 2;  // pixels above the glyphs of a frame's title
 
 bool labelFits(const QLabel* label, bool keepLines)
 {
@@ -204,6 +207,11 @@ void FrmAbout::createWidgets()
         setTextColour(label,
                       row.colour.isValid() ? row.colour : palette().color(QPalette::WindowText));
     }
+    // The licence, in small type under the description: the window has no
+    // room of its own for it.
+    auto* licence = new QLabel(this);
+    licence->setObjectName("lblLicense");
+    licence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     retranslate();
 
     m_text1 = new QLineEdit(WebAddress, this);
@@ -243,6 +251,25 @@ void FrmAbout::retranslate()
         label->setFont(row.arialPoints > 0 ? arialBold(row.arialPoints) : font());
         fitText(label, row.keepLines);
     }
+    placeLicence();
+}
+
+// Between the description's last line and the hint's frame, as wide as the
+// description.
+void FrmAbout::placeLicence()
+{
+    auto* licence = findChild<QLabel*>("lblLicense");
+    const auto* description = findChild<QLabel*>("Label1");
+    const auto* hint = findChild<QGroupBox*>("Frame2");
+    licence->setText(tr("Лицензия: GNU GPL версии 3 или более поздней"));
+    QFont small = font();
+    small.setPixelSize(LicencePixels);
+    licence->setFont(small);
+    const int top = description->y() + description->heightForWidth(description->width());
+    // The frame's title sits below its top edge, so the line may reach that edge.
+    licence->setGeometry(description->x(), top, description->width(),
+                         std::max(0, hint->y() + FrameTitleAir - top));
+    fitText(licence, true);
 }
 
 void FrmAbout::changeEvent(QEvent* event)

@@ -43,6 +43,7 @@ private:
     void createWidgets();
     void createConnections();
     void retranslate();
+    void placeLicence();
 
     QList<QLabel*> m_ban1;
     QLineEdit* m_text1 = nullptr;

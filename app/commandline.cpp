@@ -72,7 +72,9 @@ CommandLine ParseCommandLine(const QCoreApplication& app)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Витковед: расчет силового трансформатора на Ш-образном сердечнике."));
+        "CommandLine",
+        "Витковед: расчет силового трансформатора на Ш-образном, П-образном или тороидальном "
+        "сердечнике."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption report(

@@ -14,6 +14,8 @@ VITKOVED_PACKAGES=(
     # a database built from it and GIO asked what a .vitkoved file is.
     desktop-file-utils appstream dpkg-dev file
     shared-mime-info libxml2-utils libglib2.0-bin
+    # The package as Debian would check it, and its manual page as man shows it.
+    lintian man-db
 )
 
 # What scripts/bench needs besides: Google Benchmark, Xvfb for the window

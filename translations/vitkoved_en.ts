@@ -4,8 +4,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Витковед: расчет силового трансформатора на Ш-образном сердечнике.</source>
-        <translation>Vitkoved: design of a mains transformer on an E-I core.</translation>
+        <source>Витковед: расчет силового трансформатора на Ш-образном, П-образном или тороидальном сердечнике.</source>
+        <translation>Vitkoved: design of a mains transformer on an E-I, U or toroidal core.</translation>
     </message>
     <message>
         <source>Записать отчет о расчете ФАЙЛ в документ ОТЧЕТ.pdf и выйти, не показывая окон.</source>
@@ -413,6 +413,10 @@ mains transformers for radio amateurs</translation>
     <message>
         <source>Синее - выходные рассчитываемые данные</source>
         <translation>Blue - output data the program computes</translation>
+    </message>
+    <message>
+        <source>Лицензия: GNU GPL версии 3 или более поздней</source>
+        <translation>Licence: GNU GPL version 3 or later</translation>
     </message>
 </context>
 <context>
