@@ -80,7 +80,7 @@ constexpr const char* ToroidSc = QT_TRANSLATE_NOOP("FrmCore", "Sc = (D − d)/2�
 constexpr const char* ToroidSo = QT_TRANSLATE_NOOP("FrmCore", "So = π·d²/4, кв. см:");
 // clang-format on
 
-QString fixed(double value)
+QString shownFixed(double value)
 {
     return QString::fromStdString(ShownFixed(value, LocaleDecimalSeparator()));
 }
@@ -347,7 +347,7 @@ void FrmCore::cmbPlate_Click()
 void FrmCore::Sizes_Change()
 {
     const CoreGeometry chosen = core();
-    m_lblCoreNeed->setText(fixed(m_need));
+    m_lblCoreNeed->setText(shownFixed(m_need));
     if (chosen.type == CoreType::Toroid && !(chosen.inner < chosen.outer)) {
         for (QLabel* readout : {m_lblCoreSc, m_lblCoreSo, m_lblCoreScSo})
             readout->setText(QStringLiteral("—"));
@@ -357,9 +357,9 @@ void FrmCore::Sizes_Change()
     }
     const double sc = CoreSc(chosen);
     const double so = CoreSo(chosen);
-    m_lblCoreSc->setText(fixed(sc));
-    m_lblCoreSo->setText(fixed(so));
-    m_lblCoreScSo->setText(fixed(sc * so));
+    m_lblCoreSc->setText(shownFixed(sc));
+    m_lblCoreSo->setText(shownFixed(so));
+    m_lblCoreScSo->setText(shownFixed(sc * so));
     const bool fits = sc * so >= m_need;
     m_lblCoreVerdict->setText(fits ? tr("подойдет") : tr("слабоват"));
     SetTextColour(m_lblCoreVerdict, fits ? BlueText : RedText);

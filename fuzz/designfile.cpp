@@ -12,23 +12,23 @@ using namespace fuzzcheck;
 
 namespace {
 
-bool Between(double x, double min, double max)
+bool Inside(double x, double min, double max)
 {
     return x >= min && x <= max;
 }
 
 bool InRange(double x, const SettingRange& range)
 {
-    return Between(x, range.min, range.max);
+    return Inside(x, range.min, range.max);
 }
 
 // The limits the file holds to, written out again here on their own.
 void CheckLimits(const Design& design, std::string_view text)
 {
-    Require(Between(design.U1, 0.00001, 1e6), "ReadDesign: primary voltage out of range", text);
+    Require(Inside(design.U1, 0.00001, 1e6), "ReadDesign: primary voltage out of range", text);
     for (const auto& area : {design.Sc, design.So})
         if (area)
-            Require(*area == 0 || Between(std::fabs(*area), 0.00001, 1000),
+            Require(*area == 0 || Inside(std::fabs(*area), 0.00001, 1000),
                     "ReadDesign: Sc or So out of range", text);
     for (const SecondaryWinding& winding : design.secondaries) {
         Require(std::fabs(winding.U) <= MaxVoltage, "ReadDesign: secondary voltage too high", text);
@@ -36,7 +36,7 @@ void CheckLimits(const Design& design, std::string_view text)
     }
     if (const auto& core = design.core) {
         for (const double size : {core->a, core->b, core->c, core->h})
-            Require(Between(size, 1, 300), "ReadDesign: core size out of range", text);
+            Require(Inside(size, 1, 300), "ReadDesign: core size out of range", text);
         if (!core->plate.empty()) {
             const Plate* plate = FindPlate(core->plate);
             Require(plate != nullptr, "ReadDesign: a plate not in the catalogue", text);

@@ -72,7 +72,7 @@ constexpr int Margin = 8;      // pixels round the sheet
 constexpr int Spacing = 4;     // between its parts
 constexpr int LineSpacing = 2; // between the lines under the table, as in a paragraph
 
-void setText(QLabel* label, const QString& text)
+void showText(QLabel* label, const QString& text)
 {
     if (label->text() != text)
         label->setText(text);
@@ -356,16 +356,16 @@ void FrmWinding::showSheet()
     }
     m_model->setSheet(m_sheet);
     const SheetSummary summary = SummaryOf(m_sheet, LocaleDecimalSeparator());
-    setText(m_lblGeometry, summary.geometry);
-    setText(m_lblBuild, summary.build);
-    setText(m_lblFill, summary.fill);
-    setText(m_lblMass, summary.mass);
-    setText(m_lblLoss, summary.loss);
-    setText(m_lblFits, summary.fits);
-    setText(m_lblIron, summary.iron);
-    setText(m_lblEfficiency, summary.efficiency);
-    setText(m_lblHeat, summary.heat);
-    setText(m_lblRegulation, summary.regulation);
+    showText(m_lblGeometry, summary.geometry);
+    showText(m_lblBuild, summary.build);
+    showText(m_lblFill, summary.fill);
+    showText(m_lblMass, summary.mass);
+    showText(m_lblLoss, summary.loss);
+    showText(m_lblFits, summary.fits);
+    showText(m_lblIron, summary.iron);
+    showText(m_lblEfficiency, summary.efficiency);
+    showText(m_lblHeat, summary.heat);
+    showText(m_lblRegulation, summary.regulation);
     const auto tint = [](QLabel* label, bool good) {
         const QColor& colour = good ? BlueText : RedText;
         if (label->palette().color(QPalette::WindowText) != colour)
