@@ -8,6 +8,8 @@
 #include "corecatalogue.h"
 #include "fuzzcheck.h"
 
+#include <array>
+
 using namespace fuzzcheck;
 
 namespace {
@@ -35,8 +37,16 @@ void CheckLimits(const Design& design, std::string_view text)
         Require(std::fabs(winding.I) <= MaxCurrent, "ReadDesign: secondary current too high", text);
     }
     if (const auto& core = design.core) {
-        for (const double size : {core->a, core->b, core->c, core->h})
+        const bool ring = core->type == CoreType::Toroid;
+        const auto sizes = ring ? std::array{core->outer, core->inner, core->height}
+                                : std::array{core->a, core->b, core->c};
+        for (const double size : sizes)
             Require(Inside(size, 1, 300), "ReadDesign: core size out of range", text);
+        Require(ring || Inside(core->h, 1, 300), "ReadDesign: core size out of range", text);
+        Require(!ring || core->inner < core->outer, "ReadDesign: a toroid's hole not inside it",
+                text);
+        Require(core->type == CoreType::EI || core->plate.empty(),
+                "ReadDesign: a plate on a core that has none", text);
         if (!core->plate.empty()) {
             const Plate* plate = FindPlate(core->plate);
             Require(plate != nullptr, "ReadDesign: a plate not in the catalogue", text);
@@ -51,6 +61,13 @@ void CheckLimits(const Design& design, std::string_view text)
                 InRange(winding.insulation, InsulationRange) && InRange(winding.lay, LayRange) &&
                 InRange(winding.temperature, TemperatureRange),
             "ReadDesign: winding setting out of range", text);
+    const SteelGrade* steel = FindSteelGrade(winding.steel);
+    Require(steel ? winding.steelLoss == steel->loss
+                  : winding.steel.empty() && InRange(winding.steelLoss, SteelLossRange),
+            "ReadDesign: a steel not of the list, or its loss not the list's", text);
+    Require(InRange(winding.stacking, StackingRange) && InRange(winding.ambient, AmbientRange) &&
+                InRange(winding.cooling, CoolingRange) && InRange(winding.hole, HoleRange),
+            "ReadDesign: load setting out of range", text);
 }
 
 } // namespace
