@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -142,6 +143,33 @@ double paintCoil(QPainter& painter, const Scale& scale, const Filler& fill,
     return x;
 }
 
+// What lies in `beyond` once more, tinted red, over what is painted already.
+template <typename Parts>
+void paintBeyond(QPainter& painter, const Parts& paintParts, const QPainterPath& beyond)
+{
+    painter.save();
+    painter.setClipPath(beyond, Qt::IntersectClip);
+    paintParts(true);
+    painter.restore();
+}
+
+QPainterPath rectangles(std::initializer_list<QRectF> boxes)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill); // where they overlap, too
+    for (const QRectF& box : boxes)
+        path.addRect(box);
+    return path;
+}
+
+void outline(QPainter& painter, const QRectF& steel, const QRectF& window)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(steel);
+    painter.drawRect(window);
+}
+
 // E-I: half the centre leg on the left, the window (or the windings where
 // they reach beyond it), the outer limb; the yokes above and below are a/2.
 QSizeF eiSize(const WindingSheet& sheet)
@@ -171,16 +199,9 @@ void paintEI(QPainter& painter, const QRectF& area, const WindingSheet& sheet)
 
     // What lies beyond the room the window leaves it, once more in red.
     const double room = limb + sheet.settings.bobbin + sheet.space;
-    if (end > room) {
-        painter.save();
-        painter.setClipRect(scale.box(room, limb, end - room, core.h), Qt::IntersectClip);
-        paintParts(true);
-        painter.restore();
-    }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(steel);
-    painter.drawRect(window);
+    if (end > room)
+        paintBeyond(painter, paintParts, rectangles({scale.box(room, limb, end - room, core.h)}));
+    outline(painter, steel, window);
 }
 
 // U: the one window between the two legs, a wide, and the yokes, a high;
@@ -214,20 +235,12 @@ void paintU(QPainter& painter, const QRectF& area, const WindingSheet& sheet)
         return end;
     };
     const double end = paintParts(false);
-    if (end > room) {
-        // Beyond each coil's room, in red, on both legs.
-        painter.save();
-        QPainterPath beyond;
-        beyond.addRect(scale.box(core.a + room, core.a, end - room, core.h));
-        beyond.addRect(scale.box(core.a + core.c - end, core.a, end - room, core.h));
-        painter.setClipPath(beyond, Qt::IntersectClip);
-        paintParts(true);
-        painter.restore();
-    }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(steel);
-    painter.drawRect(window);
+    // Beyond each coil's room, on both legs.
+    if (end > room)
+        paintBeyond(painter, paintParts,
+                    rectangles({scale.box(core.a + room, core.a, end - room, core.h),
+                                scale.box(core.a + core.c - end, core.a, end - room, core.h)}));
+    outline(painter, steel, window);
 }
 
 // A toroid cut along its axis, one half: the axis on the left, the hole,
@@ -302,13 +315,10 @@ void paintToroid(QPainter& painter, const QRectF& area, const WindingSheet& shee
     const double end = paintParts(false);
     // The room ends where the shuttle's hole begins.
     const double shuttle = settings.hole / 2;
-    if (inner - end < shuttle) {
-        painter.save();
-        painter.setClipRect(scale.box(inner - end, 0, shuttle - (inner - end), size.height()),
-                            Qt::IntersectClip);
-        paintParts(true);
-        painter.restore();
-    }
+    if (inner - end < shuttle)
+        paintBeyond(
+            painter, paintParts,
+            rectangles({scale.box(inner - end, 0, shuttle - (inner - end), size.height())}));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(scale.box(inner, top, ring, core.height));
