@@ -235,15 +235,21 @@ void CheckPlateSize(const Fields& core, const char* key, double size, double pla
                    .arg(core.Name(key), NumberText(plateSize), plateName));
 }
 
+// The leg a, the stack or tape b and the window c × h of E-I and U cores.
+void ReadLegAndWindow(const Fields& core, CoreGeometry& geometry)
+{
+    geometry.a = core.Between("a", MinCoreSize, MaxCoreSize);
+    geometry.b = core.Between("b", MinCoreSize, MaxCoreSize);
+    geometry.c = core.Between("c", MinCoreSize, MaxCoreSize);
+    geometry.h = core.Between("h", MinCoreSize, MaxCoreSize);
+}
+
 CoreGeometry ReadPlateCore(const Fields& core)
 {
     const QString plateName = core.Text("plate");
     CoreGeometry geometry;
     geometry.plate = plateName.toStdString();
-    geometry.a = core.Between("a", MinCoreSize, MaxCoreSize);
-    geometry.b = core.Between("b", MinCoreSize, MaxCoreSize);
-    geometry.c = core.Between("c", MinCoreSize, MaxCoreSize);
-    geometry.h = core.Between("h", MinCoreSize, MaxCoreSize);
+    ReadLegAndWindow(core, geometry);
     if (plateName.isEmpty())
         return geometry; // sizes of one's own
 
@@ -263,10 +269,7 @@ CoreGeometry ReadUCore(const Fields& core)
 {
     CoreGeometry geometry;
     geometry.type = CoreType::U;
-    geometry.a = core.Between("a", MinCoreSize, MaxCoreSize);
-    geometry.b = core.Between("b", MinCoreSize, MaxCoreSize);
-    geometry.c = core.Between("c", MinCoreSize, MaxCoreSize);
-    geometry.h = core.Between("h", MinCoreSize, MaxCoreSize);
+    ReadLegAndWindow(core, geometry);
     return geometry;
 }
 

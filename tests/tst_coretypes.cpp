@@ -4,29 +4,13 @@
 
 #include "coregeometry.h"
 #include "windingsheet.h"
+#include "workedfigures.h"
 
 #include <QTest>
 #include <cmath>
 #include <initializer_list>
 
 namespace {
-
-CoreGeometry UCore(double a, double b, double c, double h)
-{
-    CoreGeometry core{"", a, b, c, h};
-    core.type = CoreType::U;
-    return core;
-}
-
-CoreGeometry Toroid(double outer, double inner, double height)
-{
-    CoreGeometry core;
-    core.type = CoreType::Toroid;
-    core.outer = outer;
-    core.inner = inner;
-    core.height = height;
-    return core;
-}
 
 struct Row
 {
@@ -72,27 +56,6 @@ struct Totals
     double steelMass;
     double surface;
 };
-
-bool Near(double actual, double expected)
-{
-    if (expected == 0)
-        return actual == 0;
-    return std::abs(actual - expected) <= 1e-12 * std::abs(expected) + 1e-15;
-}
-
-QByteArray Mismatch(const QByteArray& what, double actual, double expected)
-{
-    return what + ": got " + QByteArray::number(actual, 'g', 17) + ", expected " +
-           QByteArray::number(expected, 'g', 17);
-}
-
-double PrimaryCurrent(const Design& design)
-{
-    double sum = 0;
-    for (const SecondaryWinding& w : design.secondaries)
-        sum += w.U * w.I;
-    return sum * 1.15 / design.U1;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // means; read back as written; refused, with the reason, when they are bad.
 
 #include "designfile.h"
+#include "workedfigures.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,23 +54,6 @@ Design EarlierDesign()
     design.secondaries[0] = {12, 1.01};
     design.core = CoreGeometry{"Ш20", 20, 40, 10, 30};
     return design;
-}
-
-CoreGeometry UCore(double a, double b, double c, double h)
-{
-    CoreGeometry core{"", a, b, c, h};
-    core.type = CoreType::U;
-    return core;
-}
-
-CoreGeometry Toroid(double outer, double inner, double height)
-{
-    CoreGeometry core;
-    core.type = CoreType::Toroid;
-    core.outer = outer;
-    core.inner = inner;
-    core.height = height;
-    return core;
 }
 
 QJsonObject Object(const QByteArray& json)

@@ -5,6 +5,7 @@
 
 #include "corefit.h"
 #include "windingsheet.h"
+#include "workedfigures.h"
 
 #include <QTest>
 #include <cmath>
@@ -14,6 +15,10 @@
 #include <random>
 
 namespace {
+
+// The figures' own, beside the overloads for what may be nothing below.
+using ::Mismatch;
+using ::Near;
 
 struct Row
 {
@@ -65,20 +70,6 @@ struct Totals
     std::optional<double> regulation;
 };
 
-// As in the winding sheet's own test: 16 digits worked out, 1e-12 of a value allowed.
-bool Near(double actual, double expected)
-{
-    if (expected == 0)
-        return actual == 0;
-    return std::abs(actual - expected) <= 1e-12 * std::abs(expected) + 1e-15;
-}
-
-QByteArray Mismatch(const QByteArray& what, double actual, double expected)
-{
-    return what + ": got " + QByteArray::number(actual, 'g', 17) + ", expected " +
-           QByteArray::number(expected, 'g', 17);
-}
-
 QByteArray Mismatch(const QByteArray& what, std::optional<double> actual,
                     std::optional<double> expected)
 {
@@ -96,15 +87,6 @@ bool Near(std::optional<double> actual, std::optional<double> expected)
 const CoreGeometry Sh20x40{"Ш20", 20, 40, 10, 30};
 const CoreGeometry Sh25x40{"Ш25", 25, 40, 12.5, 37.5};
 const CoreGeometry Sh10x10{"Ш10", 10, 10, 5, 15};
-
-// The primary current as the main window holds it: 1.15·Σ U·I / U1.
-double PrimaryCurrent(const Design& design)
-{
-    double sum = 0;
-    for (const SecondaryWinding& w : design.secondaries)
-        sum += w.U * w.I;
-    return sum * 1.15 / design.U1;
-}
 
 } // namespace
 
@@ -408,23 +390,6 @@ Design Everywhere(CoreGeometry core, double sc, double so, double U1, double U, 
     design.U1 = U1;
     design.secondaries.fill({U, I});
     return design;
-}
-
-CoreGeometry Toroid(double outer, double inner, double height)
-{
-    CoreGeometry core;
-    core.type = CoreType::Toroid;
-    core.outer = outer;
-    core.inner = inner;
-    core.height = height;
-    return core;
-}
-
-CoreGeometry UCore(double a, double b, double c, double h)
-{
-    CoreGeometry core{"", a, b, c, h};
-    core.type = CoreType::U;
-    return core;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // windings do not fit, on every side where they do not.
 
 #include "windingpicture.h"
+#include "workedfigures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -10,23 +11,6 @@
 #include <QTest>
 
 namespace {
-
-CoreGeometry UCore(double a, double b, double c, double h)
-{
-    CoreGeometry core{"", a, b, c, h};
-    core.type = CoreType::U;
-    return core;
-}
-
-CoreGeometry Toroid(double outer, double inner, double height)
-{
-    CoreGeometry core;
-    core.type = CoreType::Toroid;
-    core.outer = outer;
-    core.inner = inner;
-    core.height = height;
-    return core;
-}
 
 Design MakeDesign(CoreGeometry core, double U, double I)
 {
