@@ -10,6 +10,7 @@
 //    first; each layer takes the turns that go round the hole left.
 
 #include "coregeometry.h"
+#include "windingsettings.h"
 
 // The settings the laying uses, in mm, and the laying factor k.
 struct LayingRules
@@ -20,6 +21,11 @@ struct LayingRules
     double k;    // room a turn takes beyond its wire
     double hole; // what stays free of a toroid's hole
 };
+
+inline LayingRules RulesOf(const WindingSettings& s)
+{
+    return {s.bobbin, s.clearance, s.insulation, s.lay, s.hole};
+}
 
 struct Coil
 {

@@ -125,8 +125,7 @@ Wound Wind(int secondary, double U, double I, double turns, const CoreGeometry& 
     w.copper = strands * Area(w.bare);
     const double enamelled = w.turns * strands * Area(w.overall);
 
-    const LayingRules rules{s.bobbin, s.clearance, s.insulation, s.lay, s.hole};
-    const Coil coil = LayCoil(core, rules, w.turns, strands, w.overall, before);
+    const Coil coil = LayCoil(core, RulesOf(s), w.turns, strands, w.overall, before);
     if (!coil.laid)
         return {w, enamelled};
     w.fitsHeight = true;
@@ -180,9 +179,7 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     if (sheet.count == 0)
         return;
 
-    const LayingRules rules{settings.bobbin, settings.clearance, settings.insulation, settings.lay,
-                            settings.hole};
-    sheet.space = WindingSpace(core, rules);
+    sheet.space = WindingSpace(core, RulesOf(settings));
     const bool overflows = sheet.build > sheet.space + Noise;
     sheet.fits = allFitHeight && !overflows;
     sheet.shortfall = overflows ? sheet.build - sheet.space : 0;
@@ -190,12 +187,11 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     sheet.fill = window > 0 ? 100 * enamelled / window : 0;
 }
 
-} // namespace
-
-WindingSheet BuildWindingSheet(const Design& design, double I1)
+// A sheet with nothing laid on it yet: the design's core, or one guessed
+// from its Sc and So, and its settings within their ranges.
+WindingSheet Unwound(const Design& design)
 {
     WindingSheet sheet;
-
     const double sc = design.Sc.value_or(0);
     const double so = design.So.value_or(0);
     if (design.core) {
@@ -205,7 +201,15 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
         sheet.estimated = true;
     }
     sheet.settings = SettingsWithin(design.winding);
+    return sheet;
+}
 
+} // namespace
+
+WindingSheet BuildWindingSheet(const Design& design, double I1)
+{
+    WindingSheet sheet = Unwound(design);
+    const double sc = design.Sc.value_or(0);
     if (!(sc > 0 && std::isfinite(sc)))
         return sheet;
 
@@ -215,22 +219,18 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
         return sheet;
 
     const double N1 = TurnsFor(design.U1, PrimaryTurnsPerVolt, sc);
-    const Primary primary = PrimaryOf(sheet, design.U1, I1, N1);
-    AddLoadVoltages(sheet, primary);
+    AddLoadVoltages(sheet, PrimaryOf(sheet, design.U1, I1, N1));
     if (sheet.settings.compensate) {
         // Wound again with the turns that give each voltage at full load;
         // the voltages are then those of the corrected turns, the turns asked
         // for stay those the first winding gave.
-        WindingSheet corrected = sheet;
         std::array<std::optional<double>, SecondaryTable::RowCount> turns{};
         for (int i = 0; i < sheet.count; ++i) {
             const SheetWinding& w = sheet.windings[i];
             if (w.secondary != PrimaryWinding)
                 turns[w.secondary] = w.loadTurns;
         }
-        corrected.windings = {};
-        corrected.count = 0;
-        corrected.build = corrected.mass = corrected.loss = 0;
+        WindingSheet corrected = Unwound(design);
         LayWindings(corrected, design, I1, sc, core, turns);
         AddLoadVoltages(corrected, PrimaryOf(corrected, design.U1, I1, N1));
         for (int i = 0; i < corrected.count; ++i)
