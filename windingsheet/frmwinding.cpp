@@ -170,6 +170,8 @@ void FrmWinding::createWidgets()
     m_tblWindings->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tblWindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblWindings->setWordWrap(false);
+    // The keys reach the box where the eyes find it, under the table.
+    setTabOrder(m_tblWindings, m_chkCompensate);
 
     // The winding's lines and the transformer's at full load side by side,
     // beside the picture.
