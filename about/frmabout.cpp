@@ -2,7 +2,10 @@
 
 #include "appicon.h"
 #include "banneranimation.h"
+#include "designconstants.h"
 #include "sharppicture.h"
+#include "textcolour.h"
+#include "twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,36 +20,26 @@
 
 namespace {
 
-// The window is laid out in twips, 15 to the pixel at 96 dots per inch.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
 const QColor Cyan(0, 255, 255);
 
 const QString WebAddress = QStringLiteral("http://vitkoved.example.org");
 const QString AuthorEmail = QStringLiteral("vitkoved@example.org");
 
 // The long captions keep their own line breaks: each piece stands on a line.
+// The conditions are the program's own, written with a full stop as ever.
 QString designConditions()
 {
-    return QCoreApplication::translate("FrmAbout", "- частота = 50 Гц;\n"
+    return QCoreApplication::translate("FrmAbout", "- частота = %1 Гц;\n"
                                                    "- форма тока = синус;\n"
                                                    "- магнитная индукция\n"
                                                    "сердечника (магнитопро-\n"
-                                                   "вода) =1.5 Тл;\n"
+                                                   "вода) =%2 Тл;\n"
                                                    "- средняя плотность тока в\n"
-                                                   "обмотках = 2.5 А/кв.мм;\n"
+                                                   "обмотках = %3 А/кв.мм;\n"
                                                    "- max температура обмоток\n"
-                                                   "= 50 'C");
+                                                   "= %4 'C")
+        .arg(QString::number(MainsFrequency), QString::number(CoreInduction),
+             QString::number(CurrentDensity), QString::number(MaxWindingTemperature));
 }
 
 QString description()
@@ -60,14 +53,6 @@ QString description()
         QCoreApplication::translate("FrmAbout", "Версия 1.1"),
     }
         .join('\n');
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
 }
 
 QFont arialBold(qreal points)
@@ -136,24 +121,24 @@ std::vector<LabelRow> labelRows()
 {
     return {
         {"Label2", 0, 2475, 225, 2805, 285,
-         QCoreApplication::translate("FrmAbout", "Основная тематика сайта :"), Red, 9.75, true},
+         QCoreApplication::translate("FrmAbout", "Основная тематика сайта :"), RedText, 9.75, true},
         {"Label3", 0, 135, 720, 6810, 375,
          QCoreApplication::translate("FrmAbout", "РАДИОТЕХНИКА, СХЕМОТЕХНИКА, ЭЛЕКТРОНИКА"), Cyan,
          12, true},
-        {"Label1", 0, 2565, 1755, 4515, 1770, description(), Blue, 12, false},
+        {"Label1", 0, 2565, 1755, 4515, 1770, description(), BlueText, 12, false},
         {"Label4", 1, 135, 225, 2175, 1770, designConditions(), QColor(), 0, true},
         {"Label12", 1, 135, 1980, 2220, 645,
          QCoreApplication::translate(
              "FrmAbout",
              "Белопольский И. И., Каретникова Е. И., Пикалова Л. Г. Расчет трансформаторов и "
              "дросселей малой мощности, 1973"),
-         Blue, 0, false},
+         BlueText, 0, false},
         {"Label5", 2, 180, 270, 4155, 240,
-         QCoreApplication::translate("FrmAbout", "Красное - данные, вводимые с клавиатуры"), Red, 0,
-         true},
+         QCoreApplication::translate("FrmAbout", "Красное - данные, вводимые с клавиатуры"),
+         RedText, 0, true},
         {"Label6", 2, 180, 495, 4155, 240,
-         QCoreApplication::translate("FrmAbout", "Синее - выходные рассчитываемые данные"), Blue, 0,
-         true},
+         QCoreApplication::translate("FrmAbout", "Синее - выходные рассчитываемые данные"),
+         BlueText, 0, true},
     };
 }
 
@@ -166,7 +151,7 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(appIcon());
-    setFixedSize(px(7170), px(4620));
+    setFixedSize(TwipsToPixels(7170), TwipsToPixels(4620));
     createWidgets();
     createConnections();
 }
@@ -179,7 +164,7 @@ void FrmAbout::createWidgets()
         auto* image = new QLabel(this);
         image->setObjectName("ban1");
         image->setProperty("index", k);
-        image->setGeometry(twipRect(195, 150, 1320, 465));
+        image->setGeometry(TwipsRect(195, 150, 1320, 465));
         image->setPixmap(sharpPicture(QStringLiteral(":/ban%1.png").arg(k), QSize(88, 31),
                                       image->devicePixelRatioF()));
         image->setToolTip(WebAddress);
@@ -188,23 +173,23 @@ void FrmAbout::createWidgets()
 
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName("Frame1");
-    frame1->setGeometry(twipRect(90, 1710, 2445, 2715));
-    setTextColour(frame1, Blue);
+    frame1->setGeometry(TwipsRect(90, 1710, 2445, 2715));
+    SetTextColour(frame1, BlueText);
 
     auto* frame2 = new QGroupBox(this);
     frame2->setObjectName("Frame2");
-    frame2->setGeometry(twipRect(2655, 3645, 4425, 870));
+    frame2->setGeometry(TwipsRect(2655, 3645, 4425, 870));
 
     QWidget* const parents[] = {this, frame1, frame2};
     for (const LabelRow& row : labelRows()) {
         auto* label = new QLabel(parents[row.parent]);
         label->setObjectName(row.name);
-        label->setGeometry(twipRect(row.left, row.top, row.width, row.height));
+        label->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         // Set even where it is the default, so Frame1's blue caption does
         // not spill over into its labels.
-        setTextColour(label,
+        SetTextColour(label,
                       row.colour.isValid() ? row.colour : palette().color(QPalette::WindowText));
     }
     // The licence, in small type under the description: the window has no
@@ -216,7 +201,7 @@ void FrmAbout::createWidgets()
 
     m_text1 = new QLineEdit(WebAddress, this);
     m_text1->setObjectName("Text1");
-    m_text1->setGeometry(twipRect(90, 1215, 4425, 375));
+    m_text1->setGeometry(TwipsRect(90, 1215, 4425, 375));
     m_text1->setReadOnly(true);
     QFont comic(QStringLiteral("Comic Sans MS"));
     comic.setPointSize(12);
@@ -226,7 +211,7 @@ void FrmAbout::createWidgets()
 
     m_cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     m_cmdOk->setObjectName("cmdOk");
-    m_cmdOk->setGeometry(twipRect(5220, 1215, 1455, 375));
+    m_cmdOk->setGeometry(TwipsRect(5220, 1215, 1455, 375));
     m_cmdOk->setDefault(true);
 
     setTabOrder(m_text1, m_cmdOk);

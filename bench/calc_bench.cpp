@@ -186,7 +186,7 @@ Design ElevenWindings()
         {0.7, 0.1},
     }};
     Design design;
-    design.core = CoreGeometry{"Ш32", 32, 64, 16, 48};
+    design.core = EICore{"Ш32", 32, 64, 16, 48};
     design.Sc = 20.48;
     design.So = 7.68;
     design.secondaries = rows;
@@ -221,11 +221,7 @@ void BuildWindingSheet_11windings_compensated(benchmark::State& state)
 void BuildWindingSheet_11windings_toroid(benchmark::State& state)
 {
     Design design = ElevenWindings();
-    CoreGeometry ring;
-    ring.type = CoreType::Toroid;
-    ring.outer = 120;
-    ring.inner = 40;
-    ring.height = 51.2;
+    const RingCore ring{120, 40, 51.2};
     design.core = ring;
     design.So = CoreSo(ring);
     SheetOf(state, design);

@@ -8,7 +8,7 @@
 namespace {
 
 // Scrapless Ш-plates, IEC 60740-1 (the former DIN 41302 "EI" series; in
-// Russian practice "Ш-пластины без отхода"): the plate is 3a × 2.5a with a
+// Russian practice "Ш-пластины без отхода"): the plate is 3a wide with a
 // window of a/2 × 1.5a. Confirmed rows: EI30, EI48, EI60, EI96, EI120,
 // EI150, EI192; the others follow the same rule.
 constexpr Plate Catalogue[] = {
@@ -20,7 +20,7 @@ constexpr Plate Catalogue[] = {
 
 double Volume(const Plate& plate, double b)
 {
-    return 3 * plate.a * 2.5 * plate.a * b;
+    return plate.width() * plate.height() * b;
 }
 
 } // namespace
@@ -38,7 +38,7 @@ const Plate* FindPlate(std::string_view name)
     return nullptr;
 }
 
-CoreGeometry PlateCore(const Plate& plate, double b)
+EICore PlateCore(const Plate& plate, double b)
 {
     return {plate.name, plate.a, b, plate.c(), plate.h()};
 }
@@ -69,7 +69,7 @@ CoreSuggestion SuggestCore(double need, std::span<const Plate> plates)
     return best;
 }
 
-CoreGeometry FirstCore(double need)
+EICore FirstCore(double need)
 {
     const CoreSuggestion suggestion = SuggestCore(need);
     switch (suggestion.outcome) {

@@ -2,14 +2,14 @@
 
 // Standard Ш-plates and the choice of the lightest standard core for a load.
 
-#include "coregeometry.h"
+#include "coretypes.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 
 // A scrapless Ш-plate (an E-I lamination): for a centre leg `a` its window is
-// a/2 wide and 1.5·a high, and the plate 3a × 2.5a.
+// a/2 wide and 1.5·a high, and the plate 3a wide and h + a high.
 struct Plate
 {
     const char* name;   // "Ш20"
@@ -18,6 +18,8 @@ struct Plate
 
     double c() const { return a / 2; }
     double h() const { return 1.5 * a; }
+    double width() const { return 3 * a; }
+    double height() const { return h() + a; } // the window and two yokes a/2 high
 };
 
 std::span<const Plate> Plates();
@@ -25,7 +27,7 @@ std::span<const Plate> Plates();
 const Plate* FindPlate(std::string_view name);
 
 // A core of that plate stacked `b` mm thick.
-CoreGeometry PlateCore(const Plate& plate, double b);
+EICore PlateCore(const Plate& plate, double b);
 
 enum class SuggestionOutcome
 {
@@ -45,7 +47,8 @@ struct CoreSuggestion
 inline constexpr double MaxStackPerLeg = 2;
 
 // Whether a core of `plate` stacked `b` mm is lighter than one of `other`
-// stacked `otherB`: the smaller volume 3a·2.5a·b, the smaller plate on a tie.
+// stacked `otherB`: the smaller volume of plate times stack, the smaller
+// plate on a tie.
 bool IsLighter(const Plate& plate, double b, const Plate& other, double otherB);
 
 // Among the plates that reach `need` (cm⁴) with a whole-millimetre stack
@@ -55,7 +58,7 @@ CoreSuggestion SuggestCore(double need, std::span<const Plate> plates = Plates()
 // The core the core picker starts on when the design has no core yet: the
 // suggestion for `need`; Ш20 stacked 40 mm while nothing is needed; the
 // largest plate at its thickest stack when no plate reaches the need.
-CoreGeometry FirstCore(double need);
+EICore FirstCore(double need);
 
 // The entry text the main window's Sc and So fields get: a full stop, the
 // value rounded to two decimals, trailing zeros dropped ("8", "12.8", "7.68").

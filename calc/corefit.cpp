@@ -1,5 +1,6 @@
 #include "corefit.h"
 
+#include "coregeometry.h"
 #include "windingsheet.h"
 
 CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
@@ -15,7 +16,7 @@ CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
             // A thicker stack of this plate is heavier still.
             if (best.plate && !IsLighter(plate, b, *best.plate, best.b))
                 break;
-            const CoreGeometry core = PlateCore(plate, b);
+            const EICore core = PlateCore(plate, b);
             if (CoreSc(core) * CoreSo(core) < need)
                 continue;
             trial.core = core;

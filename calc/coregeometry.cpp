@@ -1,6 +1,7 @@
 #include "coregeometry.h"
 
-#include "pi.h"
+#include "designconstants.h"
+#include "overloaded.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,25 +12,78 @@ constexpr double SquareMmPerSquareCm = 100;
 constexpr double CubicMmPerCubicCm = 1000;
 constexpr double SquareMmPerSquareM = 1e6;
 
+// A leg core's section a × b and a window of `window` mm², three times as
+// high as it is wide.
+template <class Leg> Leg LegCore(double a, double b, double window)
+{
+    Leg core;
+    core.a = a;
+    core.b = b;
+    core.c = std::sqrt(std::max(window, 0.0) / 3);
+    core.h = 3 * core.c;
+    return core;
+}
+
+// A ring of section a × b round a hole of `window` mm².
+RingCore Ring(double a, double b, double window)
+{
+    RingCore ring;
+    ring.inner = 2 * std::sqrt(std::max(window, 0.0) / Pi);
+    ring.outer = ring.inner + 2 * a;
+    ring.height = b;
+    return ring;
+}
+
+double Size(double mm)
+{
+    return std::isfinite(mm) && mm > 0 ? mm : 0;
+}
+
+// The outside of a box W × H × D, m².
+double BoxSurface(double W, double H, double D)
+{
+    return 2 * (W * H + W * D + H * D) / SquareMmPerSquareM;
+}
+
+// The window or hole in mm² as So gives it, with its rounding to cm² and back.
+double WindowMm2(const Core& core)
+{
+    return CoreSo(core) * SquareMmPerSquareCm;
+}
+
 } // namespace
 
-double CoreSc(const CoreGeometry& core)
+double CoreSc(const Core& core)
 {
-    if (core.type == CoreType::Toroid)
-        return (core.outer - core.inner) / 2 * core.height / SquareMmPerSquareCm;
-    return core.a * core.b / SquareMmPerSquareCm;
+    return std::visit(Overloaded{
+                          [](const EICore& ei) { return ei.a * ei.b / SquareMmPerSquareCm; },
+                          [](const UCore& u) { return u.a * u.b / SquareMmPerSquareCm; },
+                          [](const RingCore& ring) {
+                              return (ring.outer - ring.inner) / 2 * ring.height /
+                                     SquareMmPerSquareCm;
+                          },
+                      },
+                      core);
 }
 
-double CoreSo(const CoreGeometry& core)
+double WindowArea(const Core& core)
 {
-    if (core.type == CoreType::Toroid)
-        return Pi * core.inner * core.inner / 4 / SquareMmPerSquareCm;
-    return core.c * core.h / SquareMmPerSquareCm;
+    return std::visit(Overloaded{
+                          [](const EICore& ei) { return ei.c * ei.h; },
+                          [](const UCore& u) { return u.c * u.h; },
+                          [](const RingCore& ring) { return Pi * ring.inner * ring.inner / 4; },
+                      },
+                      core);
 }
 
-CoreGeometry EstimatedGeometry(double sc, double so)
+double CoreSo(const Core& core)
 {
-    CoreGeometry core;
+    return WindowArea(core) / SquareMmPerSquareCm;
+}
+
+EICore EstimatedGeometry(double sc, double so)
+{
+    EICore core;
     core.a = 10 * std::sqrt(std::max(sc, 0.0));
     core.b = core.a;
     core.c = 10 * std::sqrt(std::max(so, 0.0) / 3);
@@ -37,65 +91,109 @@ CoreGeometry EstimatedGeometry(double sc, double so)
     return core;
 }
 
-CoreGeometry ConvertedCore(const CoreGeometry& core, CoreType type)
+Core ConvertedCore(const Core& core, const Core& kind)
 {
-    const bool ring = core.type == CoreType::Toroid;
-    if (ring == (type == CoreType::Toroid)) {
-        CoreGeometry same = core;
-        same.type = type;
-        if (type == CoreType::U)
-            same.plate.clear(); // plates are E-I
-        return same;
-    }
-    CoreGeometry converted;
-    converted.type = type;
-    const double window = CoreSo(core) * SquareMmPerSquareCm; // mm²
-    if (ring) {
-        converted.a = (core.outer - core.inner) / 2;
-        converted.b = core.height;
-        converted.c = std::sqrt(std::max(window, 0.0) / 3);
-        converted.h = 3 * converted.c;
-    } else {
-        converted.inner = 2 * std::sqrt(std::max(window, 0.0) / Pi);
-        converted.outer = converted.inner + 2 * core.a;
-        converted.height = core.b;
-    }
-    return converted;
+    return std::visit(
+        Overloaded{
+            [](const EICore& ei, const EICore&) -> Core { return ei; },
+            [](const EICore& ei, const UCore&) -> Core {
+                return UCore{ei.a, ei.b, ei.c, ei.h};
+            },
+            [&core](const EICore& ei, const RingCore&) -> Core {
+                return Ring(ei.a, ei.b, WindowMm2(core));
+            },
+            [](const UCore& u, const EICore&) -> Core {
+                return EICore{"", u.a, u.b, u.c, u.h};
+            },
+            [](const UCore& u, const UCore&) -> Core { return u; },
+            [&core](const UCore& u, const RingCore&) -> Core {
+                return Ring(u.a, u.b, WindowMm2(core));
+            },
+            [&core](const RingCore& ring, const EICore&) -> Core {
+                return LegCore<EICore>((ring.outer - ring.inner) / 2, ring.height, WindowMm2(core));
+            },
+            [&core](const RingCore& ring, const UCore&) -> Core {
+                return LegCore<UCore>((ring.outer - ring.inner) / 2, ring.height, WindowMm2(core));
+            },
+            [](const RingCore& ring, const RingCore&) -> Core { return ring; },
+        },
+        core, kind);
 }
 
-double SteelVolume(const CoreGeometry& core, double stacking)
+bool IsPossible(const Core& core)
 {
-    const double a = core.a, b = core.b, c = core.c, h = core.h;
-    switch (core.type) {
-    case CoreType::EI: {
-        // The plate: outer legs and yokes a/2 wide round two windows.
-        const double plate = (2 * a + 2 * c) * (h + a) - 2 * c * h;
-        return stacking * plate * b / CubicMmPerCubicCm;
-    }
-    case CoreType::U: {
-        // Two legs and two yokes, all a wide, round one window.
-        const double plate = (2 * a + c) * (h + 2 * a) - c * h;
-        return stacking * plate * b / CubicMmPerCubicCm;
-    }
-    case CoreType::Toroid: {
-        const double D = core.outer, d = core.inner;
-        return stacking * Pi * (D * D - d * d) / 4 * core.height / CubicMmPerCubicCm;
-    }
-    }
-    return 0;
+    return std::visit(Overloaded{
+                          [](const EICore&) { return true; },
+                          [](const UCore&) { return true; },
+                          [](const RingCore& ring) { return ring.inner < ring.outer; },
+                      },
+                      core);
 }
 
-double CoolingSurface(const CoreGeometry& core, double bobbin, double build)
+Core SizesOrZero(const Core& core)
+{
+    return std::visit(
+        Overloaded{
+            [](const EICore& ei) -> Core {
+                return EICore{ei.plate, Size(ei.a), Size(ei.b), Size(ei.c), Size(ei.h)};
+            },
+            [](const UCore& u) -> Core {
+                return UCore{Size(u.a), Size(u.b), Size(u.c), Size(u.h)};
+            },
+            [](const RingCore& ring) -> Core {
+                return RingCore{Size(ring.outer), Size(ring.inner), Size(ring.height)};
+            },
+        },
+        core);
+}
+
+CoreTraits TraitsOf(const Core& core)
+{
+    return std::visit(Overloaded{
+                          [](const EICore&) { return CoreTraits{false}; },
+                          [](const UCore&) { return CoreTraits{false}; },
+                          [](const RingCore&) { return CoreTraits{true}; },
+                      },
+                      core);
+}
+
+double SteelVolume(const Core& core, double stacking)
+{
+    return std::visit(
+        Overloaded{
+            [stacking](const EICore& ei) {
+                // The plate: outer legs and yokes a/2 wide round two windows.
+                const double plate = (2 * ei.a + 2 * ei.c) * (ei.h + ei.a) - 2 * ei.c * ei.h;
+                return stacking * plate * ei.b / CubicMmPerCubicCm;
+            },
+            [stacking](const UCore& u) {
+                // Two legs and two yokes, all a wide, round one window.
+                const double plate = (2 * u.a + u.c) * (u.h + 2 * u.a) - u.c * u.h;
+                return stacking * plate * u.b / CubicMmPerCubicCm;
+            },
+            [stacking](const RingCore& ring) {
+                const double D = ring.outer, d = ring.inner;
+                return stacking * Pi * (D * D - d * d) / 4 * ring.height / CubicMmPerCubicCm;
+            },
+        },
+        core);
+}
+
+double CoolingSurface(const Core& core, double bobbin, double build)
 {
     const double wound = 2 * (bobbin + build); // the windings on both sides
-    if (core.type == CoreType::Toroid) {
-        const double D = core.outer + wound;
-        const double H = core.height + wound;
-        return (2 * Pi * D * D / 4 + Pi * D * H) / SquareMmPerSquareM;
-    }
-    const bool ei = core.type == CoreType::EI;
-    const double W = ei ? 2 * core.a + 2 * core.c : 2 * core.a + core.c;
-    const double H = ei ? core.h + core.a : core.h + 2 * core.a;
-    const double D = core.b + wound;
-    return 2 * (W * H + W * D + H * D) / SquareMmPerSquareM;
+    return std::visit(Overloaded{
+                          [wound](const EICore& ei) {
+                              return BoxSurface(2 * ei.a + 2 * ei.c, ei.h + ei.a, ei.b + wound);
+                          },
+                          [wound](const UCore& u) {
+                              return BoxSurface(2 * u.a + u.c, u.h + 2 * u.a, u.b + wound);
+                          },
+                          [wound](const RingCore& ring) {
+                              const double D = ring.outer + wound;
+                              const double H = ring.height + wound;
+                              return (2 * Pi * D * D / 4 + Pi * D * H) / SquareMmPerSquareM;
+                          },
+                      },
+                      core);
 }

@@ -1,11 +1,21 @@
 #include "corelaying.h"
 
-#include "pi.h"
+#include "designconstants.h"
+#include "overloaded.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// A bobbin round a leg a × b, h high between the yokes.
+struct Bobbin
+{
+    double a;
+    double b;
+    double h;
+    int legs; // the winding is shared out over this many legs in series
+};
 
 // Turns of a layer across a bobbin between its cheeks.
 double TurnsAcross(double height, const LayingRules& rules, double strands, double overall)
@@ -13,26 +23,26 @@ double TurnsAcross(double height, const LayingRules& rules, double strands, doub
     return std::floor((height - 2 * rules.tb) / (rules.k * strands * overall) + LayingNoise);
 }
 
-Coil OnBobbin(const CoreGeometry& core, const LayingRules& rules, double turns, double strands,
+Coil OnBobbin(const Bobbin& bobbin, const LayingRules& rules, double turns, double strands,
               double overall, double before)
 {
     Coil coil;
-    const double perLayer = TurnsAcross(core.h, rules, strands, overall);
+    const double perLayer = TurnsAcross(bobbin.h, rules, strands, overall);
     if (!(perLayer >= 1))
         return coil;
     coil.laid = true;
     coil.turnsPerLayer = perLayer;
-    // On a U core each leg carries half of the turns, the odd one more.
-    const double onLeg = core.type == CoreType::U ? std::ceil(turns / 2) : turns;
+    // On two legs each carries half of the turns, the odd one more.
+    const double onLeg = bobbin.legs > 1 ? std::ceil(turns / bobbin.legs) : turns;
     coil.layers = std::ceil(onLeg / perLayer);
     coil.build = coil.layers * rules.k * overall;
     const double r = rules.tb + before + coil.build / 2; // from the leg to the middle of the coil
-    coil.meanTurn = 2 * (core.a + core.b) + 2 * Pi * r;
+    coil.meanTurn = 2 * (bobbin.a + bobbin.b) + 2 * Pi * r;
     return coil;
 }
 
-Coil OnToroid(const CoreGeometry& core, const LayingRules& rules, double turns, double strands,
-              double overall, double before)
+Coil OnRing(const RingCore& ring, const LayingRules& rules, double turns, double strands,
+            double overall, double before)
 {
     Coil coil;
     const double layer = rules.k * overall; // how thick one layer lies
@@ -40,7 +50,7 @@ Coil OnToroid(const CoreGeometry& core, const LayingRules& rules, double turns, 
     double left = turns;
     for (int laid = 0;; ++laid) {
         // The layer's turns lie round the middle of the layer, inside what is left of the hole.
-        const double free = core.inner - 2 * (rules.tb + built);
+        const double free = ring.inner - 2 * (rules.tb + built);
         const double perLayer = std::floor(Pi * (free - layer) / (strands * layer) + LayingNoise);
         if (laid == 0)
             coil.turnsPerLayer = std::max(0.0, perLayer);
@@ -58,37 +68,40 @@ Coil OnToroid(const CoreGeometry& core, const LayingRules& rules, double turns, 
     coil.laid = true;
     coil.build = coil.layers * layer;
     const double r = rules.tb + before + coil.build / 2;
-    coil.meanTurn = (core.outer - core.inner) + 2 * core.height + 2 * Pi * r;
+    coil.meanTurn = (ring.outer - ring.inner) + 2 * ring.height + 2 * Pi * r;
     return coil;
 }
 
 } // namespace
 
-Coil LayCoil(const CoreGeometry& core, const LayingRules& rules, double turns, double strands,
+Coil LayCoil(const Core& core, const LayingRules& rules, double turns, double strands,
              double overall, double before)
 {
-    if (core.type == CoreType::Toroid)
-        return OnToroid(core, rules, turns, strands, overall, before);
-    return OnBobbin(core, rules, turns, strands, overall, before);
+    return std::visit(
+        Overloaded{
+            [&](const EICore& ei) {
+                return OnBobbin({ei.a, ei.b, ei.h, 1}, rules, turns, strands, overall, before);
+            },
+            [&](const UCore& u) {
+                return OnBobbin({u.a, u.b, u.h, 2}, rules, turns, strands, overall, before);
+            },
+            [&](const RingCore& ring) {
+                return OnRing(ring, rules, turns, strands, overall, before);
+            },
+        },
+        core);
 }
 
-double WindingSpace(const CoreGeometry& core, const LayingRules& rules)
+double WindingSpace(const Core& core, const LayingRules& rules)
 {
-    switch (core.type) {
-    case CoreType::EI:
-        return std::max(0.0, core.c - rules.tb - rules.cl);
-    case CoreType::U:
-        // The coils of both legs meet in the one window.
-        return std::max(0.0, (core.c - 2 * rules.tb - rules.cl) / 2);
-    case CoreType::Toroid:
-        return std::max(0.0, (core.inner - rules.hole) / 2 - rules.tb);
-    }
-    return 0;
-}
-
-double WindowArea(const CoreGeometry& core)
-{
-    if (core.type == CoreType::Toroid)
-        return Pi * core.inner * core.inner / 4;
-    return core.c * core.h;
+    return std::visit(
+        Overloaded{
+            [&rules](const EICore& ei) { return std::max(0.0, ei.c - rules.tb - rules.cl); },
+            // The coils of both legs meet in the one window.
+            [&rules](const UCore& u) { return std::max(0.0, (u.c - 2 * rules.tb - rules.cl) / 2); },
+            [&rules](const RingCore& ring) {
+                return std::max(0.0, (ring.inner - rules.hole) / 2 - rules.tb);
+            },
+        },
+        core);
 }

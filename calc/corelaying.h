@@ -9,7 +9,7 @@
 //  - Toroid: layer on layer round the ring through its hole, the primary
 //    first; each layer takes the turns that go round the hole left.
 
-#include "coregeometry.h"
+#include "coretypes.h"
 #include "windingsettings.h"
 
 // The settings the laying uses, in mm, and the laying factor k.
@@ -39,15 +39,11 @@ struct Coil
 // A winding of `turns` turns of `strands` wires side by side, each `overall`
 // mm thick with its enamel, laid over the `before` mm that the windings under
 // it take with their insulation. Sizes of 0 lay nothing.
-Coil LayCoil(const CoreGeometry& core, const LayingRules& rules, double turns, double strands,
+Coil LayCoil(const Core& core, const LayingRules& rules, double turns, double strands,
              double overall, double before);
 
 // The radial room for every winding with its insulation, mm; never below 0.
-double WindingSpace(const CoreGeometry& core, const LayingRules& rules);
-
-// What the fill of the windings is measured against, mm²: the window, or
-// the toroid's hole.
-double WindowArea(const CoreGeometry& core);
+double WindingSpace(const Core& core, const LayingRules& rules);
 
 // Whole turns, standard sizes (in mm) and full layers come out exact in the
 // sums a user does on paper; floating-point noise at such a boundary must

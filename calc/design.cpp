@@ -1,19 +1,12 @@
 #include "design.h"
 
-#include "calcerror.h"
+#include "checkednumbers.h"
 #include "numbertext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-
-double ReadRow(const SecondaryTable& table, int row, Column column, char decimalSeparator)
-{
-    const auto value = TextToNumber(table.at(row, column), decimalSeparator);
-    if (!value)
-        throw CalcError("row " + std::to_string(row) + " does not hold a number");
-    return *value;
-}
 
 std::string EntryText(const std::optional<double>& value, const char* nothing)
 {
@@ -30,17 +23,22 @@ std::optional<double> FieldValue(std::string_view entryText)
     return ParseNumber(entryText);
 }
 
-Design DesignOfTexts(const DesignTexts& texts, char decimalSeparator)
+DesignFromTexts DesignOfTexts(const DesignTexts& texts, char decimalSeparator)
 {
     Design design;
     design.U1 = ParseNumber(texts.fields.U1);
     design.Sc = FieldValue(texts.fields.Sc);
     design.So = FieldValue(texts.fields.So);
     for (int row = 0; row < SecondaryTable::RowCount; ++row) {
-        design.secondaries[row].U = ReadRow(texts.table, row, Column::U, decimalSeparator);
-        design.secondaries[row].I = ReadRow(texts.table, row, Column::I, decimalSeparator);
+        for (const auto& [column, value] : {std::pair{Column::U, &SecondaryWinding::U},
+                                            std::pair{Column::I, &SecondaryWinding::I}}) {
+            const auto number = RowValue(texts.table, row, column, decimalSeparator);
+            if (!number)
+                return {std::nullopt, {row, column, texts.table.at(row, column)}};
+            design.secondaries[row].*value = *number;
+        }
     }
-    return design;
+    return {design, {}};
 }
 
 DesignTexts TextsOfDesign(const Design& design, char decimalSeparator)

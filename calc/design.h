@@ -5,7 +5,7 @@
 // window fills it from its controls; the design file, the winding sheet and
 // the report work on it.
 
-#include "coregeometry.h"
+#include "coretypes.h"
 #include "recalcwindings.h"
 #include "secondarytable.h"
 #include "windingsettings.h"
@@ -29,7 +29,7 @@ struct Design
     std::optional<double> Sc; // core cross-section, cm²; nothing while its field holds no number
     std::optional<double> So; // core window area, cm²; the same
     std::array<SecondaryWinding, SecondaryTable::RowCount> secondaries{};
-    std::optional<CoreGeometry> core; // the core picker's choice, while Sc and So are its own
+    std::optional<Core> core; // the core picker's choice, while Sc and So are its own
     WindingSettings winding;
 
     bool operator==(const Design&) const = default;
@@ -52,9 +52,25 @@ struct DesignTexts
 // as the "Sc" and "So" the fields start with.
 std::optional<double> FieldValue(std::string_view entryText);
 
-// The design the texts hold; the core and the winding settings stay as the
-// design's defaults. Throws CalcError when a row does not read back.
-Design DesignOfTexts(const DesignTexts& texts, char decimalSeparator);
+// A row of the voltage or current column whose text does not read back as a
+// number: one written under another decimal separator than the one in use.
+struct UnreadRow
+{
+    int row = 0; // 0–9
+    Column column = Column::U;
+    std::string text;
+
+    bool operator==(const UnreadRow&) const = default;
+};
+
+// Either the design the texts hold, or the first row that does not read
+// back; the core and the winding settings stay as the design's defaults.
+struct DesignFromTexts
+{
+    std::optional<Design> design;
+    UnreadRow unread; // when there is no design
+};
+DesignFromTexts DesignOfTexts(const DesignTexts& texts, char decimalSeparator);
 
 // The texts that show a design: entry texts with a full stop for the fields
 // ("Sc" and "So" for nothing), display texts for the rows.

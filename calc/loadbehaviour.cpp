@@ -1,13 +1,13 @@
 #include "loadbehaviour.h"
 
 #include "coregeometry.h"
+#include "designconstants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double SteelDensity = 7.65; // g/cm³, electrical steel (EN 10106 grades: 7.60–7.80)
 constexpr double GramsPerKilogram = 1000;
 constexpr double TurnsNoise = 1e-9; // a voltage met exactly needs no turn more
 
@@ -59,7 +59,7 @@ void AddLoadVoltages(WindingSheet& sheet, const Primary& primary)
     }
 }
 
-void AddLoadTotals(WindingSheet& sheet, const CoreGeometry& sizes)
+void AddLoadTotals(WindingSheet& sheet, const Core& sizes)
 {
     const WindingSettings& s = sheet.settings;
     sheet.steelMass = SteelDensity * SteelVolume(sizes, s.stacking) / GramsPerKilogram;

@@ -25,4 +25,4 @@ void AddLoadVoltages(WindingSheet& sheet, const Primary& primary);
 // The steel's mass and loss, the output Σ U·I, the efficiency, the surface,
 // the temperature rise and the largest regulation, on the core of these
 // sizes with the sheet's settings.
-void AddLoadTotals(WindingSheet& sheet, const CoreGeometry& sizes);
+void AddLoadTotals(WindingSheet& sheet, const Core& sizes);

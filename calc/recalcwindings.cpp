@@ -1,23 +1,14 @@
 #include "recalcwindings.h"
 
 #include "calcerror.h"
+#include "checkednumbers.h"
+#include "designconstants.h"
 #include "numbertext.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
-
-constexpr double PrimaryTurnsPerVolt = 32;   // times 1/Sc
-constexpr double SecondaryTurnsPerVolt = 35; // times 1/Sc
-constexpr double CurrentDensity = 2.5;       // A per mm2
-constexpr double Pi = 3.14159265;            // the eight decimals the wire tables use
-
-double Finite(double value, const char* what)
-{
-    if (!std::isfinite(value))
-        throw CalcError(std::string(what) + " is beyond the range of a double");
-    return value;
-}
 
 // Diameter of a round wire of the given cross-section.
 double Diameter(double crossSection, const char* what)
@@ -26,14 +17,6 @@ double Diameter(double crossSection, const char* what)
     if (t < 0)
         throw CalcError(std::string(what) + ": no wire has a negative cross-section");
     return 2 * std::sqrt(t);
-}
-
-double ReadRow(const SecondaryTable& table, int row, Column column, char decimalSeparator)
-{
-    const auto value = TextToNumber(table.at(row, column), decimalSeparator);
-    if (!value)
-        throw CalcError("row " + std::to_string(row) + " does not hold a number");
-    return *value;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // How the windings are laid on the bobbin, and what the transformer works
 // in: the winding sheet's settings.
 
+#include "designconstants.h"
 #include "steeltable.h"
 
 #include <string>
@@ -20,7 +21,7 @@ struct WindingSettings
     double clearance = 0.5;  // clearance between the last winding and the core cl, mm
     double insulation = 0.2; // insulation after each winding ti, mm
     double lay = 1.10;       // laying factor k: how much room a turn takes beyond its wire
-    double temperature = 50; // winding temperature T, °C
+    double temperature = MaxWindingTemperature; // winding temperature T, °C
 
     // The core's steel: a grade of the table, or empty for a steel of one's
     // own; steelLoss is the loss p in use, the grade's own for a grade.

@@ -1,8 +1,9 @@
 #include "windingsheet.h"
 
+#include "coregeometry.h"
 #include "corelaying.h"
+#include "designconstants.h"
 #include "loadbehaviour.h"
-#include "pi.h"
 #include "steeltable.h"
 #include "wiretable.h"
 
@@ -12,16 +13,6 @@
 
 namespace {
 
-constexpr double PrimaryTurnsPerVolt = 32;   // times 1/Sc
-constexpr double SecondaryTurnsPerVolt = 35; // times 1/Sc
-constexpr double CurrentDensity = 2.5;       // A per mm²
-
-// Annealed copper, IEC 60028.
-constexpr double Resistivity = 0.017241;           // Ω·mm²/m at 20 °C
-constexpr double TemperatureCoefficient = 0.00393; // 1/K at 20 °C
-constexpr double ReferenceTemperature = 20;        // °C
-constexpr double CopperMass = 8.89;                // g per mm² per m: 8.89 g/cm³
-
 constexpr double MmPerM = 1000;
 
 constexpr double Noise = LayingNoise;
@@ -29,22 +20,6 @@ constexpr double Noise = LayingNoise;
 double Area(double diameter)
 {
     return Pi * diameter * diameter / 4;
-}
-
-// A size the core cannot have (below 0, infinite or no number) counts as 0.
-double Size(double mm)
-{
-    return std::isfinite(mm) && mm > 0 ? mm : 0;
-}
-
-CoreGeometry Sizes(const CoreGeometry& core)
-{
-    CoreGeometry sizes = core;
-    for (double CoreGeometry::*size :
-         {&CoreGeometry::a, &CoreGeometry::b, &CoreGeometry::c, &CoreGeometry::h,
-          &CoreGeometry::outer, &CoreGeometry::inner, &CoreGeometry::height})
-        sizes.*size = Size(core.*size);
-    return sizes;
 }
 
 // The spin boxes and the design file keep every setting within its range;
@@ -95,7 +70,7 @@ struct Wound
 
 // Sizes the wire of a winding of `turns` turns and lays it on the core after
 // the build `before` of the windings under it.
-Wound Wind(int secondary, double U, double I, double turns, const CoreGeometry& core,
+Wound Wind(int secondary, double U, double I, double turns, const Core& core,
            const WindingSettings& s, double before)
 {
     SheetWinding w;
@@ -134,9 +109,10 @@ Wound Wind(int secondary, double U, double I, double turns, const CoreGeometry& 
     w.build = coil.build;
     w.meanTurn = coil.meanTurn;
     w.length = w.turns * w.meanTurn / MmPerM;
-    w.resistance = Resistivity * w.length / w.copper *
-                   (1 + TemperatureCoefficient * (s.temperature - ReferenceTemperature));
-    w.mass = CopperMass * w.copper * w.length;
+    w.resistance =
+        CopperResistivity * w.length / w.copper *
+        (1 + CopperTemperatureCoefficient * (s.temperature - CopperReferenceTemperature));
+    w.mass = CopperMassPerMetre * w.copper * w.length;
     w.drop = I * w.resistance;
     w.loss = I * I * w.resistance;
     return {w, enamelled};
@@ -150,8 +126,7 @@ double TurnsFor(double U, double turnsPerVolt, double sc)
 
 // Lays every winding in use: the primary, then the secondaries by row, each
 // secondary with the turns `secondaryTurns` gives it, if any.
-void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc,
-                 const CoreGeometry& core,
+void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc, const Core& core,
                  const std::array<std::optional<double>, SecondaryTable::RowCount>& secondaryTurns)
 {
     const WindingSettings& settings = sheet.settings;
@@ -213,7 +188,8 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
     if (!(sc > 0 && std::isfinite(sc)))
         return sheet;
 
-    const CoreGeometry core = Sizes(sheet.core);
+    // A size the core cannot have (below 0, infinite or no number) counts as 0.
+    const Core core = SizesOrZero(sheet.core);
     LayWindings(sheet, design, I1, sc, core, {});
     if (sheet.empty())
         return sheet;

@@ -5,7 +5,7 @@
 // need and lose, and what the transformer then does at full load: its
 // voltages, its iron loss, its efficiency and how warm it runs.
 
-#include "coregeometry.h"
+#include "coretypes.h"
 #include "design.h"
 #include "windingsettings.h"
 
@@ -51,7 +51,7 @@ struct SheetWinding
 
 struct WindingSheet
 {
-    CoreGeometry core;        // the core the sheet used
+    Core core;                // the core the sheet used
     bool estimated = false;   // its sizes were guessed from Sc and So
     WindingSettings settings; // and how it laid the windings
 

@@ -2,6 +2,8 @@
 
 #include "corecatalogue.h"
 #include "corefit.h"
+#include "coregeometry.h"
+#include "corepages.h"
 #include "decimalseparator.h"
 #include "messagebox.h"
 #include "numbertext.h"
@@ -31,53 +33,16 @@ struct ControlRow
 constexpr ControlRow TypeRow =
     {"cmbCoreType", QT_TRANSLATE_NOOP("FrmCore", "&Тип сердечника:"), QT_TRANSLATE_NOOP("FrmCore", "Форма сердечника: Ш-образный из пластин или ленточный, П-образный ленточный или тороид")};
 
-struct CoreTypeItem
-{
-    CoreType type;
-    const char* text;
-    const char* toolTip;
-};
-constexpr CoreTypeItem CoreTypes[] = {
-    {CoreType::EI, QT_TRANSLATE_NOOP("FrmCore", "Ш-образный (пластины Ш, ленточный ШЛ)"), QT_TRANSLATE_NOOP("FrmCore", "Пластины Ш или ленточный сердечник ШЛ: у ШЛ та же форма, задайте его размеры как свои")},
-    {CoreType::U, QT_TRANSLATE_NOOP("FrmCore", "П-образный ленточный (ПЛ)"), QT_TRANSLATE_NOOP("FrmCore", "Ленточный П-образный сердечник ПЛ: каждая обмотка пополам на двух стержнях")},
-    {CoreType::Toroid, QT_TRANSLATE_NOOP("FrmCore", "Тороидальный (ОЛ)"), QT_TRANSLATE_NOOP("FrmCore", "Ленточный тороид ОЛ: обмотки наматываются через его отверстие")},
-};
-
 constexpr ControlRow PlateRow =
     {"cmbPlate", QT_TRANSLATE_NOOP("FrmCore", "Пластина:"), QT_TRANSLATE_NOOP("FrmCore", "Стандартная Ш-пластина без отхода или свои размеры сердечника")};
 
-// The sizes of E-I and U cores: the same four, named for each.
-struct SizeRow
-{
-    ControlRow ei;
-    ControlRow u;
-};
-constexpr SizeRow SizeRows[] = {
-    {{"spnA", QT_TRANSLATE_NOOP("FrmCore", "a, ширина средней части, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина средней части (керна) пластины, мм")},
-     {"spnA", QT_TRANSLATE_NOOP("FrmCore", "a, ширина стержня, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина стержня ленточного сердечника, на котором сидит катушка, мм")}},
-    {{"spnB", QT_TRANSLATE_NOOP("FrmCore", "b, толщина набора, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Толщина набора пластин, мм")},
-     {"spnB", QT_TRANSLATE_NOOP("FrmCore", "b, ширина ленты, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина ленты, из которой навит сердечник, мм")}},
-    {{"spnC", QT_TRANSLATE_NOOP("FrmCore", "c, ширина окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина окна сердечника, мм")},
-     {"spnC", QT_TRANSLATE_NOOP("FrmCore", "c, ширина окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина окна между двумя стержнями, мм")}},
-    {{"spnH", QT_TRANSLATE_NOOP("FrmCore", "h, высота окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Высота окна сердечника, мм")},
-     {"spnH", QT_TRANSLATE_NOOP("FrmCore", "h, высота окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Высота окна сердечника, мм")}},
-};
-
-constexpr ControlRow ToroidRows[] = {
-    {"spnOuter", QT_TRANSLATE_NOOP("FrmCore", "D, наружный диаметр, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Наружный диаметр тороида без изоляции, мм")},
-    {"spnInner", QT_TRANSLATE_NOOP("FrmCore", "d, внутренний диаметр, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Диаметр отверстия тороида без изоляции, мм; меньше наружного")},
-    {"spnHeight", QT_TRANSLATE_NOOP("FrmCore", "H, высота, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Высота тороида без изоляции, мм")},
-};
-
 constexpr ControlRow ReadoutRows[] = {
-    {"lblCoreSc", QT_TRANSLATE_NOOP("FrmCore", "Sc = a·b, кв. см:"), QT_TRANSLATE_NOOP("FrmCore", "Площадь сечения сердечника, кв. см")},
-    {"lblCoreSo", QT_TRANSLATE_NOOP("FrmCore", "So = c·h, кв. см:"), QT_TRANSLATE_NOOP("FrmCore", "Площадь окна сердечника, кв. см")},
+    {"lblCoreSc", nullptr, QT_TRANSLATE_NOOP("FrmCore", "Площадь сечения сердечника, кв. см")},
+    {"lblCoreSo", nullptr, QT_TRANSLATE_NOOP("FrmCore", "Площадь окна сердечника, кв. см")},
     {"lblCoreScSo", QT_TRANSLATE_NOOP("FrmCore", "Sc·So:"), QT_TRANSLATE_NOOP("FrmCore", "Произведение площадей сечения и окна этого сердечника")},
     {"lblCoreNeed", QT_TRANSLATE_NOOP("FrmCore", "Нужно не менее:"), QT_TRANSLATE_NOOP("FrmCore", "Произведение Sc·So, которое нужно для мощности Ваших обмоток")},
     {"lblCoreVerdict", QT_TRANSLATE_NOOP("FrmCore", "Сердечник:"), QT_TRANSLATE_NOOP("FrmCore", "Подойдет ли этот сердечник по мощности")},
 };
-constexpr const char* ToroidSc = QT_TRANSLATE_NOOP("FrmCore", "Sc = (D − d)/2·H, кв. см:");
-constexpr const char* ToroidSo = QT_TRANSLATE_NOOP("FrmCore", "So = π·d²/4, кв. см:");
 // clang-format on
 
 QString shownFixed(double value)
@@ -101,10 +66,18 @@ QDoubleSpinBox* sizeBox(QWidget* parent)
     return spin;
 }
 
+// The caption of a control that a page names, and its tool tip and name.
+void describe(QLabel* caption, QWidget* control, const char* text, const char* toolTip)
+{
+    const QString shown = FrmCore::tr(text);
+    caption->setText(shown);
+    control->setToolTip(FrmCore::tr(toolTip));
+    control->setAccessibleName(SpokenName(spokenButton(shown)));
+}
+
 } // namespace
 
-FrmCore::FrmCore(const CoreGeometry& shown, double need, const Design& design, double I1,
-                 QWidget* parent)
+FrmCore::FrmCore(const Core& shown, double need, const Design& design, double I1, QWidget* parent)
     : QDialog(parent), m_need(need), m_design(design), m_I1(I1)
 {
     setObjectName("frmCore");
@@ -120,11 +93,10 @@ void FrmCore::createWidgets()
     auto* grid = new QGridLayout;
     int line = 0;
     const auto addRow = [this, grid, &line](const ControlRow& row, QWidget* control) {
-        auto* caption = new QLabel(tr(row.caption), this);
+        auto* caption = new QLabel(this);
         caption->setBuddy(control);
         control->setObjectName(QString::fromLatin1(row.name));
-        control->setToolTip(tr(row.toolTip));
-        control->setAccessibleName(SpokenName(spokenButton(tr(row.caption))));
+        describe(caption, control, row.caption, row.toolTip);
         grid->addWidget(caption, line, 0);
         grid->addWidget(control, line, 1);
         ++line;
@@ -132,9 +104,9 @@ void FrmCore::createWidgets()
     };
 
     m_cmbCoreType = new QComboBox(this);
-    for (const CoreTypeItem& item : CoreTypes) {
-        m_cmbCoreType->addItem(tr(item.text), int(item.type));
-        m_cmbCoreType->setItemData(m_cmbCoreType->count() - 1, tr(item.toolTip), Qt::ToolTipRole);
+    for (const CorePage& page : CorePages()) {
+        m_cmbCoreType->addItem(tr(page.item));
+        m_cmbCoreType->setItemData(m_cmbCoreType->count() - 1, tr(page.itemTip), Qt::ToolTipRole);
     }
     addRow(TypeRow, m_cmbCoreType);
 
@@ -149,37 +121,91 @@ void FrmCore::createWidgets()
             int(i));
     m_plateCaption = addRow(PlateRow, m_cmbPlate);
 
-    std::array<QDoubleSpinBox**, 4> sizes{&m_spnA, &m_spnB, &m_spnC, &m_spnH};
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        *sizes[i] = sizeBox(this);
-        m_sizeCaptions << addRow(SizeRows[i].ei, *sizes[i]);
-    }
-    std::array<QDoubleSpinBox**, 3> ring{&m_spnOuter, &m_spnInner, &m_spnHeight};
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        *ring[i] = sizeBox(this);
-        m_sizeCaptions << addRow(ToroidRows[i], *ring[i]);
-    }
+    createSizes(grid, line);
 
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     grid->addWidget(rule, line++, 0, 1, 2);
 
+    createReadouts(grid, line);
+    grid->setColumnStretch(1, 1);
+    createButtons();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdSuggest);
+    buttons->addWidget(m_cmdSuggestFit);
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdOk);
+    buttons->addWidget(m_cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QList<QWidget*> order{m_cmbCoreType, m_cmbPlate};
+    for (QDoubleSpinBox* spin : std::as_const(m_sizes))
+        order << spin;
+    order << m_cmdSuggest << m_cmdSuggestFit << m_cmdOk << m_cmdCancel;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_cmbCoreType->setFocus();
+}
+
+// One line a size, for the sizes of every kind; kinds measured alike (the
+// leg and window of E-I and U cores) share theirs, each showing its own
+// caption.
+void FrmCore::createSizes(QGridLayout* grid, int& line)
+{
+    for (const CorePage& page : CorePages()) {
+        for (const SizeField& field : page.fields) {
+            if (size(field.name))
+                continue;
+            QDoubleSpinBox* spin = sizeBox(this);
+            spin->setObjectName(QString::fromLatin1(field.name));
+            auto* caption = new QLabel(this);
+            caption->setBuddy(spin);
+            describe(caption, spin, field.caption, field.toolTip);
+            m_sizes << spin;
+            m_sizeCaptions << caption;
+            grid->addWidget(caption, line, 0);
+            grid->addWidget(spin, line, 1);
+            ++line;
+        }
+    }
+}
+
+void FrmCore::createReadouts(QGridLayout* grid, int& line)
+{
     std::array<QLabel**, 5> readouts{&m_lblCoreSc, &m_lblCoreSo, &m_lblCoreScSo, &m_lblCoreNeed,
                                      &m_lblCoreVerdict};
     for (std::size_t i = 0; i < readouts.size(); ++i) {
+        const ControlRow& row = ReadoutRows[i];
         auto* value = new QLabel(this);
         value->setTextFormat(Qt::PlainText);
+        value->setObjectName(QString::fromLatin1(row.name));
         SetTextColour(value, BlueText);
         *readouts[i] = value;
-        QLabel* caption = addRow(ReadoutRows[i], value);
+        auto* caption = new QLabel(this);
+        caption->setBuddy(value);
+        // The captions of Sc and So are the kind's own.
+        const char* text = row.caption ? row.caption
+                           : i == 0    ? CorePages()[0].scCaption
+                                       : CorePages()[0].soCaption;
+        describe(caption, value, text, row.toolTip);
         if (i == 0)
             m_scCaption = caption;
         else if (i == 1)
             m_soCaption = caption;
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(value, line, 1);
+        ++line;
     }
-    grid->setColumnStretch(1, 1);
+}
 
+void FrmCore::createButtons()
+{
     m_cmdSuggest = new QPushButton(tr("&Подобрать"), this);
     m_cmdSuggest->setObjectName("cmdSuggest");
     m_cmdSuggest->setToolTip(tr("Выбрать самый легкий стандартный сердечник для Ваших обмоток"));
@@ -194,34 +220,15 @@ void FrmCore::createWidgets()
     m_cmdCancel = new QPushButton(tr("Отмена"), this);
     m_cmdCancel->setObjectName("cmdCancel");
     m_cmdCancel->setToolTip(tr("Закрыть, ничего не меняя"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdSuggest);
-    buttons->addWidget(m_cmdSuggestFit);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cmdOk);
-    buttons->addWidget(m_cmdCancel);
     for (QPushButton* button : {m_cmdSuggest, m_cmdSuggestFit, m_cmdOk, m_cmdCancel})
         button->setAccessibleName(spokenButton(button->text()));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    QWidget* order[] = {m_cmbCoreType,   m_cmbPlate, m_spnA,     m_spnB,      m_spnC,
-                        m_spnH,          m_spnOuter, m_spnInner, m_spnHeight, m_cmdSuggest,
-                        m_cmdSuggestFit, m_cmdOk,    m_cmdCancel};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    m_cmbCoreType->setFocus();
 }
 
 void FrmCore::createConnections()
 {
     connect(m_cmbCoreType, &QComboBox::currentIndexChanged, this, &FrmCore::cmbCoreType_Click);
     connect(m_cmbPlate, &QComboBox::currentIndexChanged, this, &FrmCore::cmbPlate_Click);
-    for (QDoubleSpinBox* spin :
-         {m_spnA, m_spnB, m_spnC, m_spnH, m_spnOuter, m_spnInner, m_spnHeight})
+    for (QDoubleSpinBox* spin : std::as_const(m_sizes))
         connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmCore::Sizes_Change);
     connect(m_cmdSuggest, &QPushButton::clicked, this, &FrmCore::cmdSuggest_Click);
     connect(m_cmdSuggestFit, &QPushButton::clicked, this, &FrmCore::cmdSuggestFit_Click);
@@ -229,129 +236,126 @@ void FrmCore::createConnections()
     connect(m_cmdCancel, &QPushButton::clicked, this, &FrmCore::cmdCancel_Click);
 }
 
-CoreType FrmCore::chosenType() const
+QDoubleSpinBox* FrmCore::size(const char* name) const
 {
-    return CoreType(m_cmbCoreType->currentData().toInt());
+    for (QDoubleSpinBox* spin : m_sizes)
+        if (spin->objectName() == QLatin1StringView(name))
+            return spin;
+    return nullptr;
+}
+
+int FrmCore::chosenKind() const
+{
+    return std::max(0, m_cmbCoreType->currentIndex());
 }
 
 int FrmCore::chosenPlate() const
 {
-    return chosenType() == CoreType::EI ? m_cmbPlate->currentData().toInt() : -1;
+    return CorePages()[chosenKind()].plates ? m_cmbPlate->currentData().toInt() : -1;
 }
 
-void FrmCore::showCore(const CoreGeometry& core)
+void FrmCore::showCore(const Core& core)
 {
+    const CorePage& page = PageOf(core);
     {
         const QSignalBlocker quiet(m_cmbCoreType);
-        m_cmbCoreType->setCurrentIndex(m_cmbCoreType->findData(int(core.type)));
+        m_cmbCoreType->setCurrentIndex(int(core.index()));
     }
-    const Plate* plate = core.type == CoreType::EI ? FindPlate(core.plate) : nullptr;
-    const int index = plate ? int(plate - Plates().data()) : -1;
+    const auto* ei = std::get_if<EICore>(&core);
+    const Plate* plate = page.plates && ei ? FindPlate(ei->plate) : nullptr;
     {
         const QSignalBlocker quiet(m_cmbPlate);
-        m_cmbPlate->setCurrentIndex(m_cmbPlate->findData(index));
+        m_cmbPlate->setCurrentIndex(
+            m_cmbPlate->findData(plate ? int(plate - Plates().data()) : -1));
     }
-    showType();
-    if (core.type == CoreType::Toroid) {
-        m_spnOuter->setValue(core.outer);
-        m_spnInner->setValue(core.inner);
-        m_spnHeight->setValue(core.height);
-    } else {
-        if (!plate) {
-            m_spnA->setValue(core.a);
-            m_spnC->setValue(core.c);
-            m_spnH->setValue(core.h);
-        }
-        m_spnB->setValue(core.b);
-    }
+    showKind();
+    // A plate has set the sizes it fixes.
+    const QList<double> values = FieldValues(core);
+    for (std::size_t i = 0; i < page.fields.size(); ++i)
+        if (!(plate && page.fields[i].fixedByPlate))
+            size(page.fields[i].name)->setValue(values.value(qsizetype(i)));
     Sizes_Change();
 }
 
-CoreGeometry FrmCore::core() const
+Core FrmCore::core() const
 {
-    return coreOf(chosenType());
+    return coreOfKind(chosenKind());
 }
 
-CoreGeometry FrmCore::coreOf(CoreType type) const
+Core FrmCore::coreOfKind(int kind) const
 {
-    if (type == CoreType::Toroid) {
-        CoreGeometry ring;
-        ring.type = type;
-        ring.outer = m_spnOuter->value();
-        ring.inner = m_spnInner->value();
-        ring.height = m_spnHeight->value();
-        return ring;
-    }
-    const int index = type == CoreType::EI ? m_cmbPlate->currentData().toInt() : -1;
-    if (index >= 0)
-        return PlateCore(Plates()[index], m_spnB->value());
-    CoreGeometry own{std::string(), m_spnA->value(), m_spnB->value(), m_spnC->value(),
-                     m_spnH->value()};
-    own.type = type;
-    return own;
+    const CorePage& page = CorePages()[kind];
+    QList<double> values;
+    for (const SizeField& field : page.fields)
+        values << size(field.name)->value();
+    const int plate = page.plates ? m_cmbPlate->currentData().toInt() : -1;
+    return CoreOfFields(page, values, plate >= 0 ? &Plates()[plate] : nullptr);
 }
 
-// Another type starts from a core of about the same Sc and So.
+// Another kind starts from a core of about the same Sc and So.
 void FrmCore::cmbCoreType_Click()
 {
-    const CoreType type = chosenType();
-    if (type == m_shownType)
+    const int kind = chosenKind();
+    if (kind == m_shownKind)
         return;
-    showCore(ConvertedCore(coreOf(m_shownType), type));
+    showCore(ConvertedCore(coreOfKind(m_shownKind), CorePages()[kind].kind));
 }
 
-// Each type shows its own sizes, named as they are measured on it.
-void FrmCore::showType()
+// Each kind shows its own sizes, named as they are measured on it.
+void FrmCore::showKind()
 {
-    const CoreType type = chosenType();
-    m_shownType = type;
-    const bool toroid = type == CoreType::Toroid;
-    m_plateCaption->setVisible(type == CoreType::EI);
-    m_cmbPlate->setVisible(type == CoreType::EI);
-    for (int i = 0; i < m_sizeCaptions.size(); ++i) {
-        const bool ring = i >= int(std::size(SizeRows));
-        QLabel* caption = m_sizeCaptions[i];
-        caption->setVisible(ring == toroid);
-        caption->buddy()->setVisible(ring == toroid);
-        if (ring)
-            continue;
-        const ControlRow& row = type == CoreType::U ? SizeRows[i].u : SizeRows[i].ei;
-        caption->setText(tr(row.caption));
-        caption->buddy()->setToolTip(tr(row.toolTip));
-        caption->buddy()->setAccessibleName(SpokenName(tr(row.caption)));
+    m_shownKind = chosenKind();
+    const CorePage& page = CorePages()[m_shownKind];
+    m_plateCaption->setVisible(page.plates);
+    m_cmbPlate->setVisible(page.plates);
+    for (qsizetype i = 0; i < m_sizes.size(); ++i) {
+        QDoubleSpinBox* spin = m_sizes[i];
+        const SizeField* field = nullptr;
+        for (const SizeField& f : page.fields)
+            if (spin->objectName() == QLatin1StringView(f.name))
+                field = &f;
+        spin->setVisible(field);
+        m_sizeCaptions[i]->setVisible(field);
+        if (field)
+            describe(m_sizeCaptions[i], spin, field->caption, field->toolTip);
     }
-    m_scCaption->setText(tr(toroid ? ToroidSc : ReadoutRows[0].caption));
-    m_soCaption->setText(tr(toroid ? ToroidSo : ReadoutRows[1].caption));
+    describe(m_scCaption, m_lblCoreSc, page.scCaption, ReadoutRows[0].toolTip);
+    describe(m_soCaption, m_lblCoreSo, page.soCaption, ReadoutRows[1].toolTip);
     cmbPlate_Click();
 }
 
 // A plate fixes the leg and the window; only the stack is the user's.
 void FrmCore::cmbPlate_Click()
 {
+    const CorePage& page = CorePages()[chosenKind()];
     const int index = chosenPlate();
     const bool own = index < 0;
-    for (QDoubleSpinBox* spin : {m_spnA, m_spnC, m_spnH}) {
-        spin->setReadOnly(!own);
-        spin->setButtonSymbols(own ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+    for (QDoubleSpinBox* spin : std::as_const(m_sizes)) {
+        bool fixed = false;
+        for (const SizeField& field : page.fields)
+            fixed = fixed || (!own && field.fixedByPlate &&
+                              spin->objectName() == QLatin1StringView(field.name));
+        spin->setReadOnly(fixed);
+        spin->setButtonSymbols(fixed ? QAbstractSpinBox::NoButtons
+                                     : QAbstractSpinBox::UpDownArrows);
     }
     if (!own) {
         const Plate& plate = Plates()[index];
-        m_spnA->setValue(plate.a);
-        m_spnC->setValue(plate.c());
-        m_spnH->setValue(plate.h());
-        m_spnB->setValue(plate.a);
+        const QList<double> values = FieldValues(PlateCore(plate, plate.a));
+        for (std::size_t i = 0; i < page.fields.size(); ++i)
+            size(page.fields[i].name)->setValue(values.value(qsizetype(i)));
     }
     Sizes_Change();
 }
 
 void FrmCore::Sizes_Change()
 {
-    const CoreGeometry chosen = core();
+    const Core chosen = core();
     m_lblCoreNeed->setText(shownFixed(m_need));
-    if (chosen.type == CoreType::Toroid && !(chosen.inner < chosen.outer)) {
+    if (!IsPossible(chosen)) {
         for (QLabel* readout : {m_lblCoreSc, m_lblCoreSo, m_lblCoreScSo})
             readout->setText(QStringLiteral("—"));
-        m_lblCoreVerdict->setText(tr("d должен быть меньше D"));
+        m_lblCoreVerdict->setText(tr(PageOf(chosen).impossible));
         SetTextColour(m_lblCoreVerdict, RedText);
         return;
     }
@@ -397,16 +401,18 @@ void FrmCore::cmdSuggestFit_Click()
 
 void FrmCore::cmdOk_Click()
 {
-    const CoreGeometry chosen = core();
-    if (chosen.type == CoreType::Toroid && !(chosen.inner < chosen.outer)) {
-        ShowMessage(this, tr("Внутренний диаметр тороида d должен быть меньше наружного D."),
-                    QMessageBox::Warning);
+    const Core chosen = core();
+    if (!IsPossible(chosen)) {
+        ShowMessage(this, tr(PageOf(chosen).impossibleMessage), QMessageBox::Warning);
         return;
     }
     if (CoreSc(chosen) < SmallestCoreEntry || CoreSo(chosen) < SmallestCoreEntry) {
+        const QString smallest =
+            QString::fromStdString(FixedText(SmallestCoreEntry, 3, LocaleDecimalSeparator()));
         ShowMessage(this,
-                    tr("Sc или So этого сердечника меньше 0,005 кв. см: с двумя знаками после "
-                       "запятой оно записалось бы как ноль. Увеличьте размеры."),
+                    tr("Sc или So этого сердечника меньше %1 кв. см: с двумя знаками после "
+                       "запятой оно записалось бы как ноль. Увеличьте размеры.")
+                        .arg(smallest),
                     QMessageBox::Warning);
         return;
     }

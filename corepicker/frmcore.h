@@ -1,14 +1,14 @@
 #pragma once
 
-// The core picker: the type of core, then for E-I a standard Ш-plate and its
+// The core picker: the kind of core, then for E-I a standard Ш-plate and its
 // stack or the measured sizes of a core of one's own, for a U tape core its
 // four sizes, for a toroid its diameters and height; with its Sc and So and
 // whether it carries the load. "Подобрать" picks the lightest standard core
 // for the load, "Подобрать по намотке" the lightest on which the windings
 // fit. Ok hands the chosen core back to the main window; Cancel and Esc
-// change nothing.
+// change nothing. What each kind shows is its page in corepages.h.
 
-#include "coregeometry.h"
+#include "coretypes.h"
 #include "design.h"
 
 #include <QDialog>
@@ -17,6 +17,7 @@
 struct CoreSuggestion;
 class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -27,11 +28,10 @@ class FrmCore : public QDialog
 public:
     // `shown` is the core the dialog starts with; `need` the Sc·So the load
     // needs, cm⁴; `design` and `I1` the windings the fit search winds.
-    FrmCore(const CoreGeometry& shown, double need, const Design& design, double I1,
-            QWidget* parent);
+    FrmCore(const Core& shown, double need, const Design& design, double I1, QWidget* parent);
 
     // The chosen core, in mm; a plate's name when a catalogue plate is chosen.
-    CoreGeometry core() const;
+    Core core() const;
 
 public slots:
     void cmbCoreType_Click();
@@ -44,28 +44,26 @@ public slots:
 
 private:
     void createWidgets();
+    void createSizes(QGridLayout* grid, int& line);
+    void createReadouts(QGridLayout* grid, int& line);
+    void createButtons();
     void createConnections();
-    void showCore(const CoreGeometry& core);
-    void showType();
-    CoreGeometry coreOf(CoreType type) const;
+    void showCore(const Core& core);
+    void showKind();
+    Core coreOfKind(int kind) const;
     void showSuggestion(const CoreSuggestion& suggestion, const QString& noneFits);
-    CoreType chosenType() const;
+    int chosenKind() const;  // index into the pages
     int chosenPlate() const; // index into Plates(), or -1 for sizes of one's own
+    QDoubleSpinBox* size(const char* name) const;
 
     double m_need;
     Design m_design;
     double m_I1;
-    CoreType m_shownType = CoreType::EI; // whose sizes the dialog shows
+    int m_shownKind = 0; // whose sizes the dialog shows
     QComboBox* m_cmbCoreType = nullptr;
     QComboBox* m_cmbPlate = nullptr;
-    QDoubleSpinBox* m_spnA = nullptr;
-    QDoubleSpinBox* m_spnB = nullptr;
-    QDoubleSpinBox* m_spnC = nullptr;
-    QDoubleSpinBox* m_spnH = nullptr;
-    QDoubleSpinBox* m_spnOuter = nullptr;
-    QDoubleSpinBox* m_spnInner = nullptr;
-    QDoubleSpinBox* m_spnHeight = nullptr;
-    QList<QLabel*> m_sizeCaptions; // spnA, spnB, spnC, spnH, then the toroid's three
+    QList<QDoubleSpinBox*> m_sizes; // every size of every kind, in the order of the grid
+    QList<QLabel*> m_sizeCaptions;  // theirs
     QLabel* m_plateCaption = nullptr;
     QLabel* m_scCaption = nullptr;
     QLabel* m_soCaption = nullptr;

@@ -1,9 +1,10 @@
 #include "designfile.h"
 
+#include "wholefile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -71,21 +72,8 @@ QString SaveDesignFile(const QString& path, const Design& design)
                    "Файл «%1» не сохранен, потому что его нельзя было бы открыть: %2.")
             .arg(QFileInfo(path).fileName(), check.problem);
 
-    // Unbuffered, so that a full disk shows in write(): a buffered QSaveFile
-    // commits a file cut short when only the flush at commit() fails
-    // (QTBUG-75077). A save that stops here never replaces the old file: the
-    // destructor removes the new one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return NotSaved(path, file.errorString());
-    for (qint64 written = 0; written < data.size();) {
-        // A short write is retried, so the next one says why it failed.
-        const qint64 count = file.write(data.constData() + written, data.size() - written);
-        if (count <= 0)
-            return NotSaved(path, file.errorString());
-        written += count;
-    }
-    if (!file.commit())
-        return NotSaved(path, file.errorString());
+    const QString why = WriteWholeFile(path, data);
+    if (!why.isEmpty())
+        return NotSaved(path, why);
     return {};
 }

@@ -1,4 +1,5 @@
 #include "corecatalogue.h"
+#include "coregeometry.h"
 #include "designfile.h"
 #include "designformat.h"
 
@@ -236,18 +237,18 @@ void CheckPlateSize(const Fields& core, const char* key, double size, double pla
 }
 
 // The leg a, the stack or tape b and the window c × h of E-I and U cores.
-void ReadLegAndWindow(const Fields& core, CoreGeometry& geometry)
+template <class Leg> void ReadLegAndWindow(const Fields& core, Leg& leg)
 {
-    geometry.a = core.Between("a", MinCoreSize, MaxCoreSize);
-    geometry.b = core.Between("b", MinCoreSize, MaxCoreSize);
-    geometry.c = core.Between("c", MinCoreSize, MaxCoreSize);
-    geometry.h = core.Between("h", MinCoreSize, MaxCoreSize);
+    leg.a = core.Between("a", MinCoreSize, MaxCoreSize);
+    leg.b = core.Between("b", MinCoreSize, MaxCoreSize);
+    leg.c = core.Between("c", MinCoreSize, MaxCoreSize);
+    leg.h = core.Between("h", MinCoreSize, MaxCoreSize);
 }
 
-CoreGeometry ReadPlateCore(const Fields& core)
+EICore ReadPlateCore(const Fields& core)
 {
     const QString plateName = core.Text("plate");
-    CoreGeometry geometry;
+    EICore geometry;
     geometry.plate = plateName.toStdString();
     ReadLegAndWindow(core, geometry);
     if (plateName.isEmpty())
@@ -265,29 +266,29 @@ CoreGeometry ReadPlateCore(const Fields& core)
     return geometry;
 }
 
-CoreGeometry ReadUCore(const Fields& core)
+UCore ReadUCore(const Fields& core)
 {
-    CoreGeometry geometry;
-    geometry.type = CoreType::U;
+    UCore geometry;
     ReadLegAndWindow(core, geometry);
     return geometry;
 }
 
-CoreGeometry ReadToroid(const Fields& core)
+RingCore ReadToroid(const Fields& core)
 {
-    CoreGeometry geometry;
-    geometry.type = CoreType::Toroid;
+    RingCore geometry;
     geometry.outer = core.Between("outer", MinCoreSize, MaxCoreSize);
     geometry.inner = core.Between("inner", MinCoreSize, MaxCoreSize);
     geometry.height = core.Between("height", MinCoreSize, MaxCoreSize);
-    if (!(geometry.inner < geometry.outer))
+    if (!IsPossible(geometry))
         Refuse(QCoreApplication::translate(
             "DesignFile", "поле «core.inner» должно быть меньше поля «core.outer»: отверстие тора "
                           "меньше его наружного диаметра"));
     return geometry;
 }
 
-std::optional<CoreGeometry> ReadCore(const Fields& root)
+// The core's "type" names its kind; one without is of the E-I plates, as
+// every file had before U cores and toroids.
+std::optional<Core> ReadCore(const Fields& root)
 {
     const QJsonValue value = root.Value("core");
     if (value.isNull())
@@ -296,7 +297,6 @@ std::optional<CoreGeometry> ReadCore(const Fields& root)
         Refuse(
             QCoreApplication::translate("DesignFile", "поле «core» должно быть объектом или null"));
     const Fields core(value.toObject(), QStringLiteral("core"));
-    // A core without a type is of the E-I plates, as every file had before U cores and toroids.
     const QString type = core.Has("type") ? core.Text("type") : QString(designformat::EICore);
     if (type == designformat::EICore)
         return ReadPlateCore(core);

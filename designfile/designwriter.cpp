@@ -1,5 +1,6 @@
 #include "designfile.h"
 #include "designformat.h"
+#include "overloaded.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,37 +14,37 @@ QJsonValue OrNull(const std::optional<double>& value)
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
-QJsonValue CoreValue(const std::optional<CoreGeometry>& core)
+QJsonValue CoreValue(const std::optional<Core>& core)
 {
     if (!core)
         return QJsonValue::Null;
-    switch (core->type) {
-    case CoreType::EI:
-        break;
-    case CoreType::U:
-        return QJsonObject{
-            {"type", designformat::UCore},
-            {"a", core->a},
-            {"b", core->b},
-            {"c", core->c},
-            {"h", core->h},
-        };
-    case CoreType::Toroid:
-        return QJsonObject{
-            {"type", designformat::ToroidCore},
-            {"outer", core->outer},
-            {"inner", core->inner},
-            {"height", core->height},
-        };
-    }
-    // E-I plates are written as the first files wrote them.
-    return QJsonObject{
-        {"plate", QString::fromStdString(core->plate)},
-        {"a", core->a},
-        {"b", core->b},
-        {"c", core->c},
-        {"h", core->h},
-    };
+    return std::visit(
+        Overloaded{
+            // E-I plates are written as the first files wrote them.
+            [](const EICore& ei) -> QJsonValue {
+                return QJsonObject{
+                    {"plate", QString::fromStdString(ei.plate)},
+                    {"a", ei.a},
+                    {"b", ei.b},
+                    {"c", ei.c},
+                    {"h", ei.h},
+                };
+            },
+            [](const UCore& u) -> QJsonValue {
+                return QJsonObject{
+                    {"type", designformat::UCore}, {"a", u.a}, {"b", u.b}, {"c", u.c}, {"h", u.h},
+                };
+            },
+            [](const RingCore& ring) -> QJsonValue {
+                return QJsonObject{
+                    {"type", designformat::ToroidCore},
+                    {"outer", ring.outer},
+                    {"inner", ring.inner},
+                    {"height", ring.height},
+                };
+            },
+        },
+        *core);
 }
 
 // The settings that came after the first files are written only where they

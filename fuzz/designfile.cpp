@@ -37,21 +37,25 @@ void CheckLimits(const Design& design, std::string_view text)
         Require(std::fabs(winding.I) <= MaxCurrent, "ReadDesign: secondary current too high", text);
     }
     if (const auto& core = design.core) {
-        const bool ring = core->type == CoreType::Toroid;
-        const auto sizes = ring ? std::array{core->outer, core->inner, core->height}
-                                : std::array{core->a, core->b, core->c};
-        for (const double size : sizes)
-            Require(Inside(size, 1, 300), "ReadDesign: core size out of range", text);
-        Require(ring || Inside(core->h, 1, 300), "ReadDesign: core size out of range", text);
-        Require(!ring || core->inner < core->outer, "ReadDesign: a toroid's hole not inside it",
-                text);
-        Require(core->type == CoreType::EI || core->plate.empty(),
-                "ReadDesign: a plate on a core that has none", text);
-        if (!core->plate.empty()) {
-            const Plate* plate = FindPlate(core->plate);
-            Require(plate != nullptr, "ReadDesign: a plate not in the catalogue", text);
-            Require(core->a == plate->a && core->c == plate->c() && core->h == plate->h(),
-                    "ReadDesign: core sizes not the plate's", text);
+        const auto size = [&text](double mm) {
+            Require(Inside(mm, 1, 300), "ReadDesign: core size out of range", text);
+        };
+        if (const auto* ei = std::get_if<EICore>(&*core)) {
+            for (const double mm : {ei->a, ei->b, ei->c, ei->h})
+                size(mm);
+            if (!ei->plate.empty()) {
+                const Plate* plate = FindPlate(ei->plate);
+                Require(plate != nullptr, "ReadDesign: a plate not in the catalogue", text);
+                Require(ei->a == plate->a && ei->c == plate->c() && ei->h == plate->h(),
+                        "ReadDesign: core sizes not the plate's", text);
+            }
+        } else if (const auto* u = std::get_if<UCore>(&*core)) {
+            for (const double mm : {u->a, u->b, u->c, u->h})
+                size(mm);
+        } else if (const auto* ring = std::get_if<RingCore>(&*core)) {
+            for (const double mm : {ring->outer, ring->inner, ring->height})
+                size(mm);
+            Require(ring->inner < ring->outer, "ReadDesign: a toroid's hole not inside it", text);
         }
     }
     const WindingSettings& winding = design.winding;

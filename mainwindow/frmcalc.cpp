@@ -8,6 +8,8 @@
 #include "keyfilter.h"
 #include "listrow.h"
 #include "numbertext.h"
+#include "textcolour.h"
+#include "twips.h"
 #include "userlengthlimit.h"
 
 #include <QAction>
@@ -33,19 +35,13 @@ constexpr int ClientHeight = 5490;  // twips, below the menu bar
 constexpr int TimerInterval = 1000; // ms
 constexpr int EscapeKeyCode = 27;
 
-QRect pixels(const frmcalc::Twips& box)
-{
-    return {frmcalc::toPixels(box.left), frmcalc::toPixels(box.top), frmcalc::toPixels(box.width),
-            frmcalc::toPixels(box.height)};
-}
-
 QColor tintColour(Tint tint)
 {
     switch (tint) {
     case Tint::Input:
-        return QColor(255, 0, 0);
+        return RedText;
     case Tint::Result:
-        return QColor(0, 0, 255);
+        return BlueText;
     case Tint::Plain:
         break;
     }
@@ -68,7 +64,7 @@ FrmCalc::FrmCalc(QWidget* parent) : QMainWindow(parent)
     createConnections();
 
     Form_Load();
-    m_savedDesign = design();
+    m_savedDesign = design().value_or(Design{});
     showRecentFiles();
     setAcceptDrops(true);
     m_timer->start();
@@ -83,7 +79,7 @@ void FrmCalc::createWidgets()
 {
     auto* client = new QWidget(this);
     client->setObjectName("client");
-    client->setFixedSize(frmcalc::toPixels(ClientWidth), frmcalc::toPixels(ClientHeight));
+    client->setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(ClientHeight));
     // The sheet behind the frames: the colour of an inactive window's border,
     // which is the face colour of a window that is not active.
     QPalette sheet = client->palette();
@@ -135,13 +131,10 @@ void FrmCalc::createWidgets()
             break;
         }
         widget->setObjectName(QString::fromLatin1(control.name));
-        widget->setGeometry(pixels(control.box));
-        if (control.tint != Tint::Plain) {
-            QPalette palette = widget->palette();
-            palette.setColor(widget->foregroundRole(), tintColour(control.tint));
-            palette.setColor(QPalette::Text, tintColour(control.tint));
-            widget->setPalette(palette);
-        }
+        widget->setGeometry(
+            TwipsRect(control.box.left, control.box.top, control.box.width, control.box.height));
+        if (control.tint != Tint::Plain)
+            SetTextColour(widget, tintColour(control.tint));
         if (control.toolTip)
             widget->setToolTip(tr(control.toolTip));
         if (control.accessibleName)

@@ -52,8 +52,9 @@ public:
 
     const DesignValues& designValues() const { return m_values; }
 
-    // The design the controls hold now.
-    Design design() const;
+    // The design the controls hold now; nothing while a row of the lists does
+    // not read back as a number (one written under another decimal separator).
+    std::optional<Design> design() const;
     // Shows a design: its texts, its core and winding settings, then its load
     // power and a tick, as if the user had entered it.
     void applyDesign(const Design& design);
@@ -123,15 +124,17 @@ private:
     void showPower(const PowerResult& result);
     // frmcalc_design.cpp
     WindingsInput fieldTexts() const;
-    Design designOf(const WindingsInput& fields, const SecondaryTable& table) const;
-    void keepCore(const CoreGeometry& core);
+    DesignFromTexts designOf(const WindingsInput& fields, const SecondaryTable& table) const;
+    // The design, or nothing once the user has been told which row does not read.
+    std::optional<Design> readableDesign();
+    void keepCore(const Core& core);
     void dropCoreUnlessItsTexts();
     void setWindingSettings(const WindingSettings& settings);
     // frmcalc_file.cpp
     static QString designFilter();
     QString startFolder() const;
-    bool saveTo(const QString& path);
-    void rememberFile(const QString& path);
+    bool saveTo(const QString& path, const Design& design);
+    void rememberFile(const QString& path, const Design& design);
     void updateTitle();
     // Asks to save a changed design before it is replaced: by a new one or
     // by one opened. False: the user keeps it.
@@ -142,7 +145,7 @@ private:
     };
     bool keepChangesFirst(Replacement replacement = Replacement::Opened);
     void showRecentFiles();
-    ReportSource reportSource() const;
+    ReportSource reportSource(const Design& design) const;
     // frmcalc_language.cpp
     void retranslate();
     void showLanguage();
@@ -160,7 +163,7 @@ private:
     // it wrote there.
     struct KeptCore
     {
-        CoreGeometry geometry;
+        Core geometry;
         QString sc;
         QString so;
     };

@@ -1,6 +1,7 @@
 // The Calculation menu: the core picker and the winding sheet.
 
 #include "corecatalogue.h"
+#include "coregeometry.h"
 #include "frmcalc.h"
 #include "frmcore.h"
 #include "frmwinding.h"
@@ -42,7 +43,7 @@ void placeBeside(QWidget* window, const QWidget* owner)
 // The core the picker starts on: the one chosen there last, one guessed from
 // the fields' Sc and So, or, while they hold none, the lightest standard
 // core for the load rather than sizes of nothing.
-CoreGeometry shownCore(const Design& design, double need)
+Core shownCore(const Design& design, double need)
 {
     if (design.core)
         return *design.core;
@@ -57,12 +58,15 @@ void FrmCalc::mnuCore_Click()
 {
     if (QApplication::activeModalWidget())
         return;
-    const Design now = design();
+    const std::optional<Design> read = readableDesign();
+    if (!read)
+        return;
+    const Design& now = *read;
     const double need = OrZero(m_values.ScSo);
     FrmCore dialog(shownCore(now, need), need, now, OrZero(m_values.I1), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const CoreGeometry core = dialog.core();
+    const Core core = dialog.core();
     UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(CoreEntryText(CoreSc(core))));
     UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(CoreEntryText(CoreSo(core))));
     keepCore(core);
@@ -85,7 +89,9 @@ void FrmCalc::mnuWinding_Click()
         m_winding->addActions(
             {m_mnuCore, m_mnuWinding, m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExit});
     }
-    m_winding->showDesign(design(), OrZero(m_values.I1));
+    // A design that does not read leaves the sheet with the last one it showed.
+    if (const std::optional<Design> now = design())
+        m_winding->showDesign(*now, OrZero(m_values.I1));
     m_winding->show();
     if (first) {
         // Sized once it shows its sheet, for the rows and columns it has.

@@ -7,13 +7,6 @@
 
 namespace frmcalc {
 
-inline constexpr int TwipsPerPixel = 15;
-
-constexpr int toPixels(int twips)
-{
-    return twips / TwipsPerPixel;
-}
-
 enum class Kind
 {
     Frame, // QGroupBox

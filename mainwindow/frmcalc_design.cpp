@@ -4,6 +4,7 @@
 #include "calcerror.h"
 #include "frmcalc.h"
 #include "frmwinding.h"
+#include "messagebox.h"
 #include "numbertext.h"
 #include "recalcpower.h"
 #include "userlengthlimit.h"
@@ -17,18 +18,37 @@ WindingsInput FrmCalc::fieldTexts() const
             m_txtSo->text().toStdString()};
 }
 
-Design FrmCalc::designOf(const WindingsInput& fields, const SecondaryTable& table) const
+DesignFromTexts FrmCalc::designOf(const WindingsInput& fields, const SecondaryTable& table) const
 {
-    Design result = DesignOfTexts({fields, table}, decimalSeparator());
-    if (m_core)
-        result.core = m_core->geometry;
-    result.winding = m_windingSettings;
-    return result;
+    DesignFromTexts read = DesignOfTexts({fields, table}, decimalSeparator());
+    if (read.design) {
+        if (m_core)
+            read.design->core = m_core->geometry;
+        read.design->winding = m_windingSettings;
+    }
+    return read;
 }
 
-Design FrmCalc::design() const
+std::optional<Design> FrmCalc::design() const
 {
-    return designOf(fieldTexts(), readTable());
+    return designOf(fieldTexts(), readTable()).design;
+}
+
+// A row written under one decimal separator does not read under another: the
+// user learns which, and the caller does nothing with the design.
+std::optional<Design> FrmCalc::readableDesign()
+{
+    const DesignFromTexts read = designOf(fieldTexts(), readTable());
+    if (!read.design) {
+        const QString row = QString::number(read.unread.row + 1);
+        const QString text = QString::fromStdString(read.unread.text);
+        ShowMessage(this,
+                    read.unread.column == Column::U
+                        ? tr("Строка %1 напряжений не читается как число: «%2»").arg(row, text)
+                        : tr("Строка %1 токов не читается как число: «%2»").arg(row, text),
+                    QMessageBox::Warning);
+    }
+    return read.design;
 }
 
 void FrmCalc::applyDesign(const Design& design)
@@ -60,7 +80,7 @@ void FrmCalc::applyDesign(const Design& design)
     Timer_Timer();
 }
 
-void FrmCalc::keepCore(const CoreGeometry& core)
+void FrmCalc::keepCore(const Core& core)
 {
     m_core = KeptCore{core, m_txtSc->text(), m_txtSo->text()};
 }

@@ -51,26 +51,26 @@ bool FrmCalc::openFile(const QString& path)
         return false;
     }
     applyDesign(*read.design);
-    rememberFile(QFileInfo(path).absoluteFilePath());
+    rememberFile(QFileInfo(path).absoluteFilePath(), design().value_or(*read.design));
     return true;
 }
 
-bool FrmCalc::saveTo(const QString& path)
+bool FrmCalc::saveTo(const QString& path, const Design& design)
 {
-    const QString problem = SaveDesignFile(path, design());
+    const QString problem = SaveDesignFile(path, design);
     if (!problem.isEmpty()) {
         ShowMessage(this, problem, QMessageBox::Warning);
         return false;
     }
-    rememberFile(QFileInfo(path).absoluteFilePath());
+    rememberFile(QFileInfo(path).absoluteFilePath(), design);
     return true;
 }
 
 // The design now in the window is the one in this file.
-void FrmCalc::rememberFile(const QString& path)
+void FrmCalc::rememberFile(const QString& path, const Design& design)
 {
     m_fileName = path;
-    m_savedDesign = design();
+    m_savedDesign = design;
     if (!path.isEmpty())
         RecentFiles::add(path);
     showRecentFiles();
@@ -84,8 +84,12 @@ void FrmCalc::updateTitle()
         setWindowModified(false);
         return;
     }
+    // While a row does not read, the title stays as it was.
+    const std::optional<Design> now = design();
+    if (!now)
+        return;
     setWindowTitle(tr("%1[*] — Витковед").arg(QFileInfo(m_fileName).fileName()));
-    setWindowModified(design() != m_savedDesign);
+    setWindowModified(*now != m_savedDesign);
 }
 
 // Before another design replaces this one: true when the user lets it go,
@@ -133,7 +137,7 @@ void FrmCalc::mnuNew_Click()
     if (!keepChangesFirst(Replacement::New))
         return;
     applyDesign(Design{});
-    rememberFile(QString());
+    rememberFile(QString(), design().value_or(Design{}));
 }
 
 void FrmCalc::mnuOpen_Click()
@@ -148,14 +152,19 @@ void FrmCalc::mnuOpen_Click()
 
 void FrmCalc::mnuSave_Click()
 {
-    if (m_fileName.isEmpty())
+    if (m_fileName.isEmpty()) {
         mnuSaveAs_Click();
-    else
-        saveTo(m_fileName);
+        return;
+    }
+    if (const std::optional<Design> now = readableDesign())
+        saveTo(m_fileName, *now);
 }
 
 void FrmCalc::mnuSaveAs_Click()
 {
+    const std::optional<Design> now = readableDesign();
+    if (!now)
+        return;
     const QString suggested = m_fileName.isEmpty()
                                   ? QDir(startFolder()).filePath(tr("трансформатор.vitkoved"))
                                   : m_fileName;
@@ -163,7 +172,7 @@ void FrmCalc::mnuSaveAs_Click()
         QFileDialog::getSaveFileName(this, tr("Сохранить расчет"), suggested, designFilter()),
         DesignSuffix);
     if (!path.isEmpty())
-        saveTo(path);
+        saveTo(path, *now);
 }
 
 void FrmCalc::mnuRecent_Click(QAction* item)
@@ -182,13 +191,16 @@ void FrmCalc::mnuRecent_Click(QAction* item)
         openFile(path);
 }
 
-ReportSource FrmCalc::reportSource() const
+ReportSource FrmCalc::reportSource(const Design& design) const
 {
-    return {design(), QFileInfo(m_fileName).fileName(), QDate::currentDate()};
+    return {design, QFileInfo(m_fileName).fileName(), QDate::currentDate()};
 }
 
 void FrmCalc::mnuExportPdf_Click()
 {
+    const std::optional<Design> now = readableDesign();
+    if (!now)
+        return;
     const QFileInfo file(m_fileName);
     const QString suggested = m_fileName.isEmpty()
                                   ? QDir(startFolder()).filePath(tr("трансформатор.pdf"))
@@ -199,7 +211,7 @@ void FrmCalc::mnuExportPdf_Click()
                    PdfSuffix);
     if (path.isEmpty())
         return;
-    const QString problem = WriteReportPdf(path, reportSource());
+    const QString problem = WriteReportPdf(path, reportSource(*now));
     if (!problem.isEmpty())
         ShowMessage(this, problem, QMessageBox::Warning);
 }

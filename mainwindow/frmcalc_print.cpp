@@ -29,5 +29,6 @@ void FrmCalc::reportPrinting(PrintOutcome outcome, const QString& failure)
 
 void FrmCalc::mnuPrintReport_Click()
 {
-    reportPrinting(PrintReport(reportSource()), tr("Ошибка принтера: отчет не напечатан."));
+    if (const std::optional<Design> now = readableDesign())
+        reportPrinting(PrintReport(reportSource(*now)), tr("Ошибка принтера: отчет не напечатан."));
 }

@@ -5,6 +5,7 @@
 #include "messagebox.h"
 #include "numbertext.h"
 #include "recalcwindings.h"
+#include "textcolour.h"
 #include "userlengthlimit.h"
 
 #include <QApplication>
@@ -20,9 +21,6 @@ constexpr const char* TickFailure =
     QT_TRANSLATE_NOOP("FrmCalc", "Ошибочка вышла... На ноль-то делить я не умею... :(");
 constexpr const char* WeakCaption = QT_TRANSLATE_NOOP("FrmCalc", "Сердечник : слабоват !!!");
 constexpr const char* FitsCaption = QT_TRANSLATE_NOOP("FrmCalc", "Сердечник : подойдет !");
-
-const QColor WeakColour(255, 0, 0);
-const QColor FitsColour(0, 0, 255);
 
 // The frame's text colour would pass on to every control inside it that has
 // not set its own; each of them keeps the colours it shows now instead.
@@ -70,9 +68,16 @@ void FrmCalc::Timer_Timer()
     } catch (const std::exception&) {
         failed = true;
     }
-    try {
-        emit ticked(designOf(input, table), OrZero(m_values.I1));
-    } catch (const std::exception&) {
+    // A row that does not read back is a failed tick as well; the sheet
+    // keeps what the last tick gave it.
+    const DesignFromTexts read = designOf(input, table);
+    if (read.design) {
+        try {
+            emit ticked(*read.design, OrZero(m_values.I1));
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    } else {
         failed = true;
     }
     updateTitle();
@@ -109,7 +114,7 @@ void FrmCalc::showVerdict(CoreVerdict verdict)
     const QString caption = tr(weak ? WeakCaption : FitsCaption);
     if (m_frame2->title() != caption)
         m_frame2->setTitle(caption);
-    const QColor& colour = weak ? WeakColour : FitsColour;
+    const QColor& colour = weak ? RedText : BlueText;
     QPalette palette = m_frame2->palette();
     if (palette.color(QPalette::WindowText) == colour &&
         palette.isBrushSet(QPalette::Active, QPalette::WindowText))

@@ -1,13 +1,15 @@
 #include "designreport.h"
 
 #include "calcerror.h"
+#include "coregeometry.h"
 #include "decimalseparator.h"
+#include "designconstants.h"
 #include "designresults.h"
 #include "numbertext.h"
 #include "reportpage.h"
-#include "sheetsummary.h"
+#include "sheettexts.h"
+#include "wholefile.h"
 #include "windingpicture.h"
-#include "windingtablemodel.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -17,7 +19,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -50,11 +51,6 @@ QList<int> secondariesEntered(const Design& design)
     return rows;
 }
 
-QString secondaryName(int row)
-{
-    return QCoreApplication::translate("WindingTableModel", "Вторичная %1").arg(row + 1);
-}
-
 void inputs(ReportPage& page, const ReportSource& source, const Texts& texts)
 {
     const Design& design = source.design;
@@ -76,7 +72,7 @@ void inputs(ReportPage& page, const ReportSource& source, const Texts& texts)
     }
     QList<QStringList> table;
     for (int row : rows)
-        table << QStringList{secondaryName(row), texts.number(design.secondaries[row].U),
+        table << QStringList{SecondaryName(row), texts.number(design.secondaries[row].U),
                              texts.number(design.secondaries[row].I)};
     page.table({QCoreApplication::translate("DesignReport", "Обмотка"),
                 QCoreApplication::translate("DesignReport", "Напряжение, В"),
@@ -113,7 +109,7 @@ void results(ReportPage& page, const ReportSource& source, const DesignResults& 
         return;
     QList<QStringList> table;
     for (int row : rows)
-        table << QStringList{secondaryName(row), text(results.table.at(row, Column::W2)),
+        table << QStringList{SecondaryName(row), text(results.table.at(row, Column::W2)),
                              text(results.table.at(row, Column::Q2)),
                              text(results.table.at(row, Column::D2))};
     page.table({QCoreApplication::translate("DesignReport", "Обмотка"),
@@ -125,23 +121,23 @@ void results(ReportPage& page, const ReportSource& source, const DesignResults& 
 
 // The sheet's table in the window's columns [from, to), for every winding by
 // its name, or for the secondaries alone by their number.
-void sheetTable(ReportPage& page, const WindingSheet& sheet, int from, int to, bool secondariesOnly,
-                const Texts& texts)
+void sheetTable(ReportPage& page, const WindingSheet& sheet, SheetColumn from, int to,
+                bool secondariesOnly, const Texts& texts)
 {
     QStringList headers{secondariesOnly
                             ? QCoreApplication::translate("DesignReport", "Вторичная обмотка")
-                            : WindingTableModel::columnTitle(WindingTableModel::Name)};
-    for (int column = from; column < to; ++column)
-        headers << WindingTableModel::columnTitle(column);
+                            : SheetColumnTitle(SheetColumn::Name)};
+    for (int column = int(from); column < to; ++column)
+        headers << SheetColumnTitle(SheetColumn(column));
     QList<QStringList> rows;
     for (int i = 0; i < sheet.count; ++i) {
         const SheetWinding& winding = sheet.windings[i];
         if (secondariesOnly && winding.secondary == PrimaryWinding)
             continue;
-        const QStringList all = WindingTableModel::rowTexts(winding, texts.separator);
+        const QStringList all = WindingRowTexts(winding, texts.separator);
         rows << QStringList{secondariesOnly ? QString::number(winding.secondary + 1)
-                                            : all[WindingTableModel::Name]} +
-                    all.mid(from, to - from);
+                                            : all[int(SheetColumn::Name)]} +
+                    all.mid(int(from), to - int(from));
     }
     page.table(headers, rows);
 }
@@ -166,14 +162,13 @@ void winding(ReportPage& page, const DesignResults& results, const Texts& texts,
                   .arg(texts.fixed(settings.bobbin, 2), texts.fixed(settings.clearance, 2),
                        texts.fixed(settings.insulation, 2), texts.fixed(settings.lay, 2),
                        texts.fixed(settings.temperature, 0)));
-    if (sheet.core.type == CoreType::Toroid)
+    if (TraitsOf(sheet.core).throughHole)
         page.line(QCoreApplication::translate("DesignReport",
                                               "Свободным для челнока остается отверстие %1 мм")
                       .arg(texts.fixed(settings.hole, 1)));
     if (!sheet.empty()) {
         // The figures at full load have a section of their own.
-        sheetTable(page, sheet, WindingTableModel::Voltage, WindingTableModel::OffLoad, false,
-                   texts);
+        sheetTable(page, sheet, SheetColumn::Voltage, int(SheetColumn::OffLoad), false, texts);
         for (const QString& total : {summary.build, summary.fill, summary.mass, summary.loss})
             page.line(total);
     }
@@ -202,13 +197,14 @@ void underLoad(ReportPage& page, const DesignResults& results, const Texts& text
     const QString steel = settings.steel.empty()
                               ? QCoreApplication::translate("DesignReport", "своя")
                               : QString::fromStdString(settings.steel);
-    page.line(QCoreApplication::translate(
-                  "DesignReport", "Сталь сердечника: %1, потери %2 Вт/кг при %3 Тл и 50 Гц; "
-                                  "заполнение сталью %4; воздух вокруг %5 °C; теплоотдача %6 "
-                                  "Вт/(м²·К)")
-                  .arg(steel, texts.fixed(settings.steelLoss, 2), texts.fixed(1.5, 1),
-                       texts.fixed(settings.stacking, 2), texts.fixed(settings.ambient, 0),
-                       texts.fixed(settings.cooling, 1)));
+    page.line(
+        QCoreApplication::translate("DesignReport",
+                                    "Сталь сердечника: %1, потери %2 Вт/кг при %3 Тл и %4 Гц; "
+                                    "заполнение сталью %5; воздух вокруг %6 °C; теплоотдача %7 "
+                                    "Вт/(м²·К)")
+            .arg(steel, texts.fixed(settings.steelLoss, 2), texts.fixed(SteelLossInduction, 1),
+                 texts.fixed(SteelLossFrequency, 0), texts.fixed(settings.stacking, 2),
+                 texts.fixed(settings.ambient, 0), texts.fixed(settings.cooling, 1)));
     page.line(settings.compensate
                   ? QCoreApplication::translate(
                         "DesignReport",
@@ -218,8 +214,7 @@ void underLoad(ReportPage& page, const DesignResults& results, const Texts& text
                         "Вторичные обмотки намотаны с витками для их напряжения без нагрузки."));
     if (sheet.empty())
         return;
-    sheetTable(page, sheet, WindingTableModel::OffLoad, WindingTableModel::ColumnCount, true,
-               texts);
+    sheetTable(page, sheet, SheetColumn::OffLoad, SheetColumnCount, true, texts);
     const SheetSummary summary = SummaryOf(sheet, texts.separator);
     for (const QString& line : {summary.iron, summary.efficiency, summary.regulation})
         page.line(line);
@@ -235,9 +230,10 @@ void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
                   ? QCoreApplication::translate("DesignReport", "Расчет не сохранен в файл")
                   : QCoreApplication::translate("DesignReport", "Файл: %1").arg(source.fileName));
     page.line(QCoreApplication::translate(
-                  "DesignReport", "Условия расчета: частота сети 50 Гц, индукция в сердечнике "
-                                  "%1 Тл, плотность тока %2 А/кв.мм, нагрев обмоток не более 50 °C")
-                  .arg(texts.fixed(1.5, 1), texts.fixed(2.5, 1)));
+                  "DesignReport", "Условия расчета: частота сети %1 Гц, индукция в сердечнике "
+                                  "%2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 °C")
+                  .arg(texts.fixed(MainsFrequency, 0), texts.fixed(CoreInduction, 1),
+                       texts.fixed(CurrentDensity, 1), texts.fixed(MaxWindingTemperature, 0)));
 }
 
 } // namespace
@@ -284,22 +280,9 @@ QString WriteReportPdf(const QString& path, const ReportSource& source)
                 QCoreApplication::translate("DesignReport", "расчет выходит за пределы чисел"));
         }
     }
-    // Unbuffered, as the design file is saved: a buffered QSaveFile that
-    // fails only in the flush at commit() reports an unknown error instead
-    // of why (and may commit a file cut short, QTBUG-75077).
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
-    const QByteArray& data = pdf.data();
-    for (qint64 written = 0; written < data.size();) {
-        // A short write is retried, so the next one says why it failed.
-        const qint64 count = file.write(data.constData() + written, data.size() - written);
-        if (count <= 0)
-            return failed(file.errorString());
-        written += count;
-    }
-    if (!file.commit())
-        return failed(file.errorString());
+    const QString why = WriteWholeFile(path, pdf.data());
+    if (!why.isEmpty())
+        return failed(why);
     return {};
 }
 

@@ -63,8 +63,8 @@ void TstCoreCatalogue::catalogue()
 void TstCoreCatalogue::plateCore()
 {
     // Ш20 stacked 40 mm: Sc = 20·40/100 = 8 cm², So = 10·30/100 = 3 cm².
-    const CoreGeometry core = PlateCore(*FindPlate("Ш20"), 40);
-    QCOMPARE(core, (CoreGeometry{"Ш20", 20, 40, 10, 30}));
+    const EICore core = PlateCore(*FindPlate("Ш20"), 40);
+    QCOMPARE(core, (EICore{"Ш20", 20, 40, 10, 30}));
     QCOMPARE(CoreSc(core), 8.0);
     QCOMPARE(CoreSo(core), 3.0);
     QVERIFY(!FindPlate("Ш21"));
@@ -181,7 +181,7 @@ void TstCoreCatalogue::estimatedGeometry()
     QFETCH(double, so);
     QFETCH(double, a);
     QFETCH(double, c);
-    const CoreGeometry core = EstimatedGeometry(sc, so);
+    const EICore core = EstimatedGeometry(sc, so);
     QVERIFY(core.plate.empty());
     QCOMPARE(core.a, a);
     QCOMPARE(core.b, a);

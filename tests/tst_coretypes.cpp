@@ -19,7 +19,7 @@ struct Row
     double I;
 };
 
-Design MakeDesign(CoreGeometry core, double sc, std::initializer_list<Row> rows)
+Design MakeDesign(Core core, double sc, std::initializer_list<Row> rows)
 {
     Design design;
     design.core = core;
@@ -59,7 +59,7 @@ struct Totals
 
 } // namespace
 
-Q_DECLARE_METATYPE(CoreGeometry)
+Q_DECLARE_METATYPE(Core)
 Q_DECLARE_METATYPE(Design)
 Q_DECLARE_METATYPE(QList<Winding>)
 Q_DECLARE_METATYPE(Totals)
@@ -79,21 +79,22 @@ private slots:
 
 void TstCoreTypes::areas_data()
 {
-    QTest::addColumn<CoreGeometry>("core");
+    QTest::addColumn<Core>("core");
     QTest::addColumn<double>("sc");
     QTest::addColumn<double>("so");
 
     // Sc = a·b/100, So = c·h/100, as on an E-I core.
-    QTest::newRow("U core 16×32×25×50") << UCore(16, 32, 25, 50) << 5.12 << 12.5;
+    QTest::newRow("U core 16×32×25×50") << Core(UCore(16, 32, 25, 50)) << 5.12 << 12.5;
     // Sc = (80 − 40)/2·30/100 = 6, So = π·40²/4/100 = 12.566370600.
-    QTest::newRow("toroid 80×40×30") << Toroid(80, 40, 30) << 6.0 << 12.5663706;
+    QTest::newRow("toroid 80×40×30") << Core(Toroid(80, 40, 30)) << 6.0 << 12.5663706;
     // Sc = (300 − 1)/2·1/100 = 1.495, So = π/400 = 0.007853981625.
-    QTest::newRow("thin ring with a pinhole") << Toroid(300, 1, 1) << 1.495 << 0.007853981625;
+    QTest::newRow("thin ring with a pinhole")
+        << Core(Toroid(300, 1, 1)) << 1.495 << 0.007853981625;
 }
 
 void TstCoreTypes::areas()
 {
-    QFETCH(CoreGeometry, core);
+    QFETCH(Core, core);
     QFETCH(double, sc);
     QFETCH(double, so);
 
@@ -103,51 +104,36 @@ void TstCoreTypes::areas()
 
 void TstCoreTypes::converted_data()
 {
-    QTest::addColumn<CoreGeometry>("core");
-    QTest::addColumn<int>("type");
-    QTest::addColumn<CoreGeometry>("expected");
+    QTest::addColumn<Core>("core");
+    QTest::addColumn<Core>("expected");
 
     // Ш20×40: Sc 8, So 3. As a ring: a section 20 × 40, a hole of 300 mm²,
     // d = 2·√(300/π) = 19.544100487283, D = d + 40.
-    QTest::newRow("plate to toroid") << CoreGeometry{"Ш20", 20, 40, 10, 30} << int(CoreType::Toroid)
-                                     << Toroid(59.54410048728299, 19.544100487282993, 40);
+    QTest::newRow("plate to toroid") << Core(EICore{"Ш20", 20, 40, 10, 30})
+                                     << Core(Toroid(59.54410048728299, 19.544100487282993, 40));
     // The ring back: its section 20 × 40, a window of π·d²/4 = 300 mm², c = 10, h = 30.
-    {
-        CoreGeometry back{"", 20, 40, 10, 30};
-        back.type = CoreType::EI;
-        QTest::newRow("toroid to E-I")
-            << Toroid(59.54410048728299, 19.544100487282993, 40) << int(CoreType::EI) << back;
-    }
+    QTest::newRow("toroid to E-I") << Core(Toroid(59.54410048728299, 19.544100487282993, 40))
+                                   << Core(EICore{"", 20, 40, 10, 30});
     // 80 × 40 × 30: a 20 × 30 leg and a window of 1256.6370600 mm²: c = √(1256.637/3) = 20.4665, h
     // = 3c.
-    QTest::newRow("toroid to U") << Toroid(80, 40, 30) << int(CoreType::U)
-                                 << UCore(20, 30, 20.46653414723656, 61.399602441709675);
+    QTest::newRow("toroid to U") << Core(Toroid(80, 40, 30))
+                                 << Core(UCore(20, 30, 20.46653414723656, 61.399602441709675));
     // A plate's sizes stay; a U core is wound on no plate.
-    QTest::newRow("plate to U") << CoreGeometry{"Ш25", 25, 30, 12.5, 37.5} << int(CoreType::U)
-                                << UCore(25, 30, 12.5, 37.5);
-    QTest::newRow("U to E-I") << UCore(16, 32, 25, 50) << int(CoreType::EI)
-                              << CoreGeometry{"", 16, 32, 25, 50};
+    QTest::newRow("plate to U") << Core(EICore{"Ш25", 25, 30, 12.5, 37.5})
+                                << Core(UCore(25, 30, 12.5, 37.5));
+    QTest::newRow("U to E-I") << Core(UCore(16, 32, 25, 50)) << Core(EICore{"", 16, 32, 25, 50});
 }
 
 // A core of another type with about the same Sc and So, for the picker to
 // start from when the user changes the type.
 void TstCoreTypes::converted()
 {
-    QFETCH(CoreGeometry, core);
-    QFETCH(int, type);
-    QFETCH(CoreGeometry, expected);
+    QFETCH(Core, core);
+    QFETCH(Core, expected);
 
-    const CoreGeometry got = ConvertedCore(core, CoreType(type));
-    QCOMPARE(got.type, expected.type);
-    QCOMPARE(QString::fromStdString(got.plate), QString::fromStdString(expected.plate));
-    const std::pair<const char*, double CoreGeometry::*> sizes[] = {
-        {"a", &CoreGeometry::a},           {"b", &CoreGeometry::b},
-        {"c", &CoreGeometry::c},           {"h", &CoreGeometry::h},
-        {"outer", &CoreGeometry::outer},   {"inner", &CoreGeometry::inner},
-        {"height", &CoreGeometry::height},
-    };
-    for (const auto& [name, size] : sizes)
-        QVERIFY2(Near(got.*size, expected.*size), Mismatch(name, got.*size, expected.*size));
+    const Core got = ConvertedCore(core, expected);
+    const QByteArray mismatch = CoreMismatch(got, expected);
+    QVERIFY2(mismatch.isEmpty(), mismatch.constData());
     QVERIFY2(Near(CoreSc(got), CoreSc(core)), Mismatch("Sc", CoreSc(got), CoreSc(core)));
     QVERIFY2(Near(CoreSo(got), CoreSo(core)), Mismatch("So", CoreSo(got), CoreSo(core)));
 }

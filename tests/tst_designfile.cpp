@@ -47,7 +47,7 @@ Design HandWrittenDesign()
                            {36, 0.1},
                            {0, -1},
                            {110, 0.02}}};
-    design.core = CoreGeometry{"Ш20", 20, 24, 10, 30};
+    design.core = EICore{"Ш20", 20, 24, 10, 30};
     design.winding = {EnamelGrade::Grade2, 1, 0.5, 0.2, 1.1, 50};
     return design;
 }
@@ -179,7 +179,7 @@ void TstDesignFile::writesTheFormat_data()
     own.U1 = 127;
     own.Sc = 4.1625;
     own.secondaries[9] = {-6.3, 0.75};
-    own.core = CoreGeometry{"", 12.5, 33.3, 7.25, 40};
+    own.core = EICore{"", 12.5, 33.3, 7.25, 40};
     own.winding = {EnamelGrade::Grade1, 0.35, 0, 0.05, 1.5, 105};
     QTest::newRow("own core, So empty, grade 1")
         << own
@@ -233,13 +233,13 @@ void TstDesignFile::roundTrip_data()
     Design own;
     own.Sc = 4.1625;
     own.So = 2.9;
-    own.core = CoreGeometry{"", 12.5, 33.3, 7.25, 40.1};
+    own.core = EICore{"", 12.5, 33.3, 7.25, 40.1};
     QTest::newRow("own sizes") << own;
 
     Design plate;
     plate.Sc = 7.5;
     plate.So = 4.6875;
-    plate.core = CoreGeometry{"Ш25", 25, 30, 12.5, 37.5};
+    plate.core = EICore{"Ш25", 25, 30, 12.5, 37.5};
     QTest::newRow("plate with half millimetres") << plate;
 
     Design settings;
@@ -250,7 +250,7 @@ void TstDesignFile::roundTrip_data()
     low.U1 = 0.00001;
     low.Sc = -0.00001;
     low.So = 0;
-    low.core = CoreGeometry{"", 1, 1, 1, 1};
+    low.core = EICore{"", 1, 1, 1, 1};
     low.winding = {EnamelGrade::Grade1, 0, 0, 0, 1, 20};
     QTest::newRow("lowest limits") << low;
 
@@ -258,7 +258,7 @@ void TstDesignFile::roundTrip_data()
     high.U1 = 1000000;
     high.Sc = 1000;
     high.So = -1000;
-    high.core = CoreGeometry{"", 300, 300, 300, 300};
+    high.core = EICore{"", 300, 300, 300, 300};
     high.winding = {EnamelGrade::Grade2, 5, 5, 5, 1.5, 155};
     QTest::newRow("highest limits") << high;
 }
@@ -314,7 +314,7 @@ void TstDesignFile::opens_data()
     QTest::newRow("exactly 1 MiB") << PaddedTo(1048576) << HandWrittenDesign();
 
     Design own = HandWrittenDesign();
-    own.core = CoreGeometry{"", 12.5, 33.3, 7.25, 40};
+    own.core = EICore{"", 12.5, 33.3, 7.25, 40};
     QTest::newRow("own sizes, no plate")
         << HandWrittenWith(R"("plate":"Ш20","a":20,"b":24,"c":10,"h":30)",
                            R"("plate":"","a":12.5,"b":33.3,"c":7.25,"h":40)")
@@ -340,7 +340,7 @@ void TstDesignFile::opens_data()
     high.Sc = -1000;
     high.So = 0.00001;
     high.secondaries[3] = {-1000000, -1000};
-    high.core = CoreGeometry{"", 1, 300, 1, 300};
+    high.core = EICore{"", 1, 300, 1, 300};
     high.winding = {EnamelGrade::Grade1, 5, 0, 5, 1.5, 155};
     QTest::newRow("limits, one side")
         << Edited(HandWritten,

@@ -52,7 +52,7 @@ Design EarlierDesign()
     design.Sc = 8;
     design.So = 3;
     design.secondaries[0] = {12, 1.01};
-    design.core = CoreGeometry{"Ш20", 20, 40, 10, 30};
+    design.core = EICore{"Ш20", 20, 40, 10, 30};
     return design;
 }
 
@@ -90,7 +90,7 @@ void TstDesignSettings::earlierFileOpensWithTheDefaults()
     QCOMPARE(winding.cooling, 10.0);
     QCOMPARE(winding.compensate, false);
     QCOMPARE(winding.hole, 8.0);
-    QCOMPARE(read.design->core->type, CoreType::EI);
+    QVERIFY(std::holds_alternative<EICore>(*read.design->core));
 }
 
 // A design that keeps to the defaults is saved byte for byte as the earlier

@@ -376,7 +376,7 @@ QStringList TstFileMenu::windowState() const
 {
     QStringList state = visibleState(*m_window);
     state << "title " + shownTitle() << "file " + m_window->fileName()
-          << QString::fromUtf8(WriteDesign(m_window->design())) << recentEntries();
+          << QString::fromUtf8(WriteDesign(m_window->design().value())) << recentEntries();
     return state;
 }
 
@@ -734,7 +734,7 @@ void TstFileMenu::roundTrip()
     QVERIFY(tick());
     activate(); // the sheet's field shows its value as it does once left
     const QStringList shown = texts();
-    const Design design = m_window->design();
+    const Design design = m_window->design().value();
     QCOMPARE(design.core.has_value(), !core.isEmpty());
 
     const QString first = path("первый.vitkoved");
@@ -745,10 +745,10 @@ void TstFileMenu::roundTrip()
     QCOMPARE(fileBytes(second), fileBytes(first));
 
     QCOMPARE(whats(pressAnswering(Qt::CTRL | Qt::Key_N, {})), QStringList());
-    QVERIFY2(m_window->design() == Design{}, WriteDesign(m_window->design()).constData());
+    QVERIFY2(m_window->design() == Design{}, WriteDesign(m_window->design().value()).constData());
     open(first);
     QCOMPARE(texts(), shown);
-    QVERIFY2(m_window->design() == design, WriteDesign(m_window->design()).constData());
+    QVERIFY2(m_window->design() == design, WriteDesign(m_window->design().value()).constData());
     QCOMPARE(shownTitle(), "первый.vitkoved — " + AppTitle);
     // Saved again as it was opened: not a byte differs.
     const QByteArray bytes = fileBytes(first);
@@ -799,7 +799,7 @@ void TstFileMenu::newGoesBackToTheStart()
     QCOMPARE(whats(seen), QStringList{AskUntitledNew});
 
     QCOMPARE(ownState(*m_window), start);
-    QVERIFY2(m_window->design() == Design{}, WriteDesign(m_window->design()).constData());
+    QVERIFY2(m_window->design() == Design{}, WriteDesign(m_window->design().value()).constData());
     QCOMPARE(child<QWidget>("frmWinding")->findChild<QDoubleSpinBox*>("spnBobbin")->value(), 1.0);
     QCOMPARE(shownTitle(), AppTitle);
 }
@@ -958,7 +958,7 @@ void TstFileMenu::saveAddsTheSuffix()
     saveAs(path("без суффикса"));
     QCOMPARE(m_window->fileName(), path("без суффикса.vitkoved"));
     QVERIFY(!QFileInfo::exists(path("без суффикса")));
-    QCOMPARE(fileBytes(path("без суффикса.vitkoved")), WriteDesign(m_window->design()));
+    QCOMPARE(fileBytes(path("без суффикса.vitkoved")), WriteDesign(m_window->design().value()));
     QCOMPARE(shownTitle(), "без суффикса.vitkoved — " + AppTitle);
 }
 
@@ -1060,7 +1060,7 @@ void TstFileMenu::recentEntryOpens()
 {
     open(path(OtherName));
     open(path(SampleName));
-    const Design sample = m_window->design();
+    const Design sample = m_window->design().value();
     QVERIFY(!(sample == otherDesign()));
 
     const QList<Seen> seen = answering({}, [&] { clickRecent(1); });
@@ -1226,7 +1226,7 @@ void TstFileMenu::changedDesignAsksFirst()
     typeInto(child<QLineEdit>("txtU1"), "127");
     enterWinding(8, "20", "0,5");
     QVERIFY(tick());
-    const Design changed = m_window->design();
+    const Design changed = m_window->design().value();
     const QStringList before = windowState();
     const QString untitledSave = path("сохраненный.vitkoved");
 

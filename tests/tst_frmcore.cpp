@@ -5,6 +5,7 @@
 
 #include "frmcalc.h"
 #include "windowdriver.h"
+#include "workedfigures.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -255,9 +256,9 @@ void TstFrmCore::plateAndStackToTheFields()
     }));
     QCOMPARE(child<QLineEdit>("txtSc")->text(), sc);
     QCOMPARE(child<QLineEdit>("txtSo")->text(), so);
-    const Design design = m_window->design();
+    const Design design = m_window->design().value();
     QVERIFY(design.core);
-    QCOMPARE(QString::fromStdString(design.core->plate), plate.section(' ', 0, 0));
+    QCOMPARE(QString::fromStdString(PlateOf(*design.core)), plate.section(' ', 0, 0));
     // The user still cannot type more than three characters there.
     auto* field = child<QLineEdit>("txtSc");
     typeInto(field, "12345");
@@ -376,7 +377,7 @@ void TstFrmCore::plateFixesLegAndWindowOnly()
     // 33 × 32 / 100 and 16 × 50 / 100.
     QCOMPARE(child<QLineEdit>("txtSc")->text(), QStringLiteral("10.56"));
     QCOMPARE(child<QLineEdit>("txtSo")->text(), QStringLiteral("8"));
-    QCOMPARE(m_window->design().core, (CoreGeometry{"", 33, 32, 16, 50}));
+    QCOMPARE(m_window->design().value().core, std::optional<Core>(EICore{"", 33, 32, 16, 50}));
 }
 
 void TstFrmCore::cancelAndEscChangeNothing_data()
@@ -402,7 +403,7 @@ void TstFrmCore::cancelAndEscChangeNothing()
     }));
     QCOMPARE((QStringList{child<QLineEdit>("txtSc")->text(), child<QLineEdit>("txtSo")->text()}),
              before);
-    QVERIFY(!m_window->design().core);
+    QVERIFY(!m_window->design().value().core);
     // Esc closed the picker only: the program goes on.
     QVERIFY(m_window->isVisible());
     QTest::qWait(50);
@@ -461,7 +462,7 @@ void TstFrmCore::typingDropsTheCore()
         typeSize(dialog, "spnB", "40");
         press(dialog, "cmdOk");
     }));
-    QVERIFY(m_window->design().core);
+    QVERIFY(m_window->design().value().core);
     // Typing the same digit again is still the user's own text.
     auto* sc = child<QLineEdit>("txtSc");
     sc->setFocus();
@@ -469,7 +470,7 @@ void TstFrmCore::typingDropsTheCore()
     QTest::keyClick(sc, Qt::Key_Backspace);
     QTest::keyClicks(sc, "8");
     QCOMPARE(sc->text(), QStringLiteral("8"));
-    QVERIFY(!m_window->design().core);
+    QVERIFY(!m_window->design().value().core);
     QString plate;
     QVERIFY(withPicker([&](QWidget* dialog) {
         plate = part<QComboBox>(dialog, "cmbPlate")->currentText();
@@ -487,7 +488,7 @@ void TstFrmCore::failureResetDropsTheCore()
         press(dialog, "cmdOk");
     }));
     QCOMPARE(child<QLineEdit>("txtSc")->text(), QStringLiteral("1"));
-    QVERIFY(m_window->design().core);
+    QVERIFY(m_window->design().value().core);
     enterRow(child<QListWidget>("lstI"), 0, {"-1"});
     auto seen = std::make_shared<QList<SeenDialog>>();
     answerDialogs({CloseMessage}, seen);
@@ -495,7 +496,7 @@ void TstFrmCore::failureResetDropsTheCore()
     QVERIFY(waitAnswered(seen, 1));
     QCOMPARE(seen->first().prompt, Failure);
     QCOMPARE(child<QLineEdit>("txtSc")->text(), QStringLiteral("1"));
-    QVERIFY(!m_window->design().core);
+    QVERIFY(!m_window->design().value().core);
 }
 
 void TstFrmCore::suggest_data()
@@ -704,7 +705,7 @@ void TstFrmCore::coreToTheFieldsAndTheSheet()
     }));
     QCOMPARE(child<QLineEdit>("txtSc")->text(), sc);
     QCOMPARE(child<QLineEdit>("txtSo")->text(), so);
-    QVERIFY(m_window->design().core);
+    QVERIFY(m_window->design().value().core);
 
     enterWindingIn(0, "12", "1,01");
     QVERIFY(tick());
@@ -748,7 +749,7 @@ void TstFrmCore::toroidHoleBelowItsOuterDiameter()
     QCOMPARE(message,
              QStringLiteral("Внутренний диаметр тороида d должен быть меньше наружного D."));
     QVERIFY(stillOpen);
-    QVERIFY(!m_window->design().core);
+    QVERIFY(!m_window->design().value().core);
 }
 
 void TstFrmCore::typeKeptForTheNextOpening()
@@ -894,7 +895,7 @@ void TstFrmCore::startsOnAStandardCore()
     QCOMPARE(type, EI);
     QCOMPARE(shownPlate, plate);
     QCOMPARE(shownStack, stack);
-    QVERIFY(m_window->design().Sc.value_or(0) > 1);
+    QVERIFY(m_window->design().value().Sc.value_or(0) > 1);
 }
 
 QTEST_MAIN(TstFrmCore)

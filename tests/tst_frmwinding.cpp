@@ -289,7 +289,7 @@ void TstFrmWinding::settingChangesAtOnce()
     QCOMPARE(line("lblBuild"), QStringLiteral("Толщина намотки 5,47 мм из 7,50 мм"));
     QCOMPARE(cell(0, 8), QStringLiteral("9"));
     // The main window keeps it with the design.
-    QCOMPARE(m_window->design().winding.bobbin, 2.0);
+    QCOMPARE(m_window->design().value().winding.bobbin, 2.0);
     QVERIFY(tick());
     QCOMPARE(line("lblBuild"), QStringLiteral("Толщина намотки 5,47 мм из 7,50 мм"));
     // Grade 1 enamel: the primary's 0.180 wire is 0.204 over it.
@@ -403,7 +403,7 @@ void TstFrmWinding::openDesign(int secondaries)
     Design design;
     design.Sc = 8;
     design.So = 3;
-    design.core = CoreGeometry{"Ш20", 20, 40, 10, 30};
+    design.core = EICore{"Ш20", 20, 40, 10, 30};
     for (int row = 0; row < secondaries; ++row)
         design.secondaries[row] = {12, 0.5};
     QTemporaryDir folder;

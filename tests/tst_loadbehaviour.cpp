@@ -16,10 +16,6 @@
 
 namespace {
 
-// The figures' own, beside the overloads for what may be nothing below.
-using ::Mismatch;
-using ::Near;
-
 struct Row
 {
     int row;
@@ -27,7 +23,7 @@ struct Row
     double I;
 };
 
-Design MakeDesign(CoreGeometry core, double sc, double so, std::initializer_list<Row> rows)
+Design MakeDesign(Core core, double sc, double so, std::initializer_list<Row> rows)
 {
     Design design;
     design.core = std::move(core);
@@ -70,23 +66,9 @@ struct Totals
     std::optional<double> regulation;
 };
 
-QByteArray Mismatch(const QByteArray& what, std::optional<double> actual,
-                    std::optional<double> expected)
-{
-    const auto text = [](std::optional<double> v) {
-        return v ? QByteArray::number(*v, 'g', 17) : QByteArray("nothing");
-    };
-    return what + ": got " + text(actual) + ", expected " + text(expected);
-}
-
-bool Near(std::optional<double> actual, std::optional<double> expected)
-{
-    return actual.has_value() == expected.has_value() && (!actual || Near(*actual, *expected));
-}
-
-const CoreGeometry Sh20x40{"Ш20", 20, 40, 10, 30};
-const CoreGeometry Sh25x40{"Ш25", 25, 40, 12.5, 37.5};
-const CoreGeometry Sh10x10{"Ш10", 10, 10, 5, 15};
+const EICore Sh20x40{"Ш20", 20, 40, 10, 30};
+const EICore Sh25x40{"Ш25", 25, 40, 12.5, 37.5};
+const EICore Sh10x10{"Ш10", 10, 10, 5, 15};
 
 } // namespace
 
@@ -226,7 +208,7 @@ void TstLoadBehaviour::underLoad_data()
     //   M = 0.66889152 kg, P_fe = 0.802669824 W
     //   W = 72, H = 58, D = 30 + 2·7.0034 = 44.0068: A = 0.019793768 m²
     {
-        const CoreGeometry own{"", 22, 30, 14, 36};
+        const EICore own{"", 22, 30, 14, 36};
         QTest::newRow("own core, own steel")
             << WithSettings(MakeDesign(own, 6.6, 5.04, {{0, 9, 2}}),
                             [](WindingSettings& s) {
@@ -384,7 +366,7 @@ bool Shown(std::optional<double> value)
     return !value || Shown(*value);
 }
 
-Design Everywhere(CoreGeometry core, double sc, double so, double U1, double U, double I)
+Design Everywhere(Core core, double sc, double so, double U1, double U, double I)
 {
     Design design = MakeDesign(std::move(core), sc, so, {});
     design.U1 = U1;
@@ -401,7 +383,7 @@ void TstLoadBehaviour::extremes_data()
 
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const CoreGeometry big{"", 300, 300, 300, 300};
+    const EICore big{"", 300, 300, 300, 300};
 
     for (const bool compensate : {false, true}) {
         const auto both = [compensate](Design design) {
@@ -410,7 +392,7 @@ void TstLoadBehaviour::extremes_data()
         };
         const QByteArray how = compensate ? ", compensated" : "";
         QTest::newRow("1 MV and 1000 A, smallest core" + how)
-            << both(Everywhere(CoreGeometry{"", 1, 1, 1, 1}, 0.00001, 0.00001, 1e6, 1e6, 1000))
+            << both(Everywhere(EICore{"", 1, 1, 1, 1}, 0.00001, 0.00001, 1e6, 1e6, 1000))
             << 1e14;
         QTest::newRow("1 MV and 1000 A, largest core" + how)
             << both(Everywhere(big, 1000, 1000, 1e6, 1e6, 1000)) << 1000.0;
@@ -435,8 +417,7 @@ void TstLoadBehaviour::extremes_data()
             QTest::newRow("settings beyond their ranges" + how) << design << 0.6;
         }
         QTest::newRow("core sizes below 0 or no number" + how)
-            << both(Everywhere(CoreGeometry{"", -20, nan, inf, -30, CoreType::Toroid, nan, inf, -1},
-                               8, 3, 220, 12, 1.01))
+            << both(Everywhere(Toroid(nan, inf, -1), 8, 3, 220, 12, 1.01))
             << 0.6;
     }
 }
@@ -550,7 +531,7 @@ void TstLoadBehaviour::fitSearchIsTheLightestThatFits()
         double bestVolume = 0;
         for (const Plate& plate : Plates()) {
             for (int b = int(plate.a); b <= 2 * plate.a; ++b) {
-                const CoreGeometry core = PlateCore(plate, b);
+                const EICore core = PlateCore(plate, b);
                 Design candidate = design;
                 candidate.core = core;
                 candidate.Sc = plate.a * b / 100;

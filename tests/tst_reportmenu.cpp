@@ -200,7 +200,7 @@ void TstReportMenu::printReportIsOneJob()
 
     const QString written = m_folder->filePath(QStringLiteral("written.pdf"));
     // The same design and name as the program itself writes them.
-    const ReportSource source{m_window->design(), QStringLiteral("threewindings.vitkoved"),
+    const ReportSource source{m_window->design().value(), QStringLiteral("threewindings.vitkoved"),
                               QDate::currentDate()};
     QCOMPARE(WriteReportPdf(written, source), QString());
     const QString missing = missingFrom(pdfpages::text(written, &error), SampleReport);

@@ -148,8 +148,8 @@ void TstSheetLoad::steelChangesTheIronAtOnce()
     QCOMPARE(line("lblIron"), QStringLiteral("Сталь 0,70 кг, потери в стали 0,84 Вт"));
     QCOMPARE(colourOf("lblHeat"), QColor(0, 0, 255));
     // The main window keeps it with the design.
-    QCOMPARE(QString::fromStdString(m_window->design().winding.steel), QString());
-    QCOMPARE(m_window->design().winding.steelLoss, 1.2);
+    QCOMPARE(QString::fromStdString(m_window->design().value().winding.steel), QString());
+    QCOMPARE(m_window->design().value().winding.steelLoss, 1.2);
 }
 
 void TstSheetLoad::airAroundAboveTheDesign()
@@ -167,8 +167,8 @@ void TstSheetLoad::airAroundAboveTheDesign()
     // The design's 50 °C raised to 70 °C: within it again, blue.
     typeSetting("spnTemperature", "70");
     QCOMPARE(colourOf("lblHeat"), QColor(0, 0, 255));
-    QCOMPARE(m_window->design().winding.ambient, 40.0);
-    QCOMPARE(m_window->design().winding.cooling, 20.0);
+    QCOMPARE(m_window->design().value().winding.ambient, 40.0);
+    QCOMPARE(m_window->design().value().winding.cooling, 20.0);
 }
 
 void TstSheetLoad::compensationWindsTheTurnsForTheLoad()
@@ -185,7 +185,7 @@ void TstSheetLoad::compensationWindsTheTurnsForTheLoad()
     QCOMPARE(cells(2, {Turns, OffLoad, OnLoad}), (QStringList{"27", "6,75", "6,37"}));
     QCOMPARE(cells(3, {Turns, OffLoad, OnLoad}), (QStringList{"102", "25,50", "24,02"}));
     QCOMPARE(line("lblFill"), QStringLiteral("Заполнение окна медью с изоляцией 62,5 %"));
-    QVERIFY(m_window->design().winding.compensate);
+    QVERIFY(m_window->design().value().winding.compensate);
     // The main window's turns stay those of the voltage off load.
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"));
     QCOMPARE(m_window->findChild<QListWidget*>("lstW2")->item(0)->text(), QStringLiteral("52,50"));

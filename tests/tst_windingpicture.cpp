@@ -12,7 +12,7 @@
 
 namespace {
 
-Design MakeDesign(CoreGeometry core, double U, double I)
+Design MakeDesign(Core core, double U, double I)
 {
     Design design;
     design.core = core;
@@ -70,7 +70,7 @@ void TstWindingPicture::proportions_data()
     QTest::addColumn<QSizeF>("size"); // mm
 
     // E-I: a/2 + c + a/2 by a/2 + h + a/2, the windings within the window.
-    QTest::newRow("E-I") << MakeDesign(CoreGeometry{"Ш20", 20, 40, 10, 30}, 12, 1.01)
+    QTest::newRow("E-I") << MakeDesign(EICore{"Ш20", 20, 40, 10, 30}, 12, 1.01)
                          << QSizeF(30, 50);
     // U: a + c + a by a + h + a.
     QTest::newRow("U") << MakeDesign(UCore(16, 32, 25, 50), 12, 1.01) << QSizeF(57, 82);
@@ -99,7 +99,7 @@ void TstWindingPicture::overflowInRed_data()
     QTest::addColumn<QList<QPointF>>("plain"); // the same, not red
 
     // 12 V × 1.01 A fits every core below: no red anywhere.
-    QTest::newRow("E-I that fits") << MakeDesign(CoreGeometry{"Ш20", 20, 40, 10, 30}, 12, 1.01)
+    QTest::newRow("E-I that fits") << MakeDesign(EICore{"Ш20", 20, 40, 10, 30}, 12, 1.01)
                                    << QList<QPointF>{} << QList<QPointF>{};
     QTest::newRow("U that fits") << MakeDesign(UCore(16, 32, 25, 50), 12, 1.01) << QList<QPointF>{}
                                  << QList<QPointF>{};
@@ -108,7 +108,7 @@ void TstWindingPicture::overflowInRed_data()
     // 12 V × 8 A build 31.19 mm on Ш20's 8.5: the room ends 10 + 1 + 8.5 mm
     // from the left; the primary by the leg is as it is.
     QTest::newRow("E-I overflowing")
-        << MakeDesign(CoreGeometry{"Ш20", 20, 40, 10, 30}, 12, 8)
+        << MakeDesign(EICore{"Ш20", 20, 40, 10, 30}, 12, 8)
         << QList<QPointF>{{25, 25}, {40, 25}} << QList<QPointF>{{12, 25}, {5, 25}};
     // On ПЛ16×32×12×40 each coil builds 17.18 mm against its 4.75: each
     // coil's red begins 1 + 4.75 mm from its leg (at 21.75 and 22.25 mm), so

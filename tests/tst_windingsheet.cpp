@@ -1,4 +1,5 @@
 #include "windingsheet.h"
+#include "workedfigures.h"
 
 #include <QTest>
 #include <climits>
@@ -17,7 +18,7 @@ struct Row
     double I;
 };
 
-Design MakeDesign(std::optional<CoreGeometry> core, std::optional<double> sc,
+Design MakeDesign(std::optional<Core> core, std::optional<double> sc,
                   std::optional<double> so, std::initializer_list<Row> rows)
 {
     Design design;
@@ -46,7 +47,7 @@ struct Totals
     double shortfall;
 };
 
-WindingSheet Expect(CoreGeometry core, bool estimated, std::initializer_list<SheetWinding> windings,
+WindingSheet Expect(Core core, bool estimated, std::initializer_list<SheetWinding> windings,
                     const Totals& totals)
 {
     WindingSheet sheet;
@@ -65,7 +66,7 @@ WindingSheet Expect(CoreGeometry core, bool estimated, std::initializer_list<She
 }
 
 // An empty sheet still names the core it would use.
-WindingSheet ExpectEmpty(CoreGeometry core, bool estimated)
+WindingSheet ExpectEmpty(Core core, bool estimated)
 {
     WindingSheet sheet;
     sheet.core = std::move(core);
@@ -73,26 +74,9 @@ WindingSheet ExpectEmpty(CoreGeometry core, bool estimated)
     return sheet;
 }
 
-// The expected figures are worked out with 16 digits; the program's own
-// rounding over a few dozen operations stays far below 1e-12 of a value, and
-// below 1e-15 where a difference of two nearly equal sizes loses digits. A
-// constant off in its sixth digit, or the full π instead of 3.14159265
-// (1.1e-9 on every cross-section), lands well outside. A 0 is exact.
-constexpr double Tolerance = 1e-12;
-constexpr double Cancellation = 1e-15;
-
-bool Near(double actual, double expected)
-{
-    if (expected == 0)
-        return actual == 0;
-    return std::abs(actual - expected) <= Tolerance * std::abs(expected) + Cancellation;
-}
-
-QByteArray Mismatch(const QByteArray& what, double actual, double expected)
-{
-    return what + ": got " + QByteArray::number(actual, 'g', 17) + ", expected " +
-           QByteArray::number(expected, 'g', 17);
-}
+// The expected figures are held Near the ones worked out by hand: a constant
+// off in its sixth digit, or the full π instead of 3.14159265 (1.1e-9 on
+// every cross-section), lands well outside.
 
 QByteArray Value(const QByteArray& what, double value)
 {
@@ -125,16 +109,9 @@ const std::pair<const char*, double WindingSheet::*> SheetFigures[] = {
     {"loss", &WindingSheet::loss},   {"shortfall", &WindingSheet::shortfall},
 };
 
-const std::pair<const char*, double CoreGeometry::*> CoreSizes[] = {
-    {"a", &CoreGeometry::a},
-    {"b", &CoreGeometry::b},
-    {"c", &CoreGeometry::c},
-    {"h", &CoreGeometry::h},
-};
-
-const CoreGeometry Sh20x40{"Ш20", 20, 40, 10, 30};
-const CoreGeometry Sh40x80{"Ш40", 40, 80, 20, 60};
-const CoreGeometry Sh64x64{"Ш64", 64, 64, 32, 96};
+const EICore Sh20x40{"Ш20", 20, 40, 10, 30};
+const EICore Sh40x80{"Ш40", 40, 80, 20, 60};
+const EICore Sh64x64{"Ш64", 64, 64, 32, 96};
 
 } // namespace
 
@@ -354,7 +331,7 @@ void TstWindingSheet::sheet_data()
 
     {
         // 35·1.2/2.8 is 15, which doubles make 15.000000000000002.
-        const CoreGeometry core{"Ш14", 14, 20, 7, 21};
+        const EICore core{"Ш14", 14, 20, 7, 21};
         QTest::newRow("turns whole but for noise")
             << MakeDesign(core, 2.8, 1.47, {{0, 1.2, 1}}) << 0.0
             << Expect(core, false,
@@ -367,7 +344,7 @@ void TstWindingSheet::sheet_data()
     {
         // h − 2 = 24.31 = 25·0.9724: 25 turns a layer exactly (24.999999999999996 in
         // doubles); N = 35·12/8.4 = 50, m = 2.
-        const CoreGeometry core{"", 20, 42, 10, 26.31};
+        const EICore core{"", 20, 42, 10, 26.31};
         QTest::newRow("layer full but for noise")
             << MakeDesign(core, 8.4, 2.631, {{0, 12, 1.01}}) << 0.0
             << Expect(core, false,
@@ -385,7 +362,7 @@ void TstWindingSheet::sheet_data()
         // Secondary 1 V × 0.1 A: N = 35, nl = ⌊3/0.3113⌋ = 9, m = 4.
         // fill = 100·(7040·3·π·2.355²/4 + 35·π·0.283²/4)/(10·5).
         // build 1.6452 is within 8.5 mm; the sheet fails on the height alone.
-        const CoreGeometry core{"", 10, 10, 10, 5};
+        const EICore core{"", 10, 10, 10, 5};
         QTest::newRow("primary too thick for the height")
             << MakeDesign(core, 1, 0.5, {{0, 1, 0.1}}) << 25.0
             << Expect(core, false,
@@ -404,7 +381,7 @@ void TstWindingSheet::sheet_data()
     // nl = 59, m = 2. 12 V × 2 A: N = ⌈46.7⌉ = 47, 1 × 1.120 (1.217), nl = 43, m = 2.
     QTest::newRow("estimated core")
         << MakeDesign(std::nullopt, 9, 12, {{0, 24, 1}, {1, 12, 2}}) << 0.5
-        << Expect({"", 30, 30, 20, 60}, true,
+        << Expect(EICore{"", 30, 30, 20, 60}, true,
                   {{PrimaryWinding, 220, 0.5, 783, 0.5046265046923419, 1, 0.56, 0.63, 0.24630086376,
                     true, 83, 10, 6.93, 148.0544223645, 115.9266127114035, 253.8346128595122,
                     9.071573411016828, 4.535786705508414, 2.267893352754207},
@@ -419,7 +396,7 @@ void TstWindingSheet::sheet_data()
     // no space, and the insulation alone is the shortfall; a = b = 10·√8.
     QTest::newRow("estimated core with no window")
         << MakeDesign(std::nullopt, 8, std::nullopt, {{0, 12, 1.01}}) << 0.0
-        << Expect({"", 28.2842712474619, 28.2842712474619, 0, 0}, true,
+        << Expect(EICore{"", 28.2842712474619, 28.2842712474619, 0, 0}, true,
                   {{0, 12, 1.01, 53, 0.717209018808869, 1, 0.8, 0.884, 0.502654824, false, 0, 0, 0,
                     0, 0, 0, 0, 0, 0}},
                   {0.2, 0, 0, 0, 0, false, 0.2});
@@ -428,8 +405,8 @@ void TstWindingSheet::sheet_data()
         // 40 V × 1.01 A: N = 35·40/8 = 175, m = ⌈175/28⌉ = 7, t = 7·0.9724 = 6.8068;
         // build 7.0068 against c − 1.5. At c = 8.5068 they are equal (in doubles the
         // build comes out 9e-16 larger); at 8.5067 it is 0.0001 mm short.
-        const CoreGeometry full{"", 20, 40, 8.5068, 30};
-        const CoreGeometry over{"", 20, 40, 8.5067, 30};
+        const EICore full{"", 20, 40, 8.5068, 30};
+        const EICore over{"", 20, 40, 8.5067, 30};
         const SheetWinding winding[] = {{0, 40, 1.01, 175, 0.717209018808869, 1, 0.8, 0.884,
                                          0.502654824, true, 28, 7, 6.8068, 147.66737815002,
                                          25.8417911762535, 115.4766638503902, 0.9908733906722726,
@@ -452,18 +429,18 @@ void TstWindingSheet::sheet_data()
     // holds: the count stops at its largest, the copper is the real one.
     QTest::newRow("strands beyond an int")
         << WithU1(MakeDesign(std::nullopt, 1000, 1000, {}), 0.0001) << 1e11
-        << Expect({"", 316.2277660168379, 316.2277660168379, 182.5741858350554, 547.7225575051661},
+        << Expect(EICore{"", 316.2277660168379, 316.2277660168379, 182.5741858350554, 547.7225575051661},
                   true,
                   {{PrimaryWinding, 0.0001, 1e11, 1, 225675.8335480386, INT_MAX, 2.5, 2.618,
                     40000000001.88335, false, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
                   {0.2, 181.0741858350554, 43865113.60206533, 0, 0, false, 0});
 
     QTest::newRow("no Sc") << MakeDesign(std::nullopt, std::nullopt, 3, {{0, 12, 1.01}}) << 0.3
-                           << ExpectEmpty({"", 0, 0, 10, 30}, true);
+                           << ExpectEmpty(EICore{"", 0, 0, 10, 30}, true);
     QTest::newRow("Sc of 0") << MakeDesign(Sh20x40, 0, 3, {{0, 12, 1.01}}) << 0.3
                              << ExpectEmpty(Sh20x40, false);
     QTest::newRow("Sc below 0") << MakeDesign(std::nullopt, -8, 3, {{0, 12, 1.01}}) << 0.3
-                                << ExpectEmpty({"", 0, 0, 10, 30}, true);
+                                << ExpectEmpty(EICore{"", 0, 0, 10, 30}, true);
     QTest::newRow("nothing in use")
         << MakeDesign(Sh20x40, 8, 3, {{0, 12, 0}, {1, 0, 1}}) << 0.0 << ExpectEmpty(Sh20x40, false);
     QTest::newRow("negative entries skipped")
@@ -479,10 +456,8 @@ void TstWindingSheet::sheet()
 
     const WindingSheet sheet = BuildWindingSheet(design, I1);
 
-    QCOMPARE(QString::fromStdString(sheet.core.plate), QString::fromStdString(expected.core.plate));
-    for (const auto& [name, size] : CoreSizes)
-        QVERIFY2(Near(sheet.core.*size, expected.core.*size),
-                 Mismatch(QByteArray("core ") + name, sheet.core.*size, expected.core.*size));
+    const QByteArray core = CoreMismatch(sheet.core, expected.core);
+    QVERIFY2(core.isEmpty(), core.constData());
     QCOMPARE(sheet.estimated, expected.estimated);
     QCOMPARE(sheet.count, expected.count);
 
@@ -514,7 +489,7 @@ bool Shown(double value)
     return std::isfinite(value) && !std::signbit(value);
 }
 
-Design Everywhere(std::optional<CoreGeometry> core, double sc, double so, double U, double I)
+Design Everywhere(std::optional<Core> core, double sc, double so, double U, double I)
 {
     Design design = MakeDesign(std::move(core), sc, so, {});
     design.secondaries.fill({U, I});
@@ -546,13 +521,13 @@ void TstWindingSheet::extremes_data()
         << WithU1(Everywhere(std::nullopt, 1000, 1000, 1e6, 1000), 1e6) << 1000.0 << 11 << false;
     // 35·1e-9/900 = 3.9e-11 is within the turns' noise guard: no turns at all.
     QTest::newRow("thinnest of everything")
-        << WithU1(Everywhere(CoreGeometry{"", 300, 300, 300, 300}, 900, 900, 1e-9, 1e-9), 0.0001)
+        << WithU1(Everywhere(EICore{"", 300, 300, 300, 300}, 900, 900, 1e-9, 1e-9), 0.0001)
         << 1e-9 << 11 << true;
-    QTest::newRow("core of 1 mm") << MakeDesign(CoreGeometry{"", 1, 1, 1, 1}, 0.01, 0.01,
+    QTest::newRow("core of 1 mm") << MakeDesign(EICore{"", 1, 1, 1, 1}, 0.01, 0.01,
                                                 {{0, 12, 1}})
                                   << 0.1 << 2 << false;
     {
-        Design design = Everywhere(CoreGeometry{"", 300, 300, 300, 300}, 900, 900, 250, 1);
+        Design design = Everywhere(EICore{"", 300, 300, 300, 300}, 900, 900, 250, 1);
         design.winding = {EnamelGrade::Grade2, 0, 0, 0, 1.0, 20};
         QTest::newRow("core of 300 mm, settings at their least") << design << 12.0 << 11 << true;
     }
@@ -578,7 +553,7 @@ void TstWindingSheet::extremes_data()
     QTest::newRow("Sc and So beyond a double")
         << MakeDesign(std::nullopt, inf, nan, {{0, 12, 1.01}}) << 0.3 << 0 << false;
     QTest::newRow("core sizes below 0 or no number")
-        << MakeDesign(CoreGeometry{"", -20, nan, inf, -30}, 8, 3, {{0, 12, 1.01}}) << 0.3 << 2
+        << MakeDesign(EICore{"", -20, nan, inf, -30}, 8, 3, {{0, 12, 1.01}}) << 0.3 << 2
         << false;
 }
 
@@ -597,8 +572,8 @@ void TstWindingSheet::extremes()
     QCOMPARE(sheet.fits, fits);
     // A core of one's own is shown as it was entered; a guessed one is the sheet's.
     if (sheet.estimated)
-        for (const auto& [name, size] : CoreSizes)
-            QVERIFY2(Shown(sheet.core.*size), Value(QByteArray("core ") + name, sheet.core.*size));
+        for (const auto& [name, size] : SizesOf(sheet.core))
+            QVERIFY2(Shown(size), Value("core " + name, size));
     for (const auto& [name, figure] : SheetFigures)
         QVERIFY2(Shown(sheet.*figure), Value(name, sheet.*figure));
     // The picture draws the bobbin and clearances from what the sheet used.

@@ -6,9 +6,14 @@
 
 #include "coregeometry.h"
 #include "design.h"
+#include "designconstants.h"
+#include "overloaded.h"
 
 #include <QByteArray>
+#include <QList>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 // Worked out with 16 digits; the program's own rounding over a few dozen
 // operations stays far below 1e-12 of a value, and below 1e-15 where a
@@ -26,28 +31,82 @@ inline QByteArray Mismatch(const QByteArray& what, double actual, double expecte
            QByteArray::number(expected, 'g', 17);
 }
 
-inline CoreGeometry UCore(double a, double b, double c, double h)
+// The same for a figure that may be nothing: both nothing, or both Near.
+inline bool Near(std::optional<double> actual, std::optional<double> expected)
 {
-    CoreGeometry core{"", a, b, c, h};
-    core.type = CoreType::U;
-    return core;
+    return actual.has_value() == expected.has_value() && (!actual || Near(*actual, *expected));
 }
 
-inline CoreGeometry Toroid(double outer, double inner, double height)
+inline QByteArray Mismatch(const QByteArray& what, std::optional<double> actual,
+                           std::optional<double> expected)
 {
-    CoreGeometry core;
-    core.type = CoreType::Toroid;
-    core.outer = outer;
-    core.inner = inner;
-    core.height = height;
-    return core;
+    const auto text = [](std::optional<double> v) {
+        return v ? QByteArray::number(*v, 'g', 17) : QByteArray("nothing");
+    };
+    return what + ": got " + text(actual) + ", expected " + text(expected);
+}
+
+inline RingCore Toroid(double outer, double inner, double height)
+{
+    return {outer, inner, height};
+}
+
+// The sizes of a core by name, whatever its kind, to be held one by one.
+inline QList<std::pair<QByteArray, double>> SizesOf(const Core& core)
+{
+    return std::visit(
+        Overloaded{
+            [](const EICore& ei) {
+                return QList<std::pair<QByteArray, double>>{
+                    {"a", ei.a}, {"b", ei.b}, {"c", ei.c}, {"h", ei.h}};
+            },
+            [](const UCore& u) {
+                return QList<std::pair<QByteArray, double>>{
+                    {"a", u.a}, {"b", u.b}, {"c", u.c}, {"h", u.h}};
+            },
+            [](const RingCore& ring) {
+                return QList<std::pair<QByteArray, double>>{
+                    {"outer", ring.outer}, {"inner", ring.inner}, {"height", ring.height}};
+            },
+        },
+        core);
+}
+
+// The plate of an E-I core; empty for every other.
+inline std::string PlateOf(const Core& core)
+{
+    const auto* ei = std::get_if<EICore>(&core);
+    return ei ? ei->plate : std::string();
+}
+
+// Where two cores differ, named; empty when they are of one kind and plate
+// and every size is Near.
+inline QByteArray CoreMismatch(const Core& actual, const Core& expected)
+{
+    if (actual.index() != expected.index())
+        return "the core is of kind " + QByteArray::number(qsizetype(actual.index())) +
+               ", expected " + QByteArray::number(qsizetype(expected.index()));
+    if (PlateOf(actual) != PlateOf(expected))
+        return "the plate is " + QByteArray::fromStdString(PlateOf(actual)) + ", expected " +
+               QByteArray::fromStdString(PlateOf(expected));
+    const auto got = SizesOf(actual);
+    const auto want = SizesOf(expected);
+    for (qsizetype i = 0; i < got.size(); ++i)
+        if (!Near(got[i].second, want[i].second))
+            return Mismatch("core " + got[i].first, got[i].second, want[i].second);
+    return {};
+}
+// Σ U·I of the secondaries, W.
+inline double LoadSum(const Design& design)
+{
+    double sum = 0;
+    for (const SecondaryWinding& winding : design.secondaries)
+        sum += winding.U * winding.I;
+    return sum;
 }
 
 // 1.15·Σ U·I / U1.
 inline double PrimaryCurrent(const Design& design)
 {
-    double sum = 0;
-    for (const SecondaryWinding& winding : design.secondaries)
-        sum += winding.U * winding.I;
-    return sum * 1.15 / design.U1;
+    return LoadSum(design) * 1.15 / design.U1;
 }

@@ -298,10 +298,6 @@
         <translation>File: %1</translation>
     </message>
     <message>
-        <source>Условия расчета: частота сети 50 Гц, индукция в сердечнике %1 Тл, плотность тока %2 А/кв.мм, нагрев обмоток не более 50 °C</source>
-        <translation>Design conditions: mains frequency 50 Hz, flux density in the core %1 T, current density %2 A/mm², winding temperature at most 50 °C</translation>
-    </message>
-    <message>
         <source>Отчет «%1» не записан: %2.</source>
         <translation>The report “%1” was not written: %2.</translation>
     </message>
@@ -334,10 +330,6 @@
         <translation>of one&apos;s own</translation>
     </message>
     <message>
-        <source>Сталь сердечника: %1, потери %2 Вт/кг при %3 Тл и 50 Гц; заполнение сталью %4; воздух вокруг %5 °C; теплоотдача %6 Вт/(м²·К)</source>
-        <translation>Core steel: %1, loss %2 W/kg at %3 T and 50 Hz; stacking factor %4; surrounding air %5 °C; heat transfer %6 W/(m²·K)</translation>
-    </message>
-    <message>
         <source>Вторичные обмотки намотаны с витками для их напряжения под нагрузкой.</source>
         <translation>The secondaries are wound with the turns for their voltage under load.</translation>
     </message>
@@ -345,29 +337,17 @@
         <source>Вторичные обмотки намотаны с витками для их напряжения без нагрузки.</source>
         <translation>The secondaries are wound with the turns for their voltage off load.</translation>
     </message>
+    <message>
+        <source>Сталь сердечника: %1, потери %2 Вт/кг при %3 Тл и %4 Гц; заполнение сталью %5; воздух вокруг %6 °C; теплоотдача %7 Вт/(м²·К)</source>
+        <translation>Core steel: %1, loss %2 W/kg at %3 T and %4 Hz; stacking factor %5; surrounding air %6 °C; heat transfer %7 W/(m²·K)</translation>
+    </message>
+    <message>
+        <source>Условия расчета: частота сети %1 Гц, индукция в сердечнике %2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 °C</source>
+        <translation>Design conditions: mains frequency %1 Hz, flux density in the core %2 T, current density %3 A/mm², winding temperature at most %4 °C</translation>
+    </message>
 </context>
 <context>
     <name>FrmAbout</name>
-    <message>
-        <source>- частота = 50 Гц;
-- форма тока = синус;
-- магнитная индукция
-сердечника (магнитопро-
-вода) =1.5 Тл;
-- средняя плотность тока в
-обмотках = 2.5 А/кв.мм;
-- max температура обмоток
-= 50 &apos;C</source>
-        <translation>- frequency = 50 Hz;
-- current waveform = sine;
-- flux density in the
-core (magnetic
-circuit) = 1.5 T;
-- mean current density in
-the windings = 2.5 A/mm²;
-- max winding temperature
-= 50 &apos;C</translation>
-    </message>
     <message>
         <source>Программа для упрощенного расчета сетевых трансформаторов в
 радиолюбительской практике</source>
@@ -417,6 +397,26 @@ mains transformers for radio amateurs</translation>
     <message>
         <source>Лицензия: GNU GPL версии 3 или более поздней</source>
         <translation>Licence: GNU GPL version 3 or later</translation>
+    </message>
+    <message>
+        <source>- частота = %1 Гц;
+- форма тока = синус;
+- магнитная индукция
+сердечника (магнитопро-
+вода) =%2 Тл;
+- средняя плотность тока в
+обмотках = %3 А/кв.мм;
+- max температура обмоток
+= %4 &apos;C</source>
+        <translation>- frequency = %1 Hz;
+- current waveform = sine;
+- flux density in the
+core (magnetic
+circuit) = %2 T;
+- mean current density in
+the windings = %3 A/mm²;
+- max winding temperature
+= %4 &apos;C</translation>
     </message>
 </context>
 <context>
@@ -733,6 +733,14 @@ mains transformers for radio amateurs</translation>
         <source>Сохранить этот расчет перед тем, как начать новый?</source>
         <translation>Save this design before a new one is started?</translation>
     </message>
+    <message>
+        <source>Строка %1 напряжений не читается как число: «%2»</source>
+        <translation>Row %1 of the voltages does not read as a number: “%2”</translation>
+    </message>
+    <message>
+        <source>Строка %1 токов не читается как число: «%2»</source>
+        <translation>Row %1 of the currents does not read as a number: “%2”</translation>
+    </message>
 </context>
 <context>
     <name>FrmCore</name>
@@ -861,10 +869,6 @@ mains transformers for radio amateurs</translation>
         <translation>No lamination of the catalogue will do: enter sizes of your own.</translation>
     </message>
     <message>
-        <source>Sc или So этого сердечника меньше 0,005 кв. см: с двумя знаками после запятой оно записалось бы как ноль. Увеличьте размеры.</source>
-        <translation>The Sc or So of this core is below 0.005 sq. cm: with two decimals it would be written as zero. Make the sizes larger.</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A plate in the list: %1 its Russian name (Ш20), %2 its E-I name (EI60).</extracomment>
         <translation>%2 (%1)</translation>
@@ -976,6 +980,10 @@ mains transformers for radio amateurs</translation>
     <message>
         <source>Внутренний диаметр тороида d должен быть меньше наружного D.</source>
         <translation>The toroid&apos;s inner diameter d must be less than its outer diameter D.</translation>
+    </message>
+    <message>
+        <source>Sc или So этого сердечника меньше %1 кв. см: с двумя знаками после запятой оно записалось бы как ноль. Увеличьте размеры.</source>
+        <translation>The Sc or So of this core is below %1 sq. cm: with two decimals it would be written as zero. Make the sizes larger.</translation>
     </message>
 </context>
 <context>
@@ -1117,107 +1125,7 @@ mains transformers for radio amateurs</translation>
     </message>
 </context>
 <context>
-    <name>SheetSummary</name>
-    <message>
-        <source>Размеры сердечника оценены по Sc и So: a = b = %1 мм, c = %2 мм, h = %3 мм</source>
-        <translation>Core sizes estimated from Sc and So: a = b = %1 mm, c = %2 mm, h = %3 mm</translation>
-    </message>
-    <message>
-        <source>Сердечник %1×%2</source>
-        <translation>Core %1×%2</translation>
-    </message>
-    <message>
-        <source>Сердечник: a = %1 мм, b = %2 мм, c = %3 мм, h = %4 мм</source>
-        <translation>Core: a = %1 mm, b = %2 mm, c = %3 mm, h = %4 mm</translation>
-    </message>
-    <message>
-        <source>Задайте напряжения, токи и сердечник</source>
-        <translation>Enter the voltages, the currents and the core</translation>
-    </message>
-    <message>
-        <source>Толщина намотки %1 мм из %2 мм</source>
-        <translation>Winding build %1 mm of %2 mm</translation>
-    </message>
-    <message>
-        <source>Заполнение окна медью с изоляцией %1 %</source>
-        <translation>Window fill with enamelled copper %1 %</translation>
-    </message>
-    <message>
-        <source>Масса меди %1 г, с запасом 10 % — %2 г</source>
-        <translation>Copper mass %1 g, with a 10 % reserve %2 g</translation>
-    </message>
-    <message>
-        <source>Потери в меди %1 Вт</source>
-        <translation>Copper loss %1 W</translation>
-    </message>
-    <message>
-        <source>Обмотки умещаются в окне</source>
-        <translation>The windings fit the window</translation>
-    </message>
-    <message>
-        <source>Обмотки не умещаются: провод обмотки «%1» не ложится по высоте окна</source>
-        <translation>The windings do not fit: the wire of the winding “%1” does not fit the window height</translation>
-    </message>
-    <message>
-        <source>Обмотки не умещаются: не хватает %1 мм</source>
-        <translation>The windings do not fit: %1 mm short</translation>
-    </message>
-    <message>
-        <source>Сердечник ПЛ %1×%2×%3×%4 мм</source>
-        <extracomment>A U tape core: a×b×c×h in mm.</extracomment>
-        <translation>U core (ПЛ) %1×%2×%3×%4 mm</translation>
-    </message>
-    <message>
-        <source>Тороидальный сердечник %1×%2×%3 мм</source>
-        <extracomment>A toroid: its outer diameter × inner diameter × height, mm.</extracomment>
-        <translation>Toroidal core %1×%2×%3 mm</translation>
-    </message>
-    <message>
-        <source>Обмотки не умещаются: обмотке «%1» не хватает отверстия сердечника</source>
-        <translation>The windings do not fit: the core&apos;s hole closes before the winding “%1” is laid</translation>
-    </message>
-    <message>
-        <source>Сталь %1 кг, потери в стали %2 Вт</source>
-        <translation>Steel %1 kg, iron loss %2 W</translation>
-    </message>
-    <message>
-        <source>КПД %1 %</source>
-        <translation>Efficiency %1 %</translation>
-    </message>
-    <message>
-        <source>Перегрев около %1 °C: обмотки до %2 °C при %3 °C вокруг</source>
-        <translation>Temperature rise about %1 °C: windings up to %2 °C with %3 °C around</translation>
-    </message>
-    <message>
-        <source> — выше расчетных %1 °C</source>
-        <translation> — above the design %1 °C</translation>
-    </message>
-    <message>
-        <source>Падение напряжения от холостого хода до полной нагрузки до %1 %</source>
-        <translation>Voltage drop from no load to full load up to %1 %</translation>
-    </message>
-    <message>
-        <source>Под полной нагрузкой напряжение вторичных обмоток падает до нуля</source>
-        <translation>At full load the secondaries&apos; voltage drops to nothing</translation>
-    </message>
-</context>
-<context>
-    <name>WindingPicture</name>
-    <message>
-        <source>Окно сердечника с обмотками в разрезе</source>
-        <translation>Cross-section of the core window with the windings</translation>
-    </message>
-    <message>
-        <source>Окно сердечника в разрезе, в масштабе: каркас, обмотки и свободное место; то, что не умещается, показано красным</source>
-        <translation>The core window in cross-section, to scale: the bobbin, the windings and the free room; what does not fit is shown in red</translation>
-    </message>
-    <message>
-        <source>отверстие Ø %1 мм</source>
-        <translation>hole Ø %1 mm</translation>
-    </message>
-</context>
-<context>
-    <name>WindingTableModel</name>
+    <name>SheetTexts</name>
     <message>
         <source>Обмотка</source>
         <translation>Winding</translation>
@@ -1279,14 +1187,6 @@ mains transformers for radio amateurs</translation>
         <translation>P, W</translation>
     </message>
     <message>
-        <source>Первичная</source>
-        <translation>Primary</translation>
-    </message>
-    <message>
-        <source>Вторичная %1</source>
-        <translation>Secondary %1</translation>
-    </message>
-    <message>
         <source>U без нагрузки, В</source>
         <translation>U off load, V</translation>
     </message>
@@ -1297,6 +1197,111 @@ mains transformers for radio amateurs</translation>
     <message>
         <source>Витков для U под нагрузкой</source>
         <translation>Turns for U under load</translation>
+    </message>
+    <message>
+        <source>Размеры сердечника оценены по Sc и So: a = b = %1 мм, c = %2 мм, h = %3 мм</source>
+        <translation>Core sizes estimated from Sc and So: a = b = %1 mm, c = %2 mm, h = %3 mm</translation>
+    </message>
+    <message>
+        <source>Сердечник %1×%2</source>
+        <translation>Core %1×%2</translation>
+    </message>
+    <message>
+        <source>Сердечник: a = %1 мм, b = %2 мм, c = %3 мм, h = %4 мм</source>
+        <translation>Core: a = %1 mm, b = %2 mm, c = %3 mm, h = %4 mm</translation>
+    </message>
+    <message>
+        <source>Сердечник ПЛ %1×%2×%3×%4 мм</source>
+        <extracomment>A U tape core: a×b×c×h in mm.</extracomment>
+        <translation>U core (ПЛ) %1×%2×%3×%4 mm</translation>
+    </message>
+    <message>
+        <source>Тороидальный сердечник %1×%2×%3 мм</source>
+        <extracomment>A toroid: its outer diameter × inner diameter × height, mm.</extracomment>
+        <translation>Toroidal core %1×%2×%3 mm</translation>
+    </message>
+    <message>
+        <source>Обмотки умещаются в окне</source>
+        <translation>The windings fit the window</translation>
+    </message>
+    <message>
+        <source>Обмотки не умещаются: обмотке «%1» не хватает отверстия сердечника</source>
+        <translation>The windings do not fit: the core&apos;s hole closes before the winding “%1” is laid</translation>
+    </message>
+    <message>
+        <source>Обмотки не умещаются: провод обмотки «%1» не ложится по высоте окна</source>
+        <translation>The windings do not fit: the wire of the winding “%1” does not fit the window height</translation>
+    </message>
+    <message>
+        <source>Обмотки не умещаются: не хватает %1 мм</source>
+        <translation>The windings do not fit: %1 mm short</translation>
+    </message>
+    <message>
+        <source>Сталь %1 кг, потери в стали %2 Вт</source>
+        <translation>Steel %1 kg, iron loss %2 W</translation>
+    </message>
+    <message>
+        <source>КПД %1 %</source>
+        <translation>Efficiency %1 %</translation>
+    </message>
+    <message>
+        <source>Перегрев около %1 °C: обмотки до %2 °C при %3 °C вокруг</source>
+        <translation>Temperature rise about %1 °C: windings up to %2 °C with %3 °C around</translation>
+    </message>
+    <message>
+        <source> — выше расчетных %1 °C</source>
+        <translation> — above the design %1 °C</translation>
+    </message>
+    <message>
+        <source>Падение напряжения от холостого хода до полной нагрузки до %1 %</source>
+        <translation>Voltage drop from no load to full load up to %1 %</translation>
+    </message>
+    <message>
+        <source>Под полной нагрузкой напряжение вторичных обмоток падает до нуля</source>
+        <translation>At full load the secondaries&apos; voltage drops to nothing</translation>
+    </message>
+    <message>
+        <source>Вторичная %1</source>
+        <translation>Secondary %1</translation>
+    </message>
+    <message>
+        <source>Первичная</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>Задайте напряжения, токи и сердечник</source>
+        <translation>Enter the voltages, the currents and the core</translation>
+    </message>
+    <message>
+        <source>Толщина намотки %1 мм из %2 мм</source>
+        <translation>Winding build %1 mm of %2 mm</translation>
+    </message>
+    <message>
+        <source>Заполнение окна медью с изоляцией %1 %</source>
+        <translation>Window fill with enamelled copper %1 %</translation>
+    </message>
+    <message>
+        <source>Масса меди %1 г, с запасом %2 % — %3 г</source>
+        <translation>Copper mass %1 g, with a %2 % reserve %3 g</translation>
+    </message>
+    <message>
+        <source>Потери в меди %1 Вт</source>
+        <translation>Copper loss %1 W</translation>
+    </message>
+</context>
+<context>
+    <name>WindingPicture</name>
+    <message>
+        <source>Окно сердечника с обмотками в разрезе</source>
+        <translation>Cross-section of the core window with the windings</translation>
+    </message>
+    <message>
+        <source>Окно сердечника в разрезе, в масштабе: каркас, обмотки и свободное место; то, что не умещается, показано красным</source>
+        <translation>The core window in cross-section, to scale: the bobbin, the windings and the free room; what does not fit is shown in red</translation>
+    </message>
+    <message>
+        <source>отверстие Ø %1 мм</source>
+        <translation>hole Ø %1 mm</translation>
     </message>
 </context>
 </TS>

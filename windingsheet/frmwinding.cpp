@@ -1,7 +1,8 @@
 #include "frmwinding.h"
 
+#include "coregeometry.h"
 #include "decimalseparator.h"
-#include "sheetsummary.h"
+#include "sheettexts.h"
 #include "spokenname.h"
 #include "textcolour.h"
 #include "windingpicture.h"
@@ -101,42 +102,74 @@ FrmWinding::FrmWinding(const WindingSettings& settings, QWidget* owner) : QWidge
 
 void FrmWinding::createWidgets()
 {
+    QGridLayout* settingsGrid = createSettings();
+    createTable();
+    QLayout* lines = createResultLines();
+    m_wndPicture = new WindingPicture(this);
+
+    auto* results = new QVBoxLayout;
+    results->addLayout(lines);
+    results->addWidget(m_chkCompensate);
+    results->addStretch(1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(results, 3);
+    bottom->addWidget(m_wndPicture, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(Spacing);
+    bottom->setSpacing(Spacing);
+    results->setSpacing(Spacing);
+    layout->addLayout(settingsGrid);
+    layout->addWidget(m_tblWindings, 1);
+    layout->addLayout(bottom);
+}
+
+// A control of the settings' table, and the cell it takes there when it
+// is more than the control itself.
+QWidget* FrmWinding::createSetting(std::size_t index, QLayout*& cell)
+{
+    const SettingRow& row = SettingRows[index];
+    cell = nullptr;
+    switch (row.kind) {
+    case Kind::Number: {
+        QDoubleSpinBox* spin = numberBox(*row.range, this);
+        m_numbers << spin;
+        return spin;
+    }
+    case Kind::Grade:
+        m_cmbGrade = new QComboBox(this);
+        m_cmbGrade->addItem(QString(), int(EnamelGrade::Grade1));
+        m_cmbGrade->addItem(QString(), int(EnamelGrade::Grade2));
+        return m_cmbGrade;
+    case Kind::Steel: {
+        m_cmbSteel = new QComboBox(this);
+        for (const SteelGrade& steel : SteelGrades())
+            m_cmbSteel->addItem(QString::fromLatin1(steel.name), QString::fromLatin1(steel.name));
+        m_cmbSteel->addItem(QString(), QString());
+        m_spnSteelLoss = numberBox(SteelLossRange, this);
+        m_spnSteelLoss->setObjectName("spnSteelLoss");
+        auto* both = new QHBoxLayout;
+        both->addWidget(m_cmbSteel, 1);
+        both->addWidget(m_spnSteelLoss);
+        cell = both;
+        return m_cmbSteel;
+    }
+    case Kind::Check:
+        m_chkCompensate = new QCheckBox(this);
+        return m_chkCompensate;
+    }
+    return nullptr;
+}
+
+QGridLayout* FrmWinding::createSettings()
+{
     auto* settingsGrid = new QGridLayout;
     for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
         const SettingRow& row = SettingRows[i];
-        QWidget* control = nullptr;
         QLayout* cell = nullptr;
-        switch (row.kind) {
-        case Kind::Number:
-            control = numberBox(*row.range, this);
-            m_numbers << static_cast<QDoubleSpinBox*>(control);
-            break;
-        case Kind::Grade:
-            m_cmbGrade = new QComboBox(this);
-            m_cmbGrade->addItem(QString(), int(EnamelGrade::Grade1));
-            m_cmbGrade->addItem(QString(), int(EnamelGrade::Grade2));
-            control = m_cmbGrade;
-            break;
-        case Kind::Steel: {
-            m_cmbSteel = new QComboBox(this);
-            for (const SteelGrade& steel : SteelGrades())
-                m_cmbSteel->addItem(QString::fromLatin1(steel.name),
-                                    QString::fromLatin1(steel.name));
-            m_cmbSteel->addItem(QString(), QString());
-            m_spnSteelLoss = numberBox(SteelLossRange, this);
-            m_spnSteelLoss->setObjectName("spnSteelLoss");
-            auto* both = new QHBoxLayout;
-            both->addWidget(m_cmbSteel, 1);
-            both->addWidget(m_spnSteelLoss);
-            control = m_cmbSteel;
-            cell = both;
-            break;
-        }
-        case Kind::Check:
-            m_chkCompensate = new QCheckBox(this);
-            control = m_chkCompensate;
-            break;
-        }
+        QWidget* control = createSetting(i, cell);
         control->setObjectName(QString::fromLatin1(row.name));
         // It goes with what it changes, under the lines of the load.
         if (row.kind == Kind::Check) {
@@ -162,7 +195,11 @@ void FrmWinding::createWidgets()
         settingsGrid->setColumnStretch(column, 1);
     settingsGrid->setHorizontalSpacing(Spacing);
     settingsGrid->setVerticalSpacing(LineSpacing);
+    return settingsGrid;
+}
 
+void FrmWinding::createTable()
+{
     m_model = new WindingTableModel(this);
     m_tblWindings = new WindingTableView(this);
     m_tblWindings->setObjectName("tblWindings");
@@ -170,11 +207,14 @@ void FrmWinding::createWidgets()
     m_tblWindings->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tblWindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblWindings->setWordWrap(false);
-    // The keys reach the box where the eyes find it, under the table.
+    // The check box stands under the table, below the lines of the load, so
+    // Tab goes to it from the table, in the order the user reads the window.
     setTabOrder(m_tblWindings, m_chkCompensate);
+}
 
-    // The winding's lines and the transformer's at full load side by side,
-    // beside the picture.
+// The winding's lines and the transformer's at full load side by side.
+QLayout* FrmWinding::createResultLines()
+{
     auto* windingLines = new QVBoxLayout;
     auto* loadLines = new QVBoxLayout;
     for (QVBoxLayout* lines : {windingLines, loadLines})
@@ -204,28 +244,10 @@ void FrmWinding::createWidgets()
     windingLines->addStretch(1);
     loadLines->addStretch(1);
 
-    m_wndPicture = new WindingPicture(this);
-
     auto* lines = new QHBoxLayout;
     lines->addLayout(windingLines, 1);
     lines->addLayout(loadLines, 1);
-    auto* results = new QVBoxLayout;
-    results->addLayout(lines);
-    results->addWidget(m_chkCompensate);
-    results->addStretch(1);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(results, 3);
-    bottom->addWidget(m_wndPicture, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(Margin, Margin, Margin, Margin);
-    layout->setSpacing(Spacing);
-    bottom->setSpacing(Spacing);
-    results->setSpacing(Spacing);
-    layout->addLayout(settingsGrid);
-    layout->addWidget(m_tblWindings, 1);
-    layout->addLayout(bottom);
+    return lines;
 }
 
 void FrmWinding::createConnections()
@@ -348,13 +370,13 @@ void FrmWinding::recompute()
 
 void FrmWinding::showSheet()
 {
-    // The hole left for the shuttle matters on a toroid alone.
-    const bool toroid = m_sheet.core.type == CoreType::Toroid;
-    if (m_spnHole->isVisibleTo(this) != toroid) {
-        m_spnHole->setVisible(toroid);
-        m_lblHole->setVisible(toroid);
+    // The hole left for the shuttle matters only where the windings go through one.
+    const bool throughHole = TraitsOf(m_sheet.core).throughHole;
+    if (m_spnHole->isVisibleTo(this) != throughHole) {
+        m_spnHole->setVisible(throughHole);
+        m_lblHole->setVisible(throughHole);
         // A caption put away names no control.
-        m_lblHole->setBuddy(toroid ? m_spnHole : nullptr);
+        m_lblHole->setBuddy(throughHole ? m_spnHole : nullptr);
     }
     m_model->setSheet(m_sheet);
     const SheetSummary summary = SummaryOf(m_sheet, LocaleDecimalSeparator());

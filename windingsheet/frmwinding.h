@@ -19,7 +19,9 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QLabel;
+class QLayout;
 class WindingPicture;
 class WindingTableView;
 class WindingTableModel;
@@ -52,6 +54,10 @@ protected:
 
 private:
     void createWidgets();
+    QGridLayout* createSettings();
+    QWidget* createSetting(std::size_t index, QLayout*& cell);
+    void createTable();
+    QLayout* createResultLines();
     void createConnections();
     void retranslate();
     void recompute();

@@ -2,7 +2,8 @@
 
 #include "decimalseparator.h"
 #include "numbertext.h"
-#include "windingtablemodel.h"
+#include "overloaded.h"
+#include "sheettexts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,7 +56,7 @@ void drawBandName(QPainter& painter, const QRectF& band, const SheetWinding& win
         font.setPointSizeF(smaller);
     }
     const QFontMetricsF metrics(font);
-    QString name = WindingTableModel::windingName(winding);
+    QString name = WindingName(winding);
     if (metrics.horizontalAdvance(name) > band.height() - 4)
         name = winding.secondary == PrimaryWinding ? QStringLiteral("I")
                                                    : QString::number(winding.secondary + 1);
@@ -172,18 +173,16 @@ void outline(QPainter& painter, const QRectF& steel, const QRectF& window)
 
 // E-I: half the centre leg on the left, the window (or the windings where
 // they reach beyond it), the outer limb; the yokes above and below are a/2.
-QSizeF eiSize(const WindingSheet& sheet)
+QSizeF eiSize(const WindingSheet& sheet, const EICore& core)
 {
-    const CoreGeometry& core = sheet.core;
     const double limb = core.a / 2;
     const double inside = std::max(core.c, sheet.settings.bobbin + sheet.build);
     return {limb + inside + limb, limb + core.h + limb};
 }
 
-void paintEI(QPainter& painter, const QRectF& area, const WindingSheet& sheet)
+void paintEI(QPainter& painter, const QRectF& area, const WindingSheet& sheet, const EICore& core)
 {
-    const CoreGeometry& core = sheet.core;
-    const Scale scale(area, eiSize(sheet));
+    const Scale scale(area, eiSize(sheet, core));
     const double limb = core.a / 2;
     const QRectF steel = scale.box(0, 0, limb + core.c + limb, limb + core.h + limb);
     const QRectF window = scale.box(limb, limb, core.c, core.h);
@@ -206,16 +205,14 @@ void paintEI(QPainter& painter, const QRectF& area, const WindingSheet& sheet)
 
 // U: the one window between the two legs, a wide, and the yokes, a high;
 // each leg's coil grows from its leg toward the middle.
-QSizeF uSize(const WindingSheet& sheet)
+QSizeF uSize(const UCore& core)
 {
-    const CoreGeometry& core = sheet.core;
     return {core.a + core.c + core.a, core.a + core.h + core.a};
 }
 
-void paintU(QPainter& painter, const QRectF& area, const WindingSheet& sheet)
+void paintU(QPainter& painter, const QRectF& area, const WindingSheet& sheet, const UCore& core)
 {
-    const CoreGeometry& core = sheet.core;
-    const Scale scale(area, uSize(sheet));
+    const Scale scale(area, uSize(core));
     const QRectF steel = scale.box(0, 0, core.a + core.c + core.a, core.a + core.h + core.a);
     const QRectF window = scale.box(core.a, core.a, core.c, core.h);
     // Each coil has half the window, less half the clearance between them.
@@ -247,148 +244,169 @@ void paintU(QPainter& painter, const QRectF& area, const WindingSheet& sheet)
 // the ring's section (D − d)/2 wide and H high, and every winding as a band
 // round the section, the first innermost; the hole left for the shuttle is
 // marked, and what the windings take of it beyond their room is red.
-QSizeF toroidSize(const WindingSheet& sheet)
+QSizeF toroidSize(const WindingSheet& sheet, const RingCore& core)
 {
-    const CoreGeometry& core = sheet.core;
     const double wound = sheet.settings.bobbin + sheet.build;
     return {core.outer / 2 + wound, core.height + 2 * wound};
 }
 
-void paintToroid(QPainter& painter, const QRectF& area, const WindingSheet& sheet)
+// The toroid's section with its windings round it, in the scale's mm: the
+// axis at x = 0, the ring's inner face at `inner`.
+class RingDrawing
 {
-    const CoreGeometry& core = sheet.core;
-    const WindingSettings& settings = sheet.settings;
-    const QSizeF size = toroidSize(sheet);
-    const Scale scale(area, size);
-    const double wound = settings.bobbin + sheet.build;
-    const double inner = core.inner / 2; // the ring's inner face from the axis
-    const double ring = (core.outer - core.inner) / 2;
-    const double top = wound; // the ring's top from the drawing's
-    // Windings beyond the axis, which no hole leaves room for, stay on their side of it.
-    painter.setClipRect(scale.box(0, 0, size.width(), size.height()), Qt::IntersectClip);
+public:
+    RingDrawing(QPainter& painter, const Scale& scale, const WindingSheet& sheet,
+                const RingCore& core, const QSizeF& size)
+        : m_painter(painter), m_scale(scale), m_sheet(sheet), m_core(core), m_size(size),
+          m_inner(core.inner / 2), m_ring((core.outer - core.inner) / 2),
+          m_top(sheet.settings.bobbin + sheet.build)
+    {
+    }
 
-    // A layer `from` mm round the section, `width` mm thick: four sides.
-    const auto around = [&](double from, double width, QPainterPath& path) {
-        const QRectF outer = scale.box(inner - from - width, top - from - width,
-                                       ring + 2 * (from + width), core.height + 2 * (from + width));
-        const QRectF within =
-            scale.box(inner - from, top - from, ring + 2 * from, core.height + 2 * from);
-        path.addRect(outer);
-        path.addRect(within);
-    };
-    const auto paintParts = [&](bool tint) {
+    double inner() const { return m_inner; }
+
+    // Everything but the outline, tinted red or not; returns where the
+    // windings end, mm from the ring's inner face.
+    double paintParts(bool tint) const
+    {
         const auto fill = [&](const QPainterPath& path, const QColor& colour) {
-            painter.setBrush(tint ? tinted(colour) : colour);
-            painter.drawPath(path);
+            m_painter.setBrush(tint ? tinted(colour) : colour);
+            m_painter.drawPath(path);
         };
-        painter.setBrush(Qt::white);
-        painter.drawRect(scale.box(0, 0, size.width(), size.height()));
+        const WindingSettings& settings = m_sheet.settings;
+        m_painter.setBrush(Qt::white);
+        m_painter.drawRect(m_scale.box(0, 0, m_size.width(), m_size.height()));
         QPainterPath section;
-        section.addRect(scale.box(inner, top, ring, core.height));
+        section.addRect(m_scale.box(m_inner, m_top, m_ring, m_core.height));
         fill(section, SteelColour);
-        QPainterPath wrapping;
-        around(0, settings.bobbin, wrapping);
-        fill(wrapping, Bobbin);
+        fill(around(0, settings.bobbin), Bobbin);
         double from = settings.bobbin;
-        for (int i = 0; i < sheet.count; ++i) {
-            const SheetWinding& winding = sheet.windings[i];
+        for (int i = 0; i < m_sheet.count; ++i) {
+            const SheetWinding& winding = m_sheet.windings[i];
             if (winding.fitsHeight) {
-                QPainterPath band;
-                around(from, winding.build, band);
-                fill(band, BandColours[std::size_t(i) % BandColours.size()]);
+                fill(around(from, winding.build), BandColours[std::size_t(i) % BandColours.size()]);
                 if (!tint) {
-                    const double x = inner + ring + from;
-                    drawBandName(painter,
-                                 scale.box(x, top - from, winding.build, core.height + 2 * from),
-                                 winding);
-                    painter.setPen(Qt::NoPen);
+                    const double x = m_inner + m_ring + from;
+                    drawBandName(
+                        m_painter,
+                        m_scale.box(x, m_top - from, winding.build, m_core.height + 2 * from),
+                        winding);
+                    m_painter.setPen(Qt::NoPen);
                 }
                 from += winding.build;
             }
-            QPainterPath layer;
-            around(from, settings.insulation, layer);
-            fill(layer, Insulation);
+            fill(around(from, settings.insulation), Insulation);
             from += settings.insulation;
         }
         return from;
-    };
-    const double end = paintParts(false);
-    // The room ends where the shuttle's hole begins.
-    const double shuttle = settings.hole / 2;
-    if (inner - end < shuttle)
-        paintBeyond(
-            painter, paintParts,
-            rectangles({scale.box(inner - end, 0, shuttle - (inner - end), size.height())}));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(scale.box(inner, top, ring, core.height));
-    // The axis, and the edge of the hole the shuttle needs.
-    painter.setPen(QPen(Qt::black, 1, Qt::DashDotLine));
-    painter.drawLine(scale.box(0, 0, 0, size.height()).topLeft(),
-                     scale.box(0, 0, 0, size.height()).bottomLeft());
-    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    const QRectF edge = scale.box(shuttle, 0, 0, size.height());
-    painter.drawLine(edge.topLeft(), edge.bottomLeft());
-    // The hole left inside the windings, named along the axis where it reads.
-    const double left = inner - end;
-    const QRectF hole = scale.box(0, 0, std::max(0.0, left), size.height());
-    if (hole.width() >= QFontMetricsF(painter.font()).height()) {
+    }
+
+    // The outline of the section, the axis and the edge of the shuttle's
+    // hole, and the hole left inside the windings named along the axis.
+    void paintMarks(double end) const
+    {
+        const double shuttle = m_sheet.settings.hole / 2;
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.setPen(QPen(Qt::black, 1));
+        m_painter.drawRect(m_scale.box(m_inner, m_top, m_ring, m_core.height));
+        m_painter.setPen(QPen(Qt::black, 1, Qt::DashDotLine));
+        const QRectF axis = m_scale.box(0, 0, 0, m_size.height());
+        m_painter.drawLine(axis.topLeft(), axis.bottomLeft());
+        m_painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        const QRectF edge = m_scale.box(shuttle, 0, 0, m_size.height());
+        m_painter.drawLine(edge.topLeft(), edge.bottomLeft());
+
+        const double left = m_inner - end;
+        const QRectF hole = m_scale.box(0, 0, std::max(0.0, left), m_size.height());
+        if (hole.width() < QFontMetricsF(m_painter.font()).height())
+            return;
         const QString text =
             QCoreApplication::translate("WindingPicture", "отверстие Ø %1 мм")
                 .arg(QString::fromStdString(FixedText(2 * left, 1, LocaleDecimalSeparator())));
-        painter.save();
-        painter.setPen(Qt::black);
-        painter.translate(hole.center());
-        painter.rotate(-90);
-        painter.drawText(QRectF(-hole.height() / 2, -hole.width() / 2, hole.height(), hole.width()),
-                         Qt::AlignCenter, text);
-        painter.restore();
+        m_painter.save();
+        m_painter.setPen(Qt::black);
+        m_painter.translate(hole.center());
+        m_painter.rotate(-90);
+        m_painter.drawText(
+            QRectF(-hole.height() / 2, -hole.width() / 2, hole.height(), hole.width()),
+            Qt::AlignCenter, text);
+        m_painter.restore();
     }
-}
 
-bool drawable(const WindingSheet& sheet)
+private:
+    // A layer `from` mm round the section, `width` mm thick: four sides.
+    QPainterPath around(double from, double width) const
+    {
+        QPainterPath path;
+        path.addRect(m_scale.box(m_inner - from - width, m_top - from - width,
+                                 m_ring + 2 * (from + width), m_core.height + 2 * (from + width)));
+        path.addRect(
+            m_scale.box(m_inner - from, m_top - from, m_ring + 2 * from, m_core.height + 2 * from));
+        return path;
+    }
+
+    QPainter& m_painter;
+    const Scale& m_scale;
+    const WindingSheet& m_sheet;
+    const RingCore& m_core;
+    QSizeF m_size;
+    double m_inner; // the ring's inner face from the axis
+    double m_ring;  // the width of its section
+    double m_top;   // the ring's top from the drawing's
+};
+
+void paintToroid(QPainter& painter, const QRectF& area, const WindingSheet& sheet,
+                 const RingCore& core)
 {
-    const CoreGeometry& core = sheet.core;
-    if (core.type == CoreType::Toroid)
-        return core.outer > core.inner && core.inner > 0 && core.height > 0;
-    return core.a > 0 && core.c > 0 && core.h > 0;
+    const QSizeF size = toroidSize(sheet, core);
+    const Scale scale(area, size);
+    // Windings beyond the axis, which no hole leaves room for, stay on their side of it.
+    painter.setClipRect(scale.box(0, 0, size.width(), size.height()), Qt::IntersectClip);
+    const RingDrawing drawing(painter, scale, sheet, core, size);
+    const double end = drawing.paintParts(false);
+    // The room ends where the shuttle's hole begins.
+    const double shuttle = sheet.settings.hole / 2;
+    const double left = drawing.inner() - end;
+    if (left < shuttle)
+        paintBeyond(
+            painter, [&](bool tint) { return drawing.paintParts(tint); },
+            rectangles({scale.box(left, 0, shuttle - left, size.height())}));
+    drawing.paintMarks(end);
 }
 
 } // namespace
 
+// A core with no window, no leg or no ring to draw gives nothing.
 QSizeF WindingWindowSize(const WindingSheet& sheet)
 {
-    if (!drawable(sheet))
-        return {};
-    switch (sheet.core.type) {
-    case CoreType::EI:
-        return eiSize(sheet);
-    case CoreType::U:
-        return uSize(sheet);
-    case CoreType::Toroid:
-        return toroidSize(sheet);
-    }
-    return {};
+    return std::visit(
+        Overloaded{
+            [&](const EICore& ei) {
+                return ei.a > 0 && ei.c > 0 && ei.h > 0 ? eiSize(sheet, ei) : QSizeF();
+            },
+            [](const UCore& u) { return u.a > 0 && u.c > 0 && u.h > 0 ? uSize(u) : QSizeF(); },
+            [&](const RingCore& ring) {
+                return ring.outer > ring.inner && ring.inner > 0 && ring.height > 0
+                           ? toroidSize(sheet, ring)
+                           : QSizeF();
+            },
+        },
+        sheet.core);
 }
 
 void PaintWindingWindow(QPainter& painter, const QRectF& area, const WindingSheet& sheet)
 {
-    if (!drawable(sheet) || area.isEmpty())
+    if (WindingWindowSize(sheet).isEmpty() || area.isEmpty())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
-    switch (sheet.core.type) {
-    case CoreType::EI:
-        paintEI(painter, area, sheet);
-        break;
-    case CoreType::U:
-        paintU(painter, area, sheet);
-        break;
-    case CoreType::Toroid:
-        paintToroid(painter, area, sheet);
-        break;
-    }
+    std::visit(Overloaded{
+                   [&](const EICore& ei) { paintEI(painter, area, sheet, ei); },
+                   [&](const UCore& u) { paintU(painter, area, sheet, u); },
+                   [&](const RingCore& ring) { paintToroid(painter, area, sheet, ring); },
+               },
+               sheet.core);
     painter.restore();
 }
 

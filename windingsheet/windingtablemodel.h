@@ -1,7 +1,7 @@
 #pragma once
 
 // The table of the winding sheet: one row a winding in use, its figures as
-// texts in the user's locale. A new sheet changes only the cells whose text
+// the texts of sheettexts.h in the user's locale. A new sheet changes only the cells whose text
 // differs, so a tick that changes nothing repaints nothing.
 
 #include "windingsheet.h"
@@ -15,29 +15,6 @@ class WindingTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column
-    {
-        Name,
-        Voltage,
-        Current,
-        Turns,
-        RequiredDiameter,
-        Wire,
-        OverallDiameter,
-        TurnsPerLayer,
-        Layers,
-        Build,
-        Length,
-        Mass,
-        Resistance,
-        Drop,
-        Loss,
-        OffLoad,
-        OnLoad,
-        LoadTurns,
-        ColumnCount
-    };
-
     explicit WindingTableModel(QObject* parent = nullptr);
 
     void setSheet(const WindingSheet& sheet);
@@ -46,11 +23,6 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-    // The texts of one winding's row, as the table shows them.
-    static QStringList rowTexts(const SheetWinding& winding, char decimalSeparator);
-    static QString windingName(const SheetWinding& winding);
-    static QString columnTitle(int column);
 
     // Names and headers in the language now chosen.
     void retranslate();

@@ -1,0 +1,43 @@
+#pragma once
+
+// The conditions the design rests on and the constants of its method, each
+// with where it comes from. Every formula and every text that states one of
+// them takes it from here.
+
+// The design conditions, as the About window states them.
+inline constexpr double MainsFrequency = 50;        // Hz, sinusoidal
+inline constexpr double CoreInduction = 1.5;        // T, the flux density in the core
+inline constexpr double CurrentDensity = 2.5;       // A/mm², the mean in the windings
+inline constexpr double MaxWindingTemperature = 50; // °C
+
+// The rules of thumb of the radio amateurs' handbooks for these conditions:
+// turns per volt of a core of Sc cm² are these numbers over Sc. The
+// secondaries get more, for the voltage their own resistance takes.
+inline constexpr double PrimaryTurnsPerVolt = 32;
+inline constexpr double SecondaryTurnsPerVolt = 35;
+
+// The design power is the load with a reserve for the transformer's own
+// losses; the Sc·So a core must offer for it is that power times the core
+// factor. Both are the doubles nearest to the decimals, applied one after
+// the other, so Sc·So is rounded twice.
+inline constexpr double PowerReserve = 1.15;
+inline constexpr double CoreFactor = 0.89;
+
+// A load above this many watts is beyond what the method is meant for.
+inline constexpr double WarningLoad = 1000; // W, the sum before the reserve
+
+// π as every formula of the program writes it, with eight decimals: the
+// double nearest to 3.14159265, not the full 3.141592653589793.
+inline constexpr double Pi = 3.14159265;
+
+// Annealed copper, IEC 60028.
+inline constexpr double CopperResistivity = 0.017241;           // Ω·mm²/m at 20 °C
+inline constexpr double CopperTemperatureCoefficient = 0.00393; // 1/K at 20 °C
+inline constexpr double CopperReferenceTemperature = 20;        // °C
+inline constexpr double CopperMassPerMetre = 8.89; // g per mm² of cross-section per m: 8.89 g/cm³
+
+// Electrical steel, EN 10106 grades: 7.60–7.80 g/cm³ by grade.
+inline constexpr double SteelDensity = 7.65; // g/cm³
+// EN 10106 gives a grade's loss at this flux density and frequency.
+inline constexpr double SteelLossInduction = 1.5; // T
+inline constexpr double SteelLossFrequency = 50;  // Hz

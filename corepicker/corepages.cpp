@@ -1,0 +1,108 @@
+#include "corepages.h"
+
+#include "overloaded.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// clang-format off
+constexpr SizeField EISizes[] = {
+    {"spnA", QT_TRANSLATE_NOOP("FrmCore", "a, ширина средней части, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина средней части (керна) пластины, мм"), true},
+    {"spnB", QT_TRANSLATE_NOOP("FrmCore", "b, толщина набора, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Толщина набора пластин, мм"), false},
+    {"spnC", QT_TRANSLATE_NOOP("FrmCore", "c, ширина окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина окна сердечника, мм"), true},
+    {"spnH", QT_TRANSLATE_NOOP("FrmCore", "h, высота окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Высота окна сердечника, мм"), true},
+};
+
+constexpr SizeField USizes[] = {
+    {"spnA", QT_TRANSLATE_NOOP("FrmCore", "a, ширина стержня, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина стержня ленточного сердечника, на котором сидит катушка, мм"), false},
+    {"spnB", QT_TRANSLATE_NOOP("FrmCore", "b, ширина ленты, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина ленты, из которой навит сердечник, мм"), false},
+    {"spnC", QT_TRANSLATE_NOOP("FrmCore", "c, ширина окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина окна между двумя стержнями, мм"), false},
+    {"spnH", QT_TRANSLATE_NOOP("FrmCore", "h, высота окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Высота окна сердечника, мм"), false},
+};
+
+constexpr SizeField RingSizes[] = {
+    {"spnOuter", QT_TRANSLATE_NOOP("FrmCore", "D, наружный диаметр, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Наружный диаметр тороида без изоляции, мм"), false},
+    {"spnInner", QT_TRANSLATE_NOOP("FrmCore", "d, внутренний диаметр, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Диаметр отверстия тороида без изоляции, мм; меньше наружного"), false},
+    {"spnHeight", QT_TRANSLATE_NOOP("FrmCore", "H, высота, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Высота тороида без изоляции, мм"), false},
+};
+
+const CorePage Pages[] = {
+    {EICore{},
+     QT_TRANSLATE_NOOP("FrmCore", "Ш-образный (пластины Ш, ленточный ШЛ)"),
+     QT_TRANSLATE_NOOP("FrmCore", "Пластины Ш или ленточный сердечник ШЛ: у ШЛ та же форма, задайте его размеры как свои"),
+     EISizes,
+     QT_TRANSLATE_NOOP("FrmCore", "Sc = a·b, кв. см:"),
+     QT_TRANSLATE_NOOP("FrmCore", "So = c·h, кв. см:"),
+     true, nullptr, nullptr},
+    {UCore{},
+     QT_TRANSLATE_NOOP("FrmCore", "П-образный ленточный (ПЛ)"),
+     QT_TRANSLATE_NOOP("FrmCore", "Ленточный П-образный сердечник ПЛ: каждая обмотка пополам на двух стержнях"),
+     USizes,
+     QT_TRANSLATE_NOOP("FrmCore", "Sc = a·b, кв. см:"),
+     QT_TRANSLATE_NOOP("FrmCore", "So = c·h, кв. см:"),
+     false, nullptr, nullptr},
+    {RingCore{},
+     QT_TRANSLATE_NOOP("FrmCore", "Тороидальный (ОЛ)"),
+     QT_TRANSLATE_NOOP("FrmCore", "Ленточный тороид ОЛ: обмотки наматываются через его отверстие"),
+     RingSizes,
+     QT_TRANSLATE_NOOP("FrmCore", "Sc = (D − d)/2·H, кв. см:"),
+     QT_TRANSLATE_NOOP("FrmCore", "So = π·d²/4, кв. см:"),
+     false,
+     QT_TRANSLATE_NOOP("FrmCore", "d должен быть меньше D"),
+     QT_TRANSLATE_NOOP("FrmCore", "Внутренний диаметр тороида d должен быть меньше наружного D.")},
+};
+// clang-format on
+static_assert(std::size(Pages) == std::variant_size_v<Core>, "every kind of core has its page");
+
+double At(const QList<double>& values, qsizetype i)
+{
+    return values.value(i);
+}
+
+} // namespace
+
+std::span<const CorePage> CorePages()
+{
+    return Pages;
+}
+
+const CorePage& PageOf(const Core& core)
+{
+    return Pages[core.index()];
+}
+
+QList<double> FieldValues(const Core& core)
+{
+    return std::visit(Overloaded{
+                          [](const EICore& ei) {
+                              return QList<double>{ei.a, ei.b, ei.c, ei.h};
+                          },
+                          [](const UCore& u) {
+                              return QList<double>{u.a, u.b, u.c, u.h};
+                          },
+                          [](const RingCore& ring) {
+                              return QList<double>{ring.outer, ring.inner, ring.height};
+                          },
+                      },
+                      core);
+}
+
+Core CoreOfFields(const CorePage& page, const QList<double>& values, const Plate* plate)
+{
+    return std::visit(
+        Overloaded{
+            [&](const EICore&) -> Core {
+                if (plate)
+                    return PlateCore(*plate, At(values, 1));
+                return EICore{"", At(values, 0), At(values, 1), At(values, 2), At(values, 3)};
+            },
+            [&](const UCore&) -> Core {
+                return UCore{At(values, 0), At(values, 1), At(values, 2), At(values, 3)};
+            },
+            [&](const RingCore&) -> Core {
+                return RingCore{At(values, 0), At(values, 1), At(values, 2)};
+            },
+        },
+        page.kind);
+}

@@ -1,0 +1,224 @@
+#include "sheettexts.h"
+
+#include "coregeometry.h"
+#include "numbertext.h"
+#include "overloaded.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+// The context of the sheet's words in the catalogue.
+class SheetTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SheetTexts)
+};
+
+namespace {
+
+// clang-format off
+const char* const ColumnTitles[] = {
+    QT_TRANSLATE_NOOP("SheetTexts", "Обмотка"),
+    QT_TRANSLATE_NOOP("SheetTexts", "U, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "I, А"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Витков"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Ø расч., мм"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Провод, мм"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Ø в изол., мм"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Витков в слое"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Слоев"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Толщина, мм"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Длина, м"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Масса, г"),
+    QT_TRANSLATE_NOOP("SheetTexts", "R, Ом"),
+    QT_TRANSLATE_NOOP("SheetTexts", "ΔU, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "P, Вт"),
+    QT_TRANSLATE_NOOP("SheetTexts", "U без нагрузки, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "U под нагрузкой, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Витков для U под нагрузкой"),
+};
+// clang-format on
+static_assert(std::size(ColumnTitles) == SheetColumnCount);
+
+const QString NoValue = QStringLiteral("—");
+
+constexpr double BuyingReserve = 0.10; // copper bought beyond what the windings take
+
+// The sheet's figures are finite for every design the main window holds; a
+// figure that is not shows as no value rather than stop the sheet.
+QString fixed(double value, int decimals, char separator)
+{
+    if (!std::isfinite(value))
+        return NoValue;
+    return QString::fromStdString(FixedText(value, decimals, separator));
+}
+
+QString number(double value, char separator)
+{
+    if (!std::isfinite(value))
+        return NoValue;
+    return QString::fromStdString(NumberToText(value, separator));
+}
+
+QString geometryText(const WindingSheet& sheet, char separator)
+{
+    const auto mm = [separator](double value) { return fixed(value, 1, separator); };
+    // Sizes as a calliper reads them: a whole millimetre without decimals.
+    const auto size = [separator](double value) {
+        return number(std::round(value * 10) / 10, separator);
+    };
+    return std::visit(
+        Overloaded{
+            [&](const EICore& ei) {
+                // A core guessed from Sc and So is always of this kind.
+                if (sheet.estimated)
+                    return SheetTexts::tr("Размеры сердечника оценены по Sc и So: a = b = %1 мм, "
+                                          "c = %2 мм, h = %3 мм")
+                        .arg(mm(ei.a), mm(ei.c), mm(ei.h));
+                if (!ei.plate.empty())
+                    return SheetTexts::tr("Сердечник %1×%2")
+                        .arg(QString::fromStdString(ei.plate), number(ei.b, separator));
+                return SheetTexts::tr("Сердечник: a = %1 мм, b = %2 мм, c = %3 мм, h = %4 мм")
+                    .arg(mm(ei.a), mm(ei.b), mm(ei.c), mm(ei.h));
+            },
+            [&](const UCore& u) {
+                //: A U tape core: a×b×c×h in mm.
+                return SheetTexts::tr("Сердечник ПЛ %1×%2×%3×%4 мм")
+                    .arg(size(u.a), size(u.b), size(u.c), size(u.h));
+            },
+            [&](const RingCore& ring) {
+                //: A toroid: its outer diameter × inner diameter × height, mm.
+                return SheetTexts::tr("Тороидальный сердечник %1×%2×%3 мм")
+                    .arg(size(ring.outer), size(ring.inner), size(ring.height));
+            },
+        },
+        sheet.core);
+}
+
+// The first winding whose wire does not lie even once across the window.
+const SheetWinding* tooTall(const WindingSheet& sheet)
+{
+    for (int i = 0; i < sheet.count; ++i)
+        if (!sheet.windings[i].fitsHeight)
+            return &sheet.windings[i];
+    return nullptr;
+}
+
+QString fitsText(const WindingSheet& sheet, char separator)
+{
+    if (sheet.fits)
+        return SheetTexts::tr("Обмотки умещаются в окне");
+    if (const SheetWinding* winding = tooTall(sheet))
+        return (TraitsOf(sheet.core).throughHole
+                    ? SheetTexts::tr(
+                          "Обмотки не умещаются: обмотке «%1» не хватает отверстия сердечника")
+                    : SheetTexts::tr(
+                          "Обмотки не умещаются: провод обмотки «%1» не ложится по высоте окна"))
+            .arg(WindingName(*winding));
+    return SheetTexts::tr("Обмотки не умещаются: не хватает %1 мм")
+        .arg(fixed(sheet.shortfall, 2, separator));
+}
+
+void addLoadLines(SheetSummary& summary, const WindingSheet& sheet, char separator)
+{
+    const auto f = [separator](double value, int decimals) {
+        return fixed(value, decimals, separator);
+    };
+    summary.iron = SheetTexts::tr("Сталь %1 кг, потери в стали %2 Вт")
+                       .arg(f(sheet.steelMass, 2), f(sheet.ironLoss, 2));
+    summary.efficiency = SheetTexts::tr("КПД %1 %").arg(f(sheet.efficiency, 1));
+    summary.cool = sheet.withinTemperature;
+    summary.heat = SheetTexts::tr("Перегрев около %1 °C: обмотки до %2 °C при %3 °C вокруг")
+                       .arg(f(sheet.temperatureRise, 0), f(sheet.windingTemperature, 0),
+                            f(sheet.settings.ambient, 0));
+    if (!sheet.withinTemperature)
+        summary.heat +=
+            SheetTexts::tr(" — выше расчетных %1 °C").arg(f(sheet.settings.temperature, 0));
+    summary.regulation =
+        sheet.regulation
+            ? SheetTexts::tr("Падение напряжения от холостого хода до полной нагрузки до %1 %")
+                  .arg(f(*sheet.regulation, 1))
+            : SheetTexts::tr("Под полной нагрузкой напряжение вторичных обмоток падает до нуля");
+}
+
+} // namespace
+
+QString SheetColumnTitle(SheetColumn column)
+{
+    return SheetTexts::tr(ColumnTitles[int(column)]);
+}
+
+QString SecondaryName(int row)
+{
+    return SheetTexts::tr("Вторичная %1").arg(row + 1);
+}
+
+QString WindingName(const SheetWinding& winding)
+{
+    if (winding.secondary == PrimaryWinding)
+        return SheetTexts::tr("Первичная");
+    return SecondaryName(winding.secondary);
+}
+
+QStringList WindingRowTexts(const SheetWinding& winding, char separator)
+{
+    const auto f = [separator](double value, int decimals) {
+        return fixed(value, decimals, separator);
+    };
+    const bool primary = winding.secondary == PrimaryWinding;
+    QString wire = f(winding.bare, 3);
+    if (winding.strands > 1)
+        wire = QStringLiteral("%1×%2").arg(winding.strands).arg(wire);
+
+    QStringList texts{
+        WindingName(winding),
+        number(winding.U, separator),
+        // The primary current is computed, the secondary ones entered.
+        primary ? f(winding.I, 3) : number(winding.I, separator),
+        f(winding.turns, 0),
+        f(winding.requiredDiameter, 3),
+        wire,
+        f(winding.overall, 3),
+    };
+    // A winding that cannot be laid has no figures beyond its wire.
+    const bool laid = winding.fitsHeight;
+    if (laid)
+        texts << f(winding.turnsPerLayer, 0) << f(winding.layers, 0) << f(winding.build, 2)
+              << f(winding.length, 1) << f(winding.mass, 1) << f(winding.resistance, 3)
+              << f(winding.drop, 2) << f(winding.loss, 2);
+    while (texts.size() < int(SheetColumn::OffLoad))
+        texts << NoValue;
+    // The primary's voltages are those it is given; the secondaries' under
+    // load are what the sheet works out.
+    if (primary)
+        texts << QString() << QString() << QString();
+    else if (!laid)
+        texts << NoValue << NoValue << NoValue;
+    else
+        texts << f(winding.offLoad, 2) << f(winding.onLoad, 2)
+              << (winding.loadTurns ? f(*winding.loadTurns, 0) : NoValue);
+    return texts;
+}
+
+SheetSummary SummaryOf(const WindingSheet& sheet, char separator)
+{
+    const auto f = [separator](double value, int decimals) {
+        return fixed(value, decimals, separator);
+    };
+    SheetSummary summary;
+    summary.geometry = geometryText(sheet, separator);
+    if (sheet.empty()) {
+        summary.fits = SheetTexts::tr("Задайте напряжения, токи и сердечник");
+        return summary;
+    }
+    summary.build =
+        SheetTexts::tr("Толщина намотки %1 мм из %2 мм").arg(f(sheet.build, 2), f(sheet.space, 2));
+    summary.fill = SheetTexts::tr("Заполнение окна медью с изоляцией %1 %").arg(f(sheet.fill, 1));
+    summary.mass = SheetTexts::tr("Масса меди %1 г, с запасом %2 % — %3 г")
+                       .arg(f(sheet.mass, 1), f(100 * BuyingReserve, 0),
+                            f(sheet.mass * (1 + BuyingReserve), 1));
+    summary.loss = SheetTexts::tr("Потери в меди %1 Вт").arg(f(sheet.loss, 2));
+    summary.good = sheet.fits;
+    summary.fits = fitsText(sheet, separator);
+    addLoadLines(summary, sheet, separator);
+    return summary;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// The words of the winding sheet: the titles and cell texts of its table,
+// the names of its windings and the lines under it, in the user's language
+// and locale. The table, the picture and the report all take them from here;
+// they need Qt's Core alone.
+
+#include "windingsheet.h"
+
+#include <QString>
+#include <QStringList>
+
+// The columns of the sheet's table, in their order.
+enum class SheetColumn
+{
+    Name,
+    Voltage,
+    Current,
+    Turns,
+    RequiredDiameter,
+    Wire,
+    OverallDiameter,
+    TurnsPerLayer,
+    Layers,
+    Build,
+    Length,
+    Mass,
+    Resistance,
+    Drop,
+    Loss,
+    OffLoad,
+    OnLoad,
+    LoadTurns,
+};
+inline constexpr int SheetColumnCount = int(SheetColumn::LoadTurns) + 1;
+
+QString SheetColumnTitle(SheetColumn column);
+
+// "Вторичная 3" for row 2 of the main window's lists.
+QString SecondaryName(int row);
+// The primary's name, or its secondary's.
+QString WindingName(const SheetWinding& winding);
+
+// The texts of one winding's row, one a column.
+QStringList WindingRowTexts(const SheetWinding& winding, char decimalSeparator);
+
+// The lines under the table.
+struct SheetSummary
+{
+    QString geometry;  // which core the sheet used
+    QString build;     // the windings' thickness against the room for it
+    QString fill;      // window fill with enamel, %
+    QString mass;      // copper mass, and with a reserve for buying
+    QString loss;      // copper loss, W
+    QString fits;      // the verdict
+    bool good = false; // the verdict is that everything fits
+
+    // At full load.
+    QString iron;       // the steel's mass and loss
+    QString efficiency; // %
+    QString heat;       // the temperature rise and what the windings reach
+    bool cool = false;  // they stay within the temperature their resistance is computed at
+    QString regulation; // the largest drop of a secondary from no load to full load
+};
+
+SheetSummary SummaryOf(const WindingSheet& sheet, char decimalSeparator);
