@@ -130,14 +130,20 @@ inline void clickRow(QListWidget* list, int row)
                       list->visualItemRect(list->item(row)).center());
 }
 
-// Chooses a row with the mouse and answers the dialogs that follow.
+// Chooses a row with the mouse and answers the dialogs that follow; the
+// test fails where they did not all come and go.
 inline SeenDialogs enterRow(QListWidget* list, int row, const QStringList& answers,
                             std::function<QString()> snapshot = {})
 {
     auto seen = std::make_shared<QList<SeenDialog>>();
     answerDialogs(answers, seen, std::move(snapshot));
     clickRow(list, row);
-    waitAnswered(seen, answers.size());
+    if (!waitAnswered(seen, answers.size()))
+        QTest::qFail(qPrintable(QStringLiteral("%1 of %2 dialogs answered, one still open: %3")
+                                    .arg(seen->size())
+                                    .arg(answers.size())
+                                    .arg(QApplication::activeModalWidget() != nullptr)),
+                     __FILE__, __LINE__);
     return seen;
 }
 
