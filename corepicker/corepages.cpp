@@ -69,7 +69,23 @@ std::span<const CorePage> CorePages()
 
 const CorePage& PageOf(const Core& core)
 {
-    return Pages[core.index()];
+    return Pages[PageIndex(core)];
+}
+
+// The pages stand in the order of Core's kinds.
+int PageIndex(const Core& core)
+{
+    return int(core.index());
+}
+
+const Plate* CataloguePlate(const Core& core)
+{
+    return std::visit(Overloaded{
+                          [](const EICore& ei) { return FindPlate(ei.plate); },
+                          [](const UCore&) -> const Plate* { return nullptr; },
+                          [](const RingCore&) -> const Plate* { return nullptr; },
+                      },
+                      core);
 }
 
 QList<double> FieldValues(const Core& core)

@@ -35,7 +35,12 @@ struct CorePage
 };
 
 std::span<const CorePage> CorePages();
+// The page of a core's kind, and its place among the pages.
 const CorePage& PageOf(const Core& core);
+int PageIndex(const Core& core);
+
+// The catalogue plate a core is made of; nothing for sizes of one's own.
+const Plate* CataloguePlate(const Core& core);
 
 // The sizes of a core in the order of its page's fields.
 QList<double> FieldValues(const Core& core);

@@ -259,10 +259,9 @@ void FrmCore::showCore(const Core& core)
     const CorePage& page = PageOf(core);
     {
         const QSignalBlocker quiet(m_cmbCoreType);
-        m_cmbCoreType->setCurrentIndex(int(core.index()));
+        m_cmbCoreType->setCurrentIndex(PageIndex(core));
     }
-    const auto* ei = std::get_if<EICore>(&core);
-    const Plate* plate = page.plates && ei ? FindPlate(ei->plate) : nullptr;
+    const Plate* plate = CataloguePlate(core);
     {
         const QSignalBlocker quiet(m_cmbPlate);
         m_cmbPlate->setCurrentIndex(

@@ -98,63 +98,86 @@ void FrmCalc::createWidgets()
 
     QHash<QString, QWidget*> byName;
     byName.insert("frmCalc", client);
-
     for (const frmcalc::ControlSpec& control : frmcalc::controls()) {
         QWidget* parent = byName.value(QString::fromLatin1(control.parent));
         Q_ASSERT(parent);
-        const char* source = control.text ? control.text : "";
-        const QString text = frmcalc::isCaption(control) ? tr(source) : QString::fromUtf8(source);
-        QWidget* widget = nullptr;
-        switch (control.kind) {
-        case Kind::Frame:
-            widget = new QGroupBox(text, parent);
-            widget->setStyle(frameStyle);
-            break;
-        case Kind::Label: {
-            auto* label = new QLabel(text, parent);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setAutoFillBackground(true);
-            widget = label;
-            break;
-        }
-        case Kind::List: {
-            auto* list = new QListWidget(parent);
-            for (int row = 0; row < SecondaryTable::RowCount; ++row)
-                new ListRow(text, list);
-            widget = list;
-            break;
-        }
-        case Kind::Field:
-            widget = new QLineEdit(text, parent);
-            break;
-        }
-        widget->setObjectName(QString::fromLatin1(control.name));
-        widget->setGeometry(
-            TwipsRect(control.box.left, control.box.top, control.box.width, control.box.height));
-        if (control.tint != Tint::Plain)
-            SetTextColour(widget, tintColour(control.tint));
-        if (control.toolTip)
-            widget->setToolTip(tr(control.toolTip));
-        if (control.accessibleName)
-            widget->setAccessibleName(tr(control.accessibleName));
+        QWidget* widget = createControl(control, parent, frameStyle);
         byName.insert(widget->objectName(), widget);
     }
+    arrangeControls(byName);
+    findControls(byName);
 
+    applyFonts(client);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName("Timer");
+    m_timer->setInterval(TimerInterval);
+
+    list(Column::U)->setFocus();
+}
+
+// One control of the table, with its text, place, colour and tool tip.
+QWidget* FrmCalc::createControl(const frmcalc::ControlSpec& control, QWidget* parent,
+                                QStyle* frameStyle)
+{
+    const char* source = control.text ? control.text : "";
+    const QString text = frmcalc::isCaption(control) ? tr(source) : QString::fromUtf8(source);
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case Kind::Frame:
+        widget = new QGroupBox(text, parent);
+        widget->setStyle(frameStyle);
+        break;
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(true);
+        widget = label;
+        break;
+    }
+    case Kind::List: {
+        auto* list = new QListWidget(parent);
+        for (int row = 0; row < SecondaryTable::RowCount; ++row)
+            new ListRow(text, list);
+        widget = list;
+        break;
+    }
+    case Kind::Field:
+        widget = new QLineEdit(text, parent);
+        break;
+    }
+    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setGeometry(
+        TwipsRect(control.box.left, control.box.top, control.box.width, control.box.height));
+    if (control.tint != Tint::Plain)
+        SetTextColour(widget, tintColour(control.tint));
+    if (control.toolTip)
+        widget->setToolTip(tr(control.toolTip));
+    if (control.accessibleName)
+        widget->setAccessibleName(tr(control.accessibleName));
+    return widget;
+}
+
+// The fields' lengths, which label is drawn over which, and the tab order.
+void FrmCalc::arrangeControls(const QHash<QString, QWidget*>& byName)
+{
     for (const frmcalc::MaxLength& limit : frmcalc::maxLengths())
         new UserLengthLimit(qobject_cast<QLineEdit*>(byName.value(limit.field)), limit.length);
 
     for (const frmcalc::Overlap& overlap : frmcalc::overlaps())
         byName.value(overlap.over)->raise();
-    for (QWidget* widget : std::as_const(byName))
+    for (QWidget* widget : byName)
         if (qobject_cast<QListWidget*>(widget) || qobject_cast<QLineEdit*>(widget))
             widget->raise();
 
     const auto order = frmcalc::tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(byName.value(order[i - 1]), byName.value(order[i]));
+}
 
+void FrmCalc::findControls(const QHash<QString, QWidget*>& byName)
+{
     const auto find = [&byName]<typename T>(T*& member, const char* name) {
         member = qobject_cast<T*>(byName.value(QString::fromLatin1(name)));
         Q_ASSERT(member);
@@ -175,13 +198,6 @@ void FrmCalc::createWidgets()
     find(m_lblW1, "lblW1");
     find(m_lblQ1, "lblQ1");
     find(m_lblD1, "lblD1");
-
-    applyFonts(client);
-    m_timer = new QTimer(this);
-    m_timer->setObjectName("Timer");
-    m_timer->setInterval(TimerInterval);
-
-    list(Column::U)->setFocus();
 }
 
 void FrmCalc::createConnections()

@@ -27,15 +27,21 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QtContainerFwd>
 #include <array>
 #include <optional>
+#include <span>
 
+namespace frmcalc {
+struct ControlSpec;
+}
 class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QStyle;
 class QTimer;
 class FrmAbout;
 class FrmWinding;
@@ -107,7 +113,15 @@ private:
     friend class TstFrmCalc;
 
     void createWidgets();
+    QWidget* createControl(const frmcalc::ControlSpec& control, QWidget* parent,
+                           QStyle* frameStyle);
+    void arrangeControls(const QHash<QString, QWidget*>& byName);
+    void findControls(const QHash<QString, QWidget*>& byName);
     void createMenus();
+    QMenu* addMenu(QMenu* parent, const char* name, const char* title);
+    struct MenuItem; // a line of the menus' tables
+    void addMenuItems(QMenu* menu, std::span<const MenuItem> items);
+    void createLanguageMenu(QMenu* helpMenu);
     void createConnections();
     void applyFonts(QWidget* client);
     void closeAbout();

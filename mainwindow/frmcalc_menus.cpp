@@ -11,17 +11,18 @@
 #include <span>
 #include <tuple>
 
+struct FrmCalc::MenuItem
+{
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    QAction* FrmCalc::*action;
+};
+
 void FrmCalc::createMenus()
 {
     // clang-format off
-    struct Item
-    {
-        const char* name;
-        const char* caption;
-        QKeySequence shortcut;
-        QAction* FrmCalc::*action;
-    };
-    const Item fileItems[] = {
+    const MenuItem fileItems[] = {
         {"mnuNew", QT_TR_NOOP("&Новый"), QKeySequence(Qt::CTRL | Qt::Key_N), &FrmCalc::m_mnuNew},
         {"mnuOpen", QT_TR_NOOP("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O), &FrmCalc::m_mnuOpen},
         {"mnuSave", QT_TR_NOOP("&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S), &FrmCalc::m_mnuSave},
@@ -33,45 +34,57 @@ void FrmCalc::createMenus()
         {nullptr, nullptr, {}, nullptr},
         {"mnuExit", QT_TR_NOOP("В&ыход"), QKeySequence(Qt::CTRL | Qt::Key_Q), &FrmCalc::m_mnuExit},
     };
-    const Item calcItems[] = {
+    const MenuItem calcItems[] = {
         {"mnuCore", QT_TR_NOOP("&Сердечник…"), QKeySequence(Qt::Key_F2), &FrmCalc::m_mnuCore},
         {"mnuWinding", QT_TR_NOOP("&Намотка…"), QKeySequence(Qt::Key_F3), &FrmCalc::m_mnuWinding},
     };
-    const Item helpItems[] = {
+    const MenuItem helpItems[] = {
         {"mnuAbout", QT_TR_NOOP("О программе"), QKeySequence(Qt::Key_F1), &FrmCalc::m_mnuAbout},
     };
     // clang-format on
-    const auto fill = [this](QMenu* menu, const auto& items) {
-        for (const Item& item : items) {
-            if (!item.name) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(tr(item.caption));
-            action->setProperty(frmcalc::SourceText, item.caption);
-            action->setObjectName(QString::fromLatin1(item.name));
-            action->setShortcut(item.shortcut);
-            action->setShortcutContext(Qt::WindowShortcut);
-            this->*item.action = action;
-        }
-    };
-
-    const auto addMenu = [this](QMenu* parent, const char* name, const char* title) {
-        QMenu* menu = parent ? parent->addMenu(tr(title)) : menuBar()->addMenu(tr(title));
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->menuAction()->setProperty(frmcalc::SourceText, title);
-        return menu;
-    };
     QMenu* fileMenu = addMenu(nullptr, "file_menu", QT_TR_NOOP("&Файл"));
-    fill(fileMenu, std::span(fileItems).first(4));
+    addMenuItems(fileMenu, std::span(fileItems).first(4));
     m_mnuRecent = addMenu(fileMenu, "mnuRecent", QT_TR_NOOP("Последние файлы"));
     fileMenu->addSeparator();
-    fill(fileMenu, std::span(fileItems).subspan(5));
+    addMenuItems(fileMenu, std::span(fileItems).subspan(5));
 
-    fill(addMenu(nullptr, "mnuCalc", QT_TR_NOOP("&Расчет")), calcItems);
+    addMenuItems(addMenu(nullptr, "mnuCalc", QT_TR_NOOP("&Расчет")), calcItems);
 
     QMenu* helpMenu = addMenu(nullptr, "mnuHelp", QT_TR_NOOP("По&мощь"));
-    fill(helpMenu, helpItems);
+    addMenuItems(helpMenu, helpItems);
+    createLanguageMenu(helpMenu);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// A menu of the menu bar, or a submenu of `parent`, titled in the language in use.
+QMenu* FrmCalc::addMenu(QMenu* parent, const char* name, const char* title)
+{
+    QMenu* menu = parent ? parent->addMenu(tr(title)) : menuBar()->addMenu(tr(title));
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setProperty(frmcalc::SourceText, title);
+    return menu;
+}
+
+// The items, a separator where an item has no name.
+void FrmCalc::addMenuItems(QMenu* menu, std::span<const MenuItem> items)
+{
+    for (const MenuItem& item : items) {
+        if (!item.name) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(tr(item.caption));
+        action->setProperty(frmcalc::SourceText, item.caption);
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcut(item.shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        this->*item.action = action;
+    }
+}
+
+void FrmCalc::createLanguageMenu(QMenu* helpMenu)
+{
     // Named in both languages, so that a user finds it in either.
     QMenu* languageMenu = helpMenu->addMenu(QStringLiteral("Язык / Language"));
     languageMenu->setObjectName("mnuLanguage");
@@ -85,6 +98,4 @@ void FrmCalc::createMenus()
         languages->addAction(*action);
     }
     showLanguage();
-
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -546,8 +546,8 @@ void TstFrmCore::suggest()
     QString shownMessage;
     QString shownPlate;
     QString shownStack;
+    bool messageSeen = false;
     QVERIFY(withPicker([&](QWidget* dialog) {
-        bool messageSeen = false;
         if (!message.isEmpty()) {
             whenModalAppears(
                 [&](QWidget* box) {
@@ -562,11 +562,11 @@ void TstFrmCore::suggest()
         }
         // The message, if any, is answered inside the click.
         press(dialog, "cmdSuggest");
-        QCOMPARE(messageSeen, !message.isEmpty());
         shownPlate = part<QComboBox>(dialog, "cmbPlate")->currentText();
         shownStack = part<QDoubleSpinBox>(dialog, "spnB")->text();
         press(dialog, "cmdCancel");
     }));
+    QCOMPARE(messageSeen, !message.isEmpty());
     QCOMPARE(shownMessage, message);
     QCOMPARE(shownPlate, plate);
     QCOMPARE(shownStack, stack);
@@ -820,9 +820,9 @@ void TstFrmCore::suggestByTheWinding()
     QString type;
     QString shownPlate;
     QString shownStack;
+    bool messageSeen = false;
     QVERIFY(withPicker([&](QWidget* dialog) {
         chooseIn(dialog, "cmbCoreType", startType);
-        bool messageSeen = false;
         if (!message.isEmpty())
             whenModalAppears(
                 [&](QWidget* box) {
@@ -835,12 +835,12 @@ void TstFrmCore::suggestByTheWinding()
                 },
                 2000, dialog);
         press(dialog, "cmdSuggestFit");
-        QCOMPARE(messageSeen, !message.isEmpty());
         type = part<QComboBox>(dialog, "cmbCoreType")->currentText();
         shownPlate = part<QComboBox>(dialog, "cmbPlate")->currentText();
         shownStack = part<QDoubleSpinBox>(dialog, "spnB")->text();
         press(dialog, "cmdCancel");
     }));
+    QCOMPARE(messageSeen, !message.isEmpty());
     QCOMPARE(shownMessage, message);
     if (!message.isEmpty())
         return;

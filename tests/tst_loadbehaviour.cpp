@@ -493,10 +493,7 @@ void TstLoadBehaviour::fitSearch()
     QFETCH(QString, plate);
     QFETCH(int, b);
 
-    double sum = 0;
-    for (const SecondaryWinding& w : design.secondaries)
-        sum += w.U * w.I;
-    const double need = sum * 1.15 * 0.89;
+    const double need = LoadSum(design) * 1.15 * 0.89;
     const CoreSuggestion found = SuggestFittingCore(design, PrimaryCurrent(design), need);
 
     QCOMPARE(found.outcome, outcome);
@@ -515,16 +512,13 @@ void TstLoadBehaviour::fitSearchIsTheLightestThatFits()
     int found = 0;
     for (int trial = 0; trial < 60; ++trial) {
         Design design;
-        double sum = 0;
-        for (int row = windings(random) - 1; row >= 0; --row) {
+        for (int row = windings(random) - 1; row >= 0; --row)
             design.secondaries[row] = {std::round(volts(random)),
                                        std::round(amperes(random) * 100) / 100};
-            sum += design.secondaries[row].U * design.secondaries[row].I;
-        }
         design.winding.compensate = trial % 3 == 0;
         design.winding.grade = trial % 2 ? EnamelGrade::Grade1 : EnamelGrade::Grade2;
-        const double I1 = sum * 1.15 / design.U1;
-        const double need = sum * 1.15 * 0.89;
+        const double I1 = PrimaryCurrent(design);
+        const double need = LoadSum(design) * 1.15 * 0.89;
 
         const Plate* bestPlate = nullptr;
         int bestB = 0;

@@ -129,10 +129,7 @@ void TstWindingPicture::overflowInRed()
     QFETCH(Design, design);
     QFETCH(QList<QPointF>, red);
     QFETCH(QList<QPointF>, plain);
-    double power = 0;
-    for (const SecondaryWinding& w : design.secondaries)
-        power += w.U * w.I;
-    const WindingSheet sheet = BuildWindingSheet(design, power * 1.15 / design.U1);
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrent(design));
     QCOMPARE(sheet.fits, red.isEmpty());
 
     const QSizeF drawn = WindingWindowSize(sheet);

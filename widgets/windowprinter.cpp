@@ -10,8 +10,6 @@
 
 namespace {
 
-// Room around the picture on paper; a printer that needs wider margins keeps its own.
-
 // Qt hands the finished document to CUPS without reporting the outcome; the
 // status of that last request is still held by libcups for this thread.
 // libcups is looked up here rather than linked: Qt's print plugin loads it on

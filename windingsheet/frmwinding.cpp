@@ -171,7 +171,8 @@ QGridLayout* FrmWinding::createSettings()
         QLayout* cell = nullptr;
         QWidget* control = createSetting(i, cell);
         control->setObjectName(QString::fromLatin1(row.name));
-        // It goes with what it changes, under the lines of the load.
+        // The check box is laid out under the lines of the load it changes,
+        // not in the grid of settings.
         if (row.kind == Kind::Check) {
             m_settingControls << control;
             m_settingCaptions << nullptr;
@@ -375,7 +376,7 @@ void FrmWinding::showSheet()
     if (m_spnHole->isVisibleTo(this) != throughHole) {
         m_spnHole->setVisible(throughHole);
         m_lblHole->setVisible(throughHole);
-        // A caption put away names no control.
+        // A hidden caption must not pass its mnemonic on to a hidden box.
         m_lblHole->setBuddy(throughHole ? m_spnHole : nullptr);
     }
     m_model->setSheet(m_sheet);
