@@ -144,11 +144,10 @@ void sheetTable(ReportPage& page, const WindingSheet& sheet, SheetColumn from, i
 
 // The core, the settings and the sheet, its picture last, with what
 // `beside` lays out beside the picture.
-void winding(ReportPage& page, const DesignResults& results, const Texts& texts,
-             const std::function<void()>& beside)
+void winding(ReportPage& page, const DesignResults& results, const SheetSummary& summary,
+             const Texts& texts, const std::function<void()>& beside)
 {
     const WindingSheet& sheet = results.sheet;
-    const SheetSummary summary = SummaryOf(sheet, texts.separator);
     page.heading(QCoreApplication::translate("DesignReport", "Сердечник"));
     page.line(summary.geometry);
 
@@ -189,7 +188,8 @@ void winding(ReportPage& page, const DesignResults& results, const Texts& texts,
     }
 }
 
-void underLoad(ReportPage& page, const DesignResults& results, const Texts& texts)
+void underLoad(ReportPage& page, const DesignResults& results, const SheetSummary& summary,
+               const Texts& texts)
 {
     const WindingSheet& sheet = results.sheet;
     page.heading(QCoreApplication::translate("DesignReport", "Работа под нагрузкой"));
@@ -215,7 +215,6 @@ void underLoad(ReportPage& page, const DesignResults& results, const Texts& text
     if (sheet.empty())
         return;
     sheetTable(page, sheet, SheetColumn::OffLoad, SheetColumnCount, true, texts);
-    const SheetSummary summary = SummaryOf(sheet, texts.separator);
     for (const QString& line : {summary.iron, summary.efficiency, summary.regulation})
         page.line(line);
     page.line(summary.heat, summary.cool ? Qt::blue : Qt::red);
@@ -247,7 +246,8 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
     inputs(page, source, texts);
     results(page, source, computed);
     // The transformer at full load stands beside the picture of its windings.
-    winding(page, computed, texts, [&] { underLoad(page, computed, texts); });
+    const SheetSummary summary = SummaryOf(computed.sheet, texts.separator);
+    winding(page, computed, summary, texts, [&] { underLoad(page, computed, summary, texts); });
 }
 
 QString WriteReportPdf(const QString& path, const ReportSource& source)
