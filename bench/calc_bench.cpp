@@ -4,6 +4,7 @@
 // Display texts use the comma, the separator of the program's Russian users.
 
 #include "corefit.h"
+#include "coregeometry.h"
 #include "designvalues.h"
 #include "numbertext.h"
 #include "recalcpower.h"
