@@ -76,6 +76,7 @@ EICore FirstCore(double need)
     case SuggestionOutcome::Found:
         return PlateCore(*suggestion.plate, suggestion.b);
     case SuggestionOutcome::NoPlateFits:
+    case SuggestionOutcome::NoneStaysCool: // no search for Sc·So alone ends so
         return PlateCore(Plates().back(), MaxStackPerLeg * Plates().back().a);
     case SuggestionOutcome::NothingNeeded:
         break;

@@ -34,6 +34,7 @@ enum class SuggestionOutcome
     Found,
     NothingNeeded, // the load needs no core yet: Sc·So of 0 or less
     NoPlateFits,   // no plate reaches the need with a stack of at most 2a
+    NoneStaysCool, // the windings fit some cores, but they run hotter than T on each
 };
 
 struct CoreSuggestion

@@ -10,6 +10,7 @@ CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
     if (!(need > 0))
         return best;
     best.outcome = SuggestionOutcome::NoPlateFits;
+    bool anyFits = false;
     Design trial = design;
     for (const Plate& plate : plates) {
         for (int b = static_cast<int>(plate.a); b <= MaxStackPerLeg * plate.a; ++b) {
@@ -22,9 +23,13 @@ CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
             trial.core = core;
             trial.Sc = CoreSc(core);
             trial.So = CoreSo(core);
-            if (BuildWindingSheet(trial, I1).fits)
+            const WindingSheet sheet = BuildWindingSheet(trial, I1);
+            anyFits = anyFits || sheet.fits;
+            if (sheet.fits && sheet.withinTemperature)
                 best = {SuggestionOutcome::Found, &plate, b};
         }
     }
+    if (!best.plate && anyFits)
+        best.outcome = SuggestionOutcome::NoneStaysCool;
     return best;
 }

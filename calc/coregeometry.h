@@ -36,8 +36,15 @@ Core SizesOrZero(const Core& core);
 struct CoreTraits
 {
     bool throughHole; // the windings go round it through its hole, with a shuttle
+    bool joints;      // it is put together from parts whose butt joints are air gaps
 };
 CoreTraits TraitsOf(const Core& core);
+
+// The mean length of the flux's path round the core, mm: on an E-I core
+// 2(c + h) + 2.5·a, the centre line through the centre leg a wide and the
+// outer legs and yokes a/2 wide; on a U core 2(c + h) + π·a; round a ring
+// π(D + d)/2.
+double MagneticPathLength(const Core& core);
 
 // The volume of the core's steel, cm³, with `stacking` the part of the stack
 // or tape that is steel and not insulation between its layers.

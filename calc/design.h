@@ -6,6 +6,7 @@
 // the report work on it.
 
 #include "coretypes.h"
+#include "designconditions.h"
 #include "recalcwindings.h"
 #include "secondarytable.h"
 #include "windingsettings.h"
@@ -31,6 +32,7 @@ struct Design
     std::array<SecondaryWinding, SecondaryTable::RowCount> secondaries{};
     std::optional<Core> core; // the core picker's choice, while Sc and So are its own
     WindingSettings winding;
+    DesignConditions conditions;
 
     bool operator==(const Design&) const = default;
 };
@@ -64,7 +66,8 @@ struct UnreadRow
 };
 
 // Either the design the texts hold, or the first row that does not read
-// back; the core and the winding settings stay as the design's defaults.
+// back; the core, the winding settings and the conditions stay as the
+// design's defaults.
 struct DesignFromTexts
 {
     std::optional<Design> design;

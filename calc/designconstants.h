@@ -38,6 +38,13 @@ inline constexpr double CopperMassPerMetre = 8.89; // g per mm² of cross-sectio
 
 // Electrical steel, EN 10106 grades: 7.60–7.80 g/cm³ by grade.
 inline constexpr double SteelDensity = 7.65; // g/cm³
-// EN 10106 gives a grade's loss at this flux density and frequency.
+// EN 10106 gives a grade's loss at this flux density and frequency. Away
+// from them non-oriented steel loses p·(B/1.5)²·(f/50)^1.3, the usual rule
+// between 40 and 400 Hz.
 inline constexpr double SteelLossInduction = 1.5; // T
 inline constexpr double SteelLossFrequency = 50;  // Hz
+inline constexpr double SteelLossFrequencyExponent = 1.3;
+
+// The flux density a sinusoidal voltage drives: B = U ÷ (4.44·f·N·S), with
+// 4.44 the rounded π·√2 of the transformer equation.
+inline constexpr double TransformerEquationFactor = 4.44;

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double GramsPerKilogram = 1000;
+constexpr double SquareCmPerSquareM = 1e4;
 constexpr double TurnsNoise = 1e-9; // a voltage met exactly needs no turn more
 
 // Nothing for a value that is not a number one can show.
@@ -31,6 +32,7 @@ Primary PrimaryOf(const WindingSheet& sheet, double U1, double I1, double N1)
         const SheetWinding& w = sheet.windings[i];
         if (w.secondary == PrimaryWinding) {
             primary.N1 = w.turns;
+            primary.R1 = w.resistance;
             primary.E = U1 - I1 * w.resistance;
         }
     }
@@ -59,11 +61,16 @@ void AddLoadVoltages(WindingSheet& sheet, const Primary& primary)
     }
 }
 
-void AddLoadTotals(WindingSheet& sheet, const Core& sizes)
+void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primary, double sc,
+                   double frequency)
 {
     const WindingSettings& s = sheet.settings;
     sheet.steelMass = SteelDensity * SteelVolume(sizes, s.stacking) / GramsPerKilogram;
-    sheet.ironLoss = s.steelLoss * sheet.steelMass;
+    const double drive = TransformerEquationFactor * frequency * primary.N1 * sc * s.stacking;
+    sheet.coreInduction = drive > 0 ? primary.U1 * SquareCmPerSquareM / drive : 0;
+    sheet.ironLoss = s.steelLoss * std::pow(sheet.coreInduction / SteelLossInduction, 2) *
+                     std::pow(frequency / SteelLossFrequency, SteelLossFrequencyExponent) *
+                     sheet.steelMass;
 
     sheet.output = 0;
     sheet.regulation = std::nullopt;
@@ -84,4 +91,10 @@ void AddLoadTotals(WindingSheet& sheet, const Core& sizes)
     sheet.temperatureRise = transfer > 0 ? losses / transfer : 0;
     sheet.windingTemperature = s.ambient + sheet.temperatureRise;
     sheet.withinTemperature = sheet.windingTemperature <= s.temperature;
+
+    sheet.pathLength = MagneticPathLength(sizes);
+    const MagneticCircuit circuit{MagnetisationCurve(s.steel), sheet.coreInduction,
+                                  sheet.pathLength, TraitsOf(sizes).joints ? s.jointGap : 0,
+                                  primary.N1};
+    sheet.idle = IdleCurrentOf(circuit, sheet.ironLoss, primary.U1, primary.R1);
 }

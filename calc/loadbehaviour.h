@@ -11,6 +11,7 @@ struct Primary
 {
     double U1 = 0; // V
     double N1 = 0; // turns
+    double R1 = 0; // Ω; 0 while the primary carries no current
     double E = 0;  // the EMF behind the primary's own drop, U1 − I1·R1, V
 };
 
@@ -22,7 +23,10 @@ Primary PrimaryOf(const WindingSheet& sheet, double U1, double I1, double N1);
 // give U2 at full load; the last two are nothing when UL is 0.
 void AddLoadVoltages(WindingSheet& sheet, const Primary& primary);
 
-// The steel's mass and loss, the output Σ U·I, the efficiency, the surface,
-// the temperature rise and the largest regulation, on the core of these
-// sizes with the sheet's settings.
-void AddLoadTotals(WindingSheet& sheet, const Core& sizes);
+// The flux density B = U1·10⁴ ÷ (4.44·f·N1·Sc·kst) the primary drives in a
+// core of Sc cm², the steel's mass and its loss p·(B/1.5)²·(f/50)^1.3·M,
+// the output Σ U·I, the efficiency, the surface, the temperature rise, the
+// largest regulation and the idle current, on the core of these sizes with
+// the sheet's settings at the mains frequency f.
+void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primary, double sc,
+                   double frequency);

@@ -4,7 +4,8 @@
 #include "designconstants.h"
 #include "numbertext.h"
 
-PowerResult RecalcPower(const SecondaryTable& table, char decimalSeparator)
+PowerResult RecalcPower(const SecondaryTable& table, char decimalSeparator,
+                        const DesignConditions& conditions)
 {
     PowerResult result;
     double sum = 0;
@@ -16,7 +17,7 @@ PowerResult RecalcPower(const SecondaryTable& table, char decimalSeparator)
     result.LoadSum = Finite(sum, "the load");
     result.WarningDue = result.LoadSum > WarningLoad;
     result.Pr = Finite(result.LoadSum * PowerReserve, "the design power");
-    result.ScSo = Finite(result.Pr * CoreFactor, "the core product");
+    result.ScSo = Finite(CoreProductFor(result.Pr, conditions), "the core product");
     result.PrText = FormatFixed(NumberToText(result.Pr, decimalSeparator), decimalSeparator);
     result.ScSoText = FormatFixed(NumberToText(result.ScSo, decimalSeparator), decimalSeparator);
     return result;

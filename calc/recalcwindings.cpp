@@ -22,7 +22,8 @@ double Diameter(double crossSection, const char* what)
 } // namespace
 
 void RecalcWindings(const WindingsInput& input, SecondaryTable& table, DesignValues& values,
-                    WindingsDisplay& display, char decimalSeparator)
+                    WindingsDisplay& display, char decimalSeparator,
+                    const DesignConditions& conditions)
 {
     // Results go out the moment they exist, so a failing step leaves the
     // earlier ones in place and the later ones as the previous run left them.
@@ -47,16 +48,17 @@ void RecalcWindings(const WindingsInput& input, SecondaryTable& table, DesignVal
     if (sc == 0) {
         display.W1Text = "Sc=?";
     } else {
-        values.W1 = Finite((u1 * PrimaryTurnsPerVolt) / sc, "the primary turns");
+        values.W1 = Finite(TurnsAt(u1, PrimaryTurnsPerVolt, sc, conditions), "the primary turns");
         display.W1Text = fixed(*values.W1);
 
         for (int row = 0; row < SecondaryTable::RowCount; ++row) {
             const double voltage = ReadRow(table, row, Column::U, decimalSeparator);
-            const double turns = Finite((voltage * SecondaryTurnsPerVolt) / sc, "the turns");
+            const double turns =
+                Finite(TurnsAt(voltage, SecondaryTurnsPerVolt, sc, conditions), "the turns");
             table.at(row, Column::W2) = fixed(turns);
 
             const double current = ReadRow(table, row, Column::I, decimalSeparator);
-            table.at(row, Column::Q2) = fixed(Finite(current / CurrentDensity, "the wire"));
+            table.at(row, Column::Q2) = fixed(Finite(current / conditions.density, "the wire"));
 
             // The wire is chosen by its cross-section as shown.
             const double shownCrossSection = ReadRow(table, row, Column::Q2, decimalSeparator);
@@ -64,7 +66,7 @@ void RecalcWindings(const WindingsInput& input, SecondaryTable& table, DesignVal
         }
     }
 
-    values.Q1 = OrZero(values.I1) / CurrentDensity;
+    values.Q1 = OrZero(values.I1) / conditions.density;
     display.Q1Text = fixed(*values.Q1);
 
     values.D1 = Diameter(*values.Q1, "primary wire");

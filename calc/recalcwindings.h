@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designconditions.h"
 #include "designvalues.h"
 #include "secondarytable.h"
 
@@ -34,5 +35,8 @@ struct WindingsInput
 // Sizes the primary and every secondary winding. Every result is written into
 // values, table and display the moment it is computed; on a failing step it
 // throws CalcError, and whatever the completed steps wrote stays.
+// At other conditions than the default ones the turns are k times as many
+// and the wires are for their current density.
 void RecalcWindings(const WindingsInput& input, SecondaryTable& table, DesignValues& values,
-                    WindingsDisplay& display, char decimalSeparator);
+                    WindingsDisplay& display, char decimalSeparator,
+                    const DesignConditions& conditions = {});

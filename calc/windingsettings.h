@@ -4,6 +4,7 @@
 // in: the winding sheet's settings.
 
 #include "designconstants.h"
+#include "settingrange.h"
 #include "steeltable.h"
 
 #include <string>
@@ -34,18 +35,11 @@ struct WindingSettings
     // load, instead of off load.
     bool compensate = false;
     double hole = 8; // what must stay free of a toroid's hole for the shuttle, mm
+    // The air gap the butt joints of a core made of parts amount to, mm; a
+    // measured idle current tells the real one.
+    double jointGap = 0.020;
 
     bool operator==(const WindingSettings&) const = default;
-};
-
-// The values a setting may take; the sheet's spin boxes and the design file
-// both keep to them.
-struct SettingRange
-{
-    double min;
-    double max;
-    int decimals;
-    double step;
 };
 
 inline constexpr SettingRange BobbinRange{0, 5, 2, 0.1};
@@ -58,3 +52,4 @@ inline constexpr SettingRange StackingRange{0.80, 1.00, 2, 0.01};
 inline constexpr SettingRange AmbientRange{0, 60, 0, 1};
 inline constexpr SettingRange CoolingRange{5, 30, 1, 0.5};
 inline constexpr SettingRange HoleRange{0, 100, 1, 1};
+inline constexpr SettingRange JointGapRange{0, 0.5, 3, 0.005};

@@ -44,6 +44,7 @@ WindingSettings SettingsWithin(const WindingSettings& given)
     s.ambient = Within(given.ambient, AmbientRange);
     s.cooling = Within(given.cooling, CoolingRange);
     s.hole = Within(given.hole, HoleRange);
+    s.jointGap = Within(given.jointGap, JointGapRange);
     return s;
 }
 
@@ -71,7 +72,7 @@ struct Wound
 // Sizes the wire of a winding of `turns` turns and lays it on the core after
 // the build `before` of the windings under it.
 Wound Wind(int secondary, double U, double I, double turns, const Core& core,
-           const WindingSettings& s, double before)
+           const WindingSettings& s, double density, double before)
 {
     SheetWinding w;
     w.secondary = secondary;
@@ -79,7 +80,7 @@ Wound Wind(int secondary, double U, double I, double turns, const Core& core,
     w.I = I;
     w.turns = turns;
 
-    const double S = I / CurrentDensity;
+    const double S = I / density;
     w.requiredDiameter = 2 * std::sqrt(S / Pi);
 
     // One strand up to the thickest wire; above it, as many strands of it as
@@ -119,9 +120,9 @@ Wound Wind(int secondary, double U, double I, double turns, const Core& core,
 }
 
 // Whole turns for a voltage; one too small for a turn gets none, not −0.
-double TurnsFor(double U, double turnsPerVolt, double sc)
+double TurnsFor(double U, double turnsPerVolt, double sc, const DesignConditions& conditions)
 {
-    return std::max(0.0, std::ceil(turnsPerVolt * U / sc - Noise));
+    return std::max(0.0, std::ceil(TurnsAt(U, turnsPerVolt, sc, conditions) - Noise));
 }
 
 // Lays every winding in use: the primary, then the secondaries by row, each
@@ -133,7 +134,8 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     double enamelled = 0; // Σ N·n·π·d_o²/4, mm²
     bool allFitHeight = true;
     const auto add = [&](int secondary, double U, double I, double turns) {
-        const Wound wound = Wind(secondary, U, I, turns, core, settings, sheet.build);
+        const Wound wound =
+            Wind(secondary, U, I, turns, core, settings, design.conditions.density, sheet.build);
         const SheetWinding& w = sheet.windings[sheet.count++] = wound.winding;
         // A winding that does not fit the height has no build, but its
         // insulation is still laid.
@@ -144,12 +146,14 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
         allFitHeight = allFitHeight && w.fitsHeight;
     };
     if (InUse(design.U1, I1))
-        add(PrimaryWinding, design.U1, I1, TurnsFor(design.U1, PrimaryTurnsPerVolt, sc));
+        add(PrimaryWinding, design.U1, I1,
+            TurnsFor(design.U1, PrimaryTurnsPerVolt, sc, design.conditions));
     for (int row = 0; row < SecondaryTable::RowCount; ++row) {
         const SecondaryWinding& winding = design.secondaries[row];
         if (InUse(winding.U, winding.I))
             add(row, winding.U, winding.I,
-                secondaryTurns[row].value_or(TurnsFor(winding.U, SecondaryTurnsPerVolt, sc)));
+                secondaryTurns[row].value_or(
+                    TurnsFor(winding.U, SecondaryTurnsPerVolt, sc, design.conditions)));
     }
     if (sheet.count == 0)
         return;
@@ -194,8 +198,9 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
     if (sheet.empty())
         return sheet;
 
-    const double N1 = TurnsFor(design.U1, PrimaryTurnsPerVolt, sc);
-    AddLoadVoltages(sheet, PrimaryOf(sheet, design.U1, I1, N1));
+    const double N1 = TurnsFor(design.U1, PrimaryTurnsPerVolt, sc, design.conditions);
+    Primary primary = PrimaryOf(sheet, design.U1, I1, N1);
+    AddLoadVoltages(sheet, primary);
     if (sheet.settings.compensate) {
         // Wound again with the turns that give each voltage at full load;
         // the voltages are then those of the corrected turns, the turns asked
@@ -208,12 +213,13 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
         }
         WindingSheet corrected = Unwound(design);
         LayWindings(corrected, design, I1, sc, core, turns);
-        AddLoadVoltages(corrected, PrimaryOf(corrected, design.U1, I1, N1));
+        primary = PrimaryOf(corrected, design.U1, I1, N1);
+        AddLoadVoltages(corrected, primary);
         for (int i = 0; i < corrected.count; ++i)
             corrected.windings[i].loadTurns = sheet.windings[i].loadTurns;
         corrected.compensated = true;
         sheet = corrected;
     }
-    AddLoadTotals(sheet, core);
+    AddLoadTotals(sheet, core, primary, sc, design.conditions.frequency);
     return sheet;
 }

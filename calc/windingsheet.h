@@ -7,6 +7,7 @@
 
 #include "coretypes.h"
 #include "design.h"
+#include "idlecurrent.h"
 #include "windingsettings.h"
 
 #include <array>
@@ -70,7 +71,8 @@ struct WindingSheet
     // At full load.
     bool compensated = false;           // the secondaries have their turns N2*
     double steelMass = 0;               // kg
-    double ironLoss = 0;                // W
+    double coreInduction = 0;           // B the primary drives, T
+    double ironLoss = 0;                // at that flux and the mains frequency, W
     double output = 0;                  // Σ U·I of the secondaries, W
     double efficiency = 0;              // %
     double coolingSurface = 0;          // m²
@@ -79,12 +81,17 @@ struct WindingSheet
     bool withinTemperature = false;     // not above the T the resistances are computed at
     std::optional<double> regulation{}; // the largest of the secondaries', %
 
+    // With no load.
+    double pathLength = 0; // the flux's mean path round the core, mm
+    IdleCurrent idle;
+
     bool empty() const { return count == 0; }
     bool operator==(const WindingSheet&) const = default;
 };
 
 // The sheet for a design, with the primary current I1 as the main window
-// holds it. No winding in use, or an Sc of 0 or less, gives an empty sheet.
+// holds it, at the design's conditions. No winding in use, or an Sc of 0 or
+// less, gives an empty sheet.
 // With the setting `compensate` the secondaries are wound with their turns
 // N2*, and all their figures are those of the corrected turns. Every value
 // is finite and not negative for every design the main window can hold.

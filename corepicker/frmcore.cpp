@@ -129,6 +129,13 @@ void FrmCore::createWidgets()
     grid->addWidget(rule, line++, 0, 1, 2);
 
     createReadouts(grid, line);
+    m_lblCapacity = new QLabel(this);
+    m_lblCapacity->setObjectName("lblCapacity");
+    m_lblCapacity->setTextFormat(Qt::PlainText);
+    m_lblCapacity->setToolTip(tr("Наибольшая нагрузка — сумма U·I вторичных обмоток, — которую "
+                                 "этот сердечник несет при условиях расчета"));
+    SetTextColour(m_lblCapacity, BlueText);
+    grid->addWidget(m_lblCapacity, line++, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     createButtons();
 
@@ -356,6 +363,7 @@ void FrmCore::Sizes_Change()
             readout->setText(QStringLiteral("—"));
         m_lblCoreVerdict->setText(tr(PageOf(chosen).impossible));
         SetTextColour(m_lblCoreVerdict, RedText);
+        m_lblCapacity->setText(tr("Нагрузка до %1 Вт").arg(QStringLiteral("—")));
         return;
     }
     const double sc = CoreSc(chosen);
@@ -366,6 +374,8 @@ void FrmCore::Sizes_Change()
     const bool fits = sc * so >= m_need;
     m_lblCoreVerdict->setText(fits ? tr("подойдет") : tr("слабоват"));
     SetTextColour(m_lblCoreVerdict, fits ? BlueText : RedText);
+    m_lblCapacity->setText(
+        tr("Нагрузка до %1 Вт").arg(shownFixed(LoadCapacity(sc * so, m_design.conditions))));
 }
 
 // A suggestion is always of the E-I catalogue.
@@ -378,6 +388,13 @@ void FrmCore::showSuggestion(const CoreSuggestion& suggestion, const QString& no
         return;
     case SuggestionOutcome::NoPlateFits:
         ShowMessage(this, noneFits, QMessageBox::Information);
+        return;
+    case SuggestionOutcome::NoneStaysCool:
+        ShowMessage(this,
+                    tr("Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C")
+                        .arg(QString::fromStdString(
+                            FixedText(m_design.winding.temperature, 0, LocaleDecimalSeparator()))),
+                    QMessageBox::Information);
         return;
     case SuggestionOutcome::Found:
         showCore(PlateCore(*suggestion.plate, suggestion.b));

@@ -3,9 +3,10 @@
 // The core picker: the kind of core, then for E-I a standard Ш-plate and its
 // stack or the measured sizes of a core of one's own, for a U tape core its
 // four sizes, for a toroid its diameters and height; with its Sc and So and
-// whether it carries the load. "Подобрать" picks the lightest standard core
-// for the load, "Подобрать по намотке" the lightest on which the windings
-// fit. Ok hands the chosen core back to the main window; Cancel and Esc
+// whether it carries the load, and the load it carries at the design's
+// conditions. "Подобрать" picks the lightest standard core for the load,
+// "Подобрать по намотке" the lightest on which the windings fit and stay
+// within their temperature. Ok hands the chosen core back to the main window; Cancel and Esc
 // change nothing. What each kind shows is its page in corepages.h.
 
 #include "coretypes.h"
@@ -72,6 +73,7 @@ private:
     QLabel* m_lblCoreScSo = nullptr;
     QLabel* m_lblCoreNeed = nullptr;
     QLabel* m_lblCoreVerdict = nullptr;
+    QLabel* m_lblCapacity = nullptr;
     QPushButton* m_cmdSuggest = nullptr;
     QPushButton* m_cmdSuggestFit = nullptr;
     QPushButton* m_cmdOk = nullptr;

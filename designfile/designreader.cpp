@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -343,6 +344,8 @@ void ReadLoadSettings(const Fields& winding, WindingSettings& settings)
     settings.cooling =
         winding.BetweenOr("cooling", CoolingRange.min, CoolingRange.max, settings.cooling);
     settings.hole = winding.BetweenOr("hole", HoleRange.min, HoleRange.max, settings.hole);
+    settings.jointGap =
+        winding.BetweenOr("jointGap", JointGapRange.min, JointGapRange.max, settings.jointGap);
     if (winding.Has("compensate"))
         settings.compensate = winding.Boolean("compensate");
 }
@@ -363,6 +366,22 @@ WindingSettings ReadWinding(const Fields& root)
     settings.temperature = ReadSetting(winding, "temperature", TemperatureRange);
     ReadLoadSettings(winding, settings);
     return settings;
+}
+
+// The conditions of the design; the program's own where the file has none,
+// as in every file before them.
+DesignConditions ReadConditions(const Fields& root)
+{
+    DesignConditions conditions;
+    if (!root.Has("conditions"))
+        return conditions;
+    const Fields fields = root.Object("conditions");
+    for (const auto& [key, range, value] :
+         {std::tuple{"frequency", FrequencyRange, &DesignConditions::frequency},
+          std::tuple{"induction", InductionRange, &DesignConditions::induction},
+          std::tuple{"density", DensityRange, &DesignConditions::density}})
+        conditions.*value = fields.BetweenOr(key, range.min, range.max, conditions.*value);
+    return conditions;
 }
 
 Design ParseDesign(const QByteArray& data)
@@ -386,6 +405,7 @@ Design ParseDesign(const QByteArray& data)
     design.secondaries = ReadSecondaries(root);
     design.core = ReadCore(root);
     design.winding = ReadWinding(root);
+    design.conditions = ReadConditions(root);
     return design;
 }
 

@@ -68,12 +68,23 @@ QJsonObject WindingValue(const WindingSettings& winding)
     for (const auto& [key, setting] : {std::pair{"stacking", &WindingSettings::stacking},
                                        std::pair{"ambient", &WindingSettings::ambient},
                                        std::pair{"cooling", &WindingSettings::cooling},
-                                       std::pair{"hole", &WindingSettings::hole}})
+                                       std::pair{"hole", &WindingSettings::hole},
+                                       std::pair{"jointGap", &WindingSettings::jointGap}})
         if (winding.*setting != defaults.*setting)
             value.insert(QLatin1StringView(key), winding.*setting);
     if (winding.compensate != defaults.compensate)
         value.insert("compensate", winding.compensate);
     return value;
+}
+
+// All three, once one of them differs from the program's own.
+QJsonValue ConditionsValue(const DesignConditions& conditions)
+{
+    return QJsonObject{
+        {"frequency", conditions.frequency},
+        {"induction", conditions.induction},
+        {"density", conditions.density},
+    };
 }
 
 } // namespace
@@ -85,11 +96,15 @@ QByteArray WriteDesign(const Design& design)
         secondaries.append(QJsonObject{{"voltage", winding.U}, {"current", winding.I}});
 
     // QJsonObject keeps its keys sorted, which fixes their order in the file.
-    const QJsonObject root{
+    QJsonObject root{
         {"format", designformat::Name},   {"version", designformat::Version},
         {"primaryVoltage", design.U1},    {"sc", OrNull(design.Sc)},
         {"so", OrNull(design.So)},        {"secondaries", secondaries},
         {"core", CoreValue(design.core)}, {"winding", WindingValue(design.winding)},
     };
+    // Written only where they are not the defaults, so a design at them is
+    // saved byte for byte as before.
+    if (design.conditions != DesignConditions{})
+        root.insert("conditions", ConditionsValue(design.conditions));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -91,6 +91,7 @@ public slots:
     void mnuAbout_Click();
     void mnuCore_Click();
     void mnuWinding_Click();
+    void mnuConditions_Click();
     void mnuRussian_Click();
     void mnuEnglish_Click();
 
@@ -144,6 +145,8 @@ private:
     void keepCore(const Core& core);
     void dropCoreUnlessItsTexts();
     void setWindingSettings(const WindingSettings& settings);
+    // The conditions, and the power figures and results of the tick at them.
+    void applyConditions(const DesignConditions& conditions);
     // frmcalc_file.cpp
     static QString designFilter();
     QString startFolder() const;
@@ -183,6 +186,7 @@ private:
     };
     std::optional<KeptCore> m_core;
     WindingSettings m_windingSettings;
+    DesignConditions m_conditions;
     QString m_fileName;   // the design file shown, absolute; empty for none
     Design m_savedDesign; // the design as it was last opened or saved
 
@@ -210,6 +214,7 @@ private:
     QAction* m_mnuAbout = nullptr;
     QAction* m_mnuCore = nullptr;
     QAction* m_mnuWinding = nullptr;
+    QAction* m_mnuConditions = nullptr;
     QAction* m_mnuRussian = nullptr;
     QAction* m_mnuEnglish = nullptr;
     QTimer* m_timer = nullptr;

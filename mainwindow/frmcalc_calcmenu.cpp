@@ -1,8 +1,10 @@
-// The Calculation menu: the core picker and the winding sheet.
+// The Calculation menu: the core picker, the winding sheet and the design
+// conditions.
 
 #include "corecatalogue.h"
 #include "coregeometry.h"
 #include "frmcalc.h"
+#include "frmconditions.h"
 #include "frmcore.h"
 #include "frmwinding.h"
 #include "userlengthlimit.h"
@@ -73,6 +75,15 @@ void FrmCalc::mnuCore_Click()
     updateTitle();
 }
 
+void FrmCalc::mnuConditions_Click()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    FrmConditions dialog(m_conditions, this);
+    if (dialog.exec() == QDialog::Accepted)
+        applyConditions(dialog.conditions());
+}
+
 void FrmCalc::mnuWinding_Click()
 {
     const bool first = !m_winding;
@@ -84,10 +95,11 @@ void FrmCalc::mnuWinding_Click()
                     m_windingSettings = settings;
                     updateTitle();
                 });
-        // The menus' keys work in the sheet as well: F2, F3, and those of
+        // The menus' keys work in the sheet as well: F2, F3, F4, and those of
         // the File menu, so a design is saved from either window.
         m_winding->addActions(
-            {m_mnuCore, m_mnuWinding, m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExit});
+            {m_mnuCore, m_mnuWinding, m_mnuConditions, m_mnuNew, m_mnuOpen, m_mnuSave,
+             m_mnuSaveAs, m_mnuExit});
     }
     // A design that does not read leaves the sheet with the last one it showed.
     if (const std::optional<Design> now = design())

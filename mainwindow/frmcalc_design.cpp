@@ -25,6 +25,7 @@ DesignFromTexts FrmCalc::designOf(const WindingsInput& fields, const SecondaryTa
         if (m_core)
             read.design->core = m_core->geometry;
         read.design->winding = m_windingSettings;
+        read.design->conditions = m_conditions;
     }
     return read;
 }
@@ -68,8 +69,9 @@ void FrmCalc::applyDesign(const Design& design)
     for (QListWidget* column : m_lists)
         column->clearSelection();
     setWindingSettings(design.winding);
+    m_conditions = design.conditions;
     try {
-        PowerResult power = RecalcPower(texts.table, decimalSeparator());
+        PowerResult power = RecalcPower(texts.table, decimalSeparator(), m_conditions);
         // No winding at all: the "0" of a new window, which no entry has replaced.
         if (design.secondaries == Design{}.secondaries)
             power.PrText = power.ScSoText = IntegerToText(0);
@@ -91,6 +93,22 @@ void FrmCalc::dropCoreUnlessItsTexts()
 {
     if (m_core && (m_txtSc->text() != m_core->sc || m_txtSo->text() != m_core->so))
         m_core.reset();
+}
+
+void FrmCalc::applyConditions(const DesignConditions& conditions)
+{
+    m_conditions = conditions;
+    // The power figures follow once a winding has been entered; before that
+    // they keep the "0" of a new window.
+    if (m_values.Pr) {
+        try {
+            showPower(RecalcPower(readTable(), decimalSeparator(), m_conditions));
+        } catch (const CalcError&) {
+            // A row that does not read: the tick that follows says so.
+        }
+    }
+    Timer_Timer();
+    updateTitle();
 }
 
 void FrmCalc::setWindingSettings(const WindingSettings& settings)

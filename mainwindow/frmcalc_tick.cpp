@@ -59,7 +59,7 @@ void FrmCalc::Timer_Timer()
     // The calculation never yields, so showing what it wrote once it has
     // returned or stopped looks the same as showing each result at once.
     try {
-        RecalcWindings(input, table, m_values, m_display, decimalSeparator());
+        RecalcWindings(input, table, m_values, m_display, decimalSeparator(), m_conditions);
     } catch (const std::exception&) {
         failed = true;
     }

@@ -205,6 +205,9 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
             .arg(steel, texts.fixed(settings.steelLoss, 2), texts.fixed(SteelLossInduction, 1),
                  texts.fixed(SteelLossFrequency, 0), texts.fixed(settings.stacking, 2),
                  texts.fixed(settings.ambient, 0), texts.fixed(settings.cooling, 1)));
+    if (TraitsOf(sheet.core).joints)
+        page.line(QCoreApplication::translate("DesignReport", "Зазор в стыках сердечника %1 мм")
+                      .arg(texts.fixed(settings.jointGap, 3)));
     page.line(settings.compensate
                   ? QCoreApplication::translate(
                         "DesignReport",
@@ -215,13 +218,16 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
     if (sheet.empty())
         return;
     sheetTable(page, sheet, SheetColumn::OffLoad, SheetColumnCount, true, texts);
-    for (const QString& line : {summary.iron, summary.efficiency, summary.regulation})
+    for (const QString& line :
+         {summary.iron, summary.induction, summary.efficiency, summary.regulation})
         page.line(line);
     page.line(summary.heat, summary.cool ? Qt::blue : Qt::red);
+    page.line(summary.idle, summary.idleGood ? Qt::blue : Qt::red);
 }
 
 void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
 {
+    const DesignConditions& conditions = source.design.conditions;
     page.title(QCoreApplication::translate("DesignReport", "Расчет силового трансформатора"));
     page.line(QCoreApplication::translate("DesignReport", "Дата: %1")
                   .arg(source.date.toString(QStringLiteral("dd.MM.yyyy"))));
@@ -231,8 +237,8 @@ void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
     page.line(QCoreApplication::translate(
                   "DesignReport", "Условия расчета: частота сети %1 Гц, индукция в сердечнике "
                                   "%2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 °C")
-                  .arg(texts.fixed(MainsFrequency, 0), texts.fixed(CoreInduction, 1),
-                       texts.fixed(CurrentDensity, 1), texts.fixed(MaxWindingTemperature, 0)));
+                  .arg(texts.number(conditions.frequency), texts.number(conditions.induction),
+                       texts.number(conditions.density), texts.fixed(MaxWindingTemperature, 0)));
 }
 
 } // namespace

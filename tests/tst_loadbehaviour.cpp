@@ -118,24 +118,25 @@ void TstLoadBehaviour::underLoad_data()
     //   N2* = ⌈53·12/UL − 1e-9⌉ = ⌈50.418⌉ = 51
     //   steel: A_lam = (40 + 20)·(30 + 20) − 2·10·30 = 2400 mm²,
     //     V = 0.95·2400·40/1000 = 91.2 cm³, M = 7.65·91.2/1000 = 0.69768 kg,
-    //     P_fe = 4·0.69768 = 2.79072 W
+    //   flux: B = 220·10⁴/(4.44·50·880·8·0.95) = 1.48174490279753 T,
+    //     P_fe = 4·(B/1.5)²·0.69768 = 2.72320684838466 W
     //   P_out = 12.12 W, P_cu = 0.655830539935124 W,
-    //     η = 100·12.12/(12.12 + 0.6558305 + 2.79072) = 77.8592532038926 %
+    //     η = 100·12.12/(12.12 + 0.6558305 + 2.7232068) = 78.1984048192164 %
     //   box: W = 60, H = 50, D = 40 + 2·(1 + 4.2544) = 50.5088 mm,
     //     A = 2·(3000 + 3030.528 + 2525.44)/10⁶ = 0.017111936 m²,
-    //     ΔT = 3.446550539935/(10·0.017111936) = 20.1412075169935 K, Tw = 45.14 °C ≤ 50
+    //     ΔT = 3.37903738832/(10·0.017111936) = 19.7466691572466 K, Tw = 44.75 °C ≤ 50
     const Design twelveVolts = MakeDesign(Sh20x40, 8, 3, {{0, 12, 1.01}});
     QTest::newRow("12 V on Ш20×40, worked")
         << twelveVolts << QList<Secondary>{{53, 13.25, 12.61462757470925, 5.036790991472389, 51}}
         << Totals{4.2544,
                   0.6558305399351243,
                   0.69768,
-                  2.79072,
+                  2.723206848384657,
                   12.12,
-                  77.85925320389261,
+                  78.19840481921635,
                   0.017111936,
-                  20.14120751699354,
-                  45.14120751699354,
+                  19.74666915724663,
+                  44.74666915724663,
                   true,
                   5.036790991472389};
 
@@ -149,16 +150,16 @@ void TstLoadBehaviour::underLoad_data()
         << Totals{4.2544,
                   0.6444366319034232,
                   0.69768,
-                  2.79072,
+                  2.723206848384657,
                   12.12,
-                  77.91628388454822,
+                  78.25593361201624,
                   0.017111936,
-                  20.07462295267714,
-                  45.07462295267714,
+                  19.68008459293023,
+                  44.68008459293023,
                   true,
                   5.036790991472389};
 
-    // M800-50A loses 8 W/kg: P_fe = 5.58144 W; ΔT = 6.2372705/0.17111936 = 36.45 K.
+    // M800-50A loses 8 W/kg: P_fe = 5.44641369676931 W; ΔT = 6.1022442/0.17111936 = 35.66 K.
     QTest::newRow("steel M800-50A")
         << WithSettings(twelveVolts,
                         [](WindingSettings& s) {
@@ -169,17 +170,17 @@ void TstLoadBehaviour::underLoad_data()
         << Totals{4.2544,
                   0.6558305399351243,
                   0.69768,
-                  5.58144,
+                  5.446413696769315,
                   12.12,
-                  66.02288708244332,
+                  66.5121147678786,
                   0.017111936,
-                  36.44982391200577,
-                  61.44982391200577,
+                  35.66074719251193,
+                  60.66074719251193,
                   false,
                   5.036790991472389};
 
-    // 40 °C around it, and still air at 5 W/(m²·K): ΔT doubles to 40.28 K,
-    // Tw = 80.28 °C, above the 50 °C the resistances were computed at.
+    // 40 °C around it, and still air at 5 W/(m²·K): ΔT doubles to 39.49 K,
+    // Tw = 79.49 °C, above the 50 °C the resistances were computed at.
     QTest::newRow("heated above its T")
         << WithSettings(twelveVolts,
                         [](WindingSettings& s) {
@@ -190,12 +191,12 @@ void TstLoadBehaviour::underLoad_data()
         << Totals{4.2544,
                   0.6558305399351243,
                   0.69768,
-                  2.79072,
+                  2.723206848384657,
                   12.12,
-                  77.85925320389261,
+                  78.19840481921635,
                   0.017111936,
-                  40.28241503398709,
-                  80.28241503398709,
+                  39.49333831449325,
+                  79.49333831449326,
                   false,
                   5.036790991472389};
 
@@ -205,7 +206,8 @@ void TstLoadBehaviour::underLoad_data()
     //   N2 = ⌈47.73⌉ = 48, 1 × 1.120 (1.217), nl ⌊34/1.3387⌋ = 25, m 2, t 2.6774.
     //   U0 = 220·48/1067 = 9.89690721649485 V; UL = 9.37319893689741 V; N2* = ⌈46.09⌉ = 47
     //   A_lam = (44 + 28)·(36 + 22) − 2·14·36 = 3168 mm², V = 0.92·3168·30/1000 = 87.4368 cm³,
-    //   M = 0.66889152 kg, P_fe = 0.802669824 W
+    //   M = 0.66889152 kg, B = 220·10⁴/(4.44·50·1067·6.6·0.92) = 1.52958467615572 T,
+    //   P_fe = 1.2·(B/1.5)²·M = 0.834644366058334 W
     //   W = 72, H = 58, D = 30 + 2·7.0034 = 44.0068: A = 0.019793768 m²
     {
         const EICore own{"", 22, 30, 14, 36};
@@ -220,12 +222,12 @@ void TstLoadBehaviour::underLoad_data()
             << Totals{6.0034,
                       1.071580337252737,
                       0.66889152,
-                      0.802669824,
+                      0.8346443660583343,
                       18,
-                      90.56945471630011,
+                      90.4239767624345,
                       0.019793768,
-                      9.468890214600562,
-                      34.46889021460056,
+                      9.63042864456667,
+                      34.63042864456667,
                       true,
                       5.587295043273477};
     }
@@ -245,7 +247,8 @@ void TstLoadBehaviour::underLoad_data()
     //   the largest regulation is the 24 V winding's, 4.81721816552829 %
     //   build 3.8333 + 2.1448 + 1.5387 + 1.586 = 9.1028 of 11 mm
     //   A_lam = (50 + 25)·(37.5 + 25) − 2·12.5·37.5 = 3750 mm², V = 142.5 cm³,
-    //   M = 1.090125 kg, P_fe = 4.3605 W; P_out = 36.72 W, P_cu = 1.85012194788286 W
+    //   M = 1.090125 kg, B = 220·10⁴/(4.44·50·704·10·0.95) = 1.48174490279753 T,
+    //   P_fe = 4·(B/1.5)²·M = 4.25501070060103 W; P_out = 36.72 W, P_cu = 1.85012194788286 W
     //   W = 75, H = 62.5, D = 40 + 2·10.1028 = 60.2056: A = 0.02593154 m²
     const Design three =
         MakeDesign(Sh25x40, 10, 4.6875, {{0, 12, 1.01}, {1, 6.3, 2}, {3, 24, 0.5}});
@@ -257,12 +260,12 @@ void TstLoadBehaviour::underLoad_data()
         << Totals{9.1028,
                   1.850121947882857,
                   1.090125,
-                  4.3605,
+                  4.255010700601027,
                   36.72,
-                  85.53335203151154,
+                  85.74404264291283,
                   0.02593154,
-                  23.950069868133,
-                  48.950069868133,
+                  23.54327065991409,
+                  48.54327065991409,
                   true,
                   4.817218165528287};
     // Wound with 41, 22 and 81 turns; the layers stay, the build with them.
@@ -274,12 +277,12 @@ void TstLoadBehaviour::underLoad_data()
         << Totals{9.1028,
                   1.818651478719336,
                   1.090125,
-                  4.3605,
+                  4.255010700601027,
                   36.72,
-                  85.59609860399085,
+                  85.80709883190272,
                   0.02593154,
-                  23.82871005238924,
-                  48.82871005238924,
+                  23.42191084417032,
+                  48.42191084417032,
                   true,
                   4.817218165528287};
 
@@ -289,13 +292,14 @@ void TstLoadBehaviour::underLoad_data()
     //   12 V: N = 420, R = 5.62439561603153 Ω: E·420/7040 − 3·R < 0, UL = 0
     //   100 V: N = 3500, R = 16956.6884452018 Ω: E·3500/7040 − 169.6 < 0, UL = 0
     //   So neither has a regulation or N2*. P_cu = 73.5020458041885 W heats it far
-    //   beyond its T: A_lam = 30·20 − 2·5·15 = 450 mm², V = 4.275·... = 5.7 cm³.
+    //   beyond its T: A_lam = 30·20 − 2·5·15 = 450 mm², V = 4.275·... = 5.7 cm³;
+    //   B = 220·10⁴/(4.44·50·7040·1·0.95) = 1.48174490279753 T, P_fe = 0.170200428024041 W.
     QTest::newRow("no voltage left under load")
         << MakeDesign(Sh10x10, 1, 0.75, {{0, 12, 3}, {4, 100, 0.01}})
         << QList<Secondary>{{420, 13.125, 0, std::nullopt, std::nullopt},
                             {3500, 109.375, 0, std::nullopt, std::nullopt}}
-        << Totals{171.0912,          73.50204580418854, 0.043605,         0.17442,          37,
-                  33.43077476422249, 0.040460064,       182.096760410929, 207.096760410929, false,
+        << Totals{171.0912,          73.50204580418854, 0.043605,          0.1702004280240411, 37,
+                  33.43204937068556, 0.040460064,       182.0863314309453, 207.0863314309453, false,
                   std::nullopt};
     // With nothing to correct by, compensation winds the turns it had.
     QTest::newRow("no voltage left, compensated")
@@ -303,8 +307,8 @@ void TstLoadBehaviour::underLoad_data()
                         [](WindingSettings& s) { s.compensate = true; })
         << QList<Secondary>{{420, 13.125, 0, std::nullopt, std::nullopt},
                             {3500, 109.375, 0, std::nullopt, std::nullopt}}
-        << Totals{171.0912,          73.50204580418854, 0.043605,         0.17442,          37,
-                  33.43077476422249, 0.040460064,       182.096760410929, 207.096760410929, false,
+        << Totals{171.0912,          73.50204580418854, 0.043605,          0.1702004280240411, 37,
+                  33.43204937068556, 0.040460064,       182.0863314309453, 207.0863314309453, false,
                   std::nullopt};
 }
 
@@ -502,7 +506,8 @@ void TstLoadBehaviour::fitSearch()
 }
 
 // Against every plate and stack tried one by one, lightest kept by volume
-// and then by the smaller plate, for designs drawn at random.
+// and then by the smaller plate, of those whose windings fit and stay within
+// T, for designs drawn at random.
 void TstLoadBehaviour::fitSearchIsTheLightestThatFits()
 {
     std::mt19937 random(20261224);
@@ -510,6 +515,7 @@ void TstLoadBehaviour::fitSearchIsTheLightestThatFits()
     std::uniform_real_distribution<double> amperes(0.01, 6);
     std::uniform_int_distribution<int> windings(1, 4);
     int found = 0;
+    int tooHot = 0;
     for (int trial = 0; trial < 60; ++trial) {
         Design design;
         for (int row = windings(random) - 1; row >= 0; --row)
@@ -521,6 +527,7 @@ void TstLoadBehaviour::fitSearchIsTheLightestThatFits()
         const double need = LoadSum(design) * 1.15 * 0.89;
 
         const Plate* bestPlate = nullptr;
+        bool anyFits = false;
         int bestB = 0;
         double bestVolume = 0;
         for (const Plate& plate : Plates()) {
@@ -530,7 +537,11 @@ void TstLoadBehaviour::fitSearchIsTheLightestThatFits()
                 candidate.core = core;
                 candidate.Sc = plate.a * b / 100;
                 candidate.So = plate.c() * plate.h() / 100;
-                if (*candidate.Sc * *candidate.So < need || !BuildWindingSheet(candidate, I1).fits)
+                if (*candidate.Sc * *candidate.So < need)
+                    continue;
+                const WindingSheet sheet = BuildWindingSheet(candidate, I1);
+                anyFits = anyFits || sheet.fits;
+                if (!sheet.fits || !sheet.withinTemperature)
                     continue;
                 const double volume = 3 * plate.a * 2.5 * plate.a * b;
                 if (!bestPlate || volume < bestVolume ||
@@ -545,12 +556,15 @@ void TstLoadBehaviour::fitSearchIsTheLightestThatFits()
         const QByteArray which = "trial " + QByteArray::number(trial);
         QVERIFY2(suggestion.plate == bestPlate, which);
         QVERIFY2(suggestion.b == bestB, which);
-        QCOMPARE(suggestion.outcome,
-                 bestPlate ? SuggestionOutcome::Found : SuggestionOutcome::NoPlateFits);
+        QCOMPARE(suggestion.outcome, bestPlate ? SuggestionOutcome::Found
+                                     : anyFits ? SuggestionOutcome::NoneStaysCool
+                                               : SuggestionOutcome::NoPlateFits);
         found += bestPlate != nullptr;
+        tooHot += !bestPlate && anyFits;
     }
-    // The draws hold both kinds of answer.
-    QVERIFY(found > 10 && found < 60);
+    // The draws hold every kind of answer.
+    QVERIFY2(found >= 3 && tooHot >= 3 && found + tooHot <= 57,
+             qPrintable(QStringLiteral("%1 found, %2 too hot").arg(found).arg(tooHot)));
 }
 
 QTEST_APPLESS_MAIN(TstLoadBehaviour)

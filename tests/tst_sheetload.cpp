@@ -25,9 +25,10 @@ namespace {
 //   12 V: 53 turns, R = 0.33861794 Ω: U0 = 13.25, UL = 12.5487872 V, N* = ⌈50.68⌉ = 51
 //   6.3 V: 28 turns: U0 = 7, UL = 6.6104009 V, N* = 27; 24 V: 105 turns: U0 = 26.25,
 //   UL = 24.7224524 V, N* = ⌈101.93⌉ = 102, the largest regulation, 6.1788 %
-//   steel 0.95·2400·40/1000 = 91.2 cm³, 0.69768 kg, 4 W/kg: 2.79072 W
-//   P_cu = 2.2978398 W, η = 36.72/(36.72 + 5.08856) = 87.83 %
-//   A = 0.020849692 m², ΔT = 5.0885598/0.20849692 = 24.41 K, Tw = 49.41 °C
+//   steel 0.95·2400·40/1000 = 91.2 cm³, 0.69768 kg, 4 W/kg at 1.5 T; the
+//   primary drives B = 220·10⁴/(4.44·50·880·8·0.95) = 1.4817449 T: 2.7232068 W
+//   P_cu = 2.2978398 W, η = 36.72/(36.72 + 5.0210466) = 87.97 %
+//   A = 0.020849692 m², ΔT = 5.0210466/0.20849692 = 24.08 K, Tw = 49.08 °C
 constexpr int Secondary1 = 1; // rows of the sheet's table: the primary first
 constexpr int OffLoad = 15;   // its columns after P
 constexpr int OnLoad = 16;
@@ -112,8 +113,8 @@ void TstSheetLoad::shownUnderTheTable()
     QCOMPARE(cells(3, {OffLoad, OnLoad, LoadTurns}), (QStringList{"26,25", "24,72", "102"}));
     // What the primary is given it does not work out.
     QCOMPARE(cells(0, {OffLoad, OnLoad, LoadTurns}), (QStringList{"", "", ""}));
-    QCOMPARE(line("lblIron"), QStringLiteral("Сталь 0,70 кг, потери в стали 2,79 Вт"));
-    QCOMPARE(line("lblEfficiency"), QStringLiteral("КПД 87,8 %"));
+    QCOMPARE(line("lblIron"), QStringLiteral("Сталь 0,70 кг, потери в стали 2,72 Вт"));
+    QCOMPARE(line("lblEfficiency"), QStringLiteral("КПД 88,0 %"));
     QCOMPARE(line("lblHeat"),
              QStringLiteral("Перегрев около 24 °C: обмотки до 49 °C при 25 °C вокруг"));
     QCOMPARE(colourOf("lblHeat"), QColor(0, 0, 255));
@@ -127,25 +128,25 @@ void TstSheetLoad::steelChangesTheIronAtOnce()
     auto* loss = sheetPart<QDoubleSpinBox>("spnSteelLoss");
     QCOMPARE(steel->currentText(), QStringLiteral("M400-50A"));
     QVERIFY(!loss->isEnabled());
-    // M800-50A, two down the list: 8 W/kg, 5.58144 W; η = 36.72/44.60 = 82.33 %,
-    // ΔT = 7.8792798/0.20849692 = 37.79 K: the windings reach 62.79 °C.
+    // M800-50A, two down the list: 8 W/kg, 5.4464137 W; η = 36.72/44.464 = 82.58 %,
+    // ΔT = 7.7442535/0.20849692 = 37.14 K: the windings reach 62.14 °C.
     steel->setFocus();
     QTest::keyClick(steel, Qt::Key_Down);
     QTest::keyClick(steel, Qt::Key_Down);
     QCOMPARE(steel->currentText(), QStringLiteral("M800-50A"));
     QCOMPARE(loss->text(), QStringLiteral("8,00"));
-    QCOMPARE(line("lblIron"), QStringLiteral("Сталь 0,70 кг, потери в стали 5,58 Вт"));
-    QCOMPARE(line("lblEfficiency"), QStringLiteral("КПД 82,3 %"));
-    QCOMPARE(line("lblHeat"), QStringLiteral("Перегрев около 38 °C: обмотки до 63 °C при 25 °C "
+    QCOMPARE(line("lblIron"), QStringLiteral("Сталь 0,70 кг, потери в стали 5,45 Вт"));
+    QCOMPARE(line("lblEfficiency"), QStringLiteral("КПД 82,6 %"));
+    QCOMPARE(line("lblHeat"), QStringLiteral("Перегрев около 37 °C: обмотки до 62 °C при 25 °C "
                                              "вокруг — выше расчетных 50 °C"));
     QCOMPARE(colourOf("lblHeat"), QColor(255, 0, 0));
     // A steel of one's own starts from the last one's loss, and is typed in:
-    // 1.2 W/kg gives 0.837 W.
+    // 1.2 W/kg gives 0.817 W.
     QTest::keyClick(steel, Qt::Key_Down);
     QCOMPARE(steel->currentText(), QStringLiteral("Своя"));
     QVERIFY(loss->isEnabled());
     typeSetting("spnSteelLoss", "1,2");
-    QCOMPARE(line("lblIron"), QStringLiteral("Сталь 0,70 кг, потери в стали 0,84 Вт"));
+    QCOMPARE(line("lblIron"), QStringLiteral("Сталь 0,70 кг, потери в стали 0,82 Вт"));
     QCOMPARE(colourOf("lblHeat"), QColor(0, 0, 255));
     // The main window keeps it with the design.
     QCOMPARE(QString::fromStdString(m_window->design().value().winding.steel), QString());
@@ -154,12 +155,12 @@ void TstSheetLoad::steelChangesTheIronAtOnce()
 
 void TstSheetLoad::airAroundAboveTheDesign()
 {
-    // ΔT stays 24.41 K; 40 °C around takes the windings to 64.41 °C.
+    // ΔT stays 24.08 K; 40 °C around takes the windings to 64.08 °C.
     typeSetting("spnAmbient", "40");
     QCOMPARE(line("lblHeat"), QStringLiteral("Перегрев около 24 °C: обмотки до 64 °C при 40 °C "
                                              "вокруг — выше расчетных 50 °C"));
     QCOMPARE(colourOf("lblHeat"), QColor(255, 0, 0));
-    // Still air that carries away twice as much, 20 W/(m²·K): ΔT = 12.2 K.
+    // Still air that carries away twice as much, 20 W/(m²·K): ΔT = 12.04 K.
     typeSetting("spnCooling", "20");
     QCOMPARE(line("lblHeat"),
              QStringLiteral("Перегрев около 12 °C: обмотки до 52 °C при 40 °C вокруг — выше "

@@ -345,6 +345,10 @@
         <source>Условия расчета: частота сети %1 Гц, индукция в сердечнике %2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 °C</source>
         <translation>Design conditions: mains frequency %1 Hz, flux density in the core %2 T, current density %3 A/mm², winding temperature at most %4 °C</translation>
     </message>
+    <message>
+        <source>Зазор в стыках сердечника %1 мм</source>
+        <translation>Joint gap of the core %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>FrmAbout</name>
@@ -741,6 +745,65 @@ the windings = %3 A/mm²;
         <source>Строка %1 токов не читается как число: «%2»</source>
         <translation>Row %1 of the currents does not read as a number: “%2”</translation>
     </message>
+    <message>
+        <source>&amp;Условия расчета…</source>
+        <translation>Design &amp;Conditions…</translation>
+    </message>
+</context>
+<context>
+    <name>FrmConditions</name>
+    <message>
+        <source>Частота сети, Гц:</source>
+        <translation>Mains frequency, Hz:</translation>
+    </message>
+    <message>
+        <source>Частота сети, от которой работает трансформатор: 50 Гц в Европе и России, 60 Гц в Северной Америке и части Азии. При 60 Гц витков нужно меньше</source>
+        <translation>The frequency of the mains the transformer runs on: 50 Hz in Europe and Russia, 60 Hz in North America and parts of Asia. At 60 Hz fewer turns are needed</translation>
+    </message>
+    <message>
+        <source>Индукция в сердечнике, Тл:</source>
+        <translation>Flux density in the core, T:</translation>
+    </message>
+    <message>
+        <source>Наибольшая магнитная индукция, на которую рассчитываются витки: 1,2–1,3 Тл для старых горячекатаных пластин, 1,5 Тл для хорошей холоднокатаной стали, 1,6–1,7 Тл для ленточных сердечников из текстурованной стали. Меньше индукция — больше витков и меньше ток холостого хода</source>
+        <translation>The peak flux density the turns are designed for: 1.2–1.3 T for old hot-rolled plates, 1.5 T for good cold-rolled steel, 1.6–1.7 T for tape-wound cores of grain-oriented steel. A lower flux density means more turns and a smaller idle current</translation>
+    </message>
+    <message>
+        <source>Плотность тока в обмотках, А/кв.мм:</source>
+        <translation>Current density in the windings, A/mm²:</translation>
+    </message>
+    <message>
+        <source>Ток на квадратный миллиметр сечения провода: 2–3 А/кв.мм для трансформаторов на 50–300 Вт, до 3,5–4 для маленьких. Больше плотность — тоньше провод и сильнее нагрев</source>
+        <translation>The current per square millimetre of the wire&apos;s cross-section: 2–3 A/mm² for transformers of 50–300 W, up to 3.5–4 for small ones. A higher density means thinner wire and more heat</translation>
+    </message>
+    <message>
+        <source>Условия расчета</source>
+        <translation>Design Conditions</translation>
+    </message>
+    <message>
+        <source>По &amp;умолчанию</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Вернуть %1 Гц, %2 Тл и %3 А/кв.мм, на которые рассчитана программа</source>
+        <translation>Go back to the %1 Hz, %2 T and %3 A/mm² the program is designed for</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Пересчитать расчет при этих условиях</source>
+        <translation>Work the design out again under these conditions</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть, ничего не меняя</source>
+        <translation>Close without changing anything</translation>
+    </message>
 </context>
 <context>
     <name>FrmCore</name>
@@ -985,6 +1048,18 @@ the windings = %3 A/mm²;
         <source>Sc или So этого сердечника меньше %1 кв. см: с двумя знаками после запятой оно записалось бы как ноль. Увеличьте размеры.</source>
         <translation>The Sc or So of this core is below %1 sq. cm: with two decimals it would be written as zero. Make the sizes larger.</translation>
     </message>
+    <message>
+        <source>Наибольшая нагрузка — сумма U·I вторичных обмоток, — которую этот сердечник несет при условиях расчета</source>
+        <translation>The largest load, the sum of U·I of the secondaries, that this core carries under the design conditions</translation>
+    </message>
+    <message>
+        <source>Нагрузка до %1 Вт</source>
+        <translation>Load up to %1 W</translation>
+    </message>
+    <message>
+        <source>Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C</source>
+        <translation>On no core of the catalogue do the windings stay within %1 °C</translation>
+    </message>
 </context>
 <context>
     <name>FrmWinding</name>
@@ -1115,6 +1190,14 @@ the windings = %3 A/mm²;
     <message>
         <source>Удельные потери стали при 1,5 Тл и 50 Гц, Вт/кг; у стали из списка — ее наибольшие</source>
         <translation>Specific loss of the steel at 1.5 T and 50 Hz, W/kg; for a steel of the list, its greatest</translation>
+    </message>
+    <message>
+        <source>Зазор в стыках, мм:</source>
+        <translation>Joint gap, mm:</translation>
+    </message>
+    <message>
+        <source>Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить</source>
+        <translation>The air gap that the joints between the plates or the halves of a tape-wound core amount to, mm: 0.01–0.03 in a tightly assembled core. It adds to the magnetising current; a measured idle current lets you correct it</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1370,30 @@ the windings = %3 A/mm²;
     <message>
         <source>Потери в меди %1 Вт</source>
         <translation>Copper loss %1 W</translation>
+    </message>
+    <message>
+        <source>Индукция в сердечнике %1 Тл</source>
+        <translation>Flux density in the core %1 T</translation>
+    </message>
+    <message>
+        <source>Ток холостого хода: для своей стали нет кривой намагничивания</source>
+        <translation>Idle current: a steel of one&apos;s own has no magnetisation curve</translation>
+    </message>
+    <message>
+        <source>Сердечник в насыщении: уменьшите индукцию</source>
+        <translation>The core is saturated: lower the flux density</translation>
+    </message>
+    <message>
+        <source>Ток холостого хода %1 мА (%2 % тока первичной под нагрузкой), потери холостого хода %3 Вт</source>
+        <translation>Idle current %1 mA (%2 % of the primary current under load), idle loss %3 W</translation>
+    </message>
+    <message>
+        <source>Ток холостого хода %1 мА, потери холостого хода %2 Вт</source>
+        <translation>Idle current %1 mA, idle loss %2 W</translation>
+    </message>
+    <message>
+        <source> — велик: уменьшите индукцию (Расчет → Условия расчета)</source>
+        <translation> — too large: lower the flux density (Design → Design Conditions)</translation>
     </message>
 </context>
 <context>

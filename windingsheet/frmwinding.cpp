@@ -37,6 +37,11 @@ struct SettingRow
     Kind kind;
     const SettingRange* range;
     double WindingSettings::*value;
+    // Shown only on the cores that have this trait; nothing: on every core.
+    bool CoreTraits::*shownFor = nullptr;
+    // Laid out under the lines of the load, which it changes, rather than in
+    // the grid of settings.
+    bool underTheLines = false;
 };
 
 // clang-format off
@@ -51,8 +56,9 @@ const SettingRow SettingRows[] = {
     {"spnAmbient", QT_TRANSLATE_NOOP("FrmWinding", "Воздух вокруг Ta, °C:"), QT_TRANSLATE_NOOP("FrmWinding", "Температура воздуха вокруг трансформатора, °C"), Kind::Number, &AmbientRange, &WindingSettings::ambient},
     {"spnTemperature", QT_TRANSLATE_NOOP("FrmWinding", "Температура обмоток T, °C:"), QT_TRANSLATE_NOOP("FrmWinding", "Температура обмоток, при которой считается сопротивление провода, °C"), Kind::Number, &TemperatureRange, &WindingSettings::temperature},
     {"spnCooling", QT_TRANSLATE_NOOP("FrmWinding", "Теплоотдача α, Вт/(м²·К):"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе"), Kind::Number, &CoolingRange, &WindingSettings::cooling},
-    {"spnHole", QT_TRANSLATE_NOOP("FrmWinding", "Отверстие для челнока, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм"), Kind::Number, &HoleRange, &WindingSettings::hole},
-    {"chkCompensate", QT_TRANSLATE_NOOP("FrmWinding", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("FrmWinding", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), Kind::Check, nullptr, nullptr},
+    {"spnHole", QT_TRANSLATE_NOOP("FrmWinding", "Отверстие для челнока, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм"), Kind::Number, &HoleRange, &WindingSettings::hole, &CoreTraits::throughHole},
+    {"chkCompensate", QT_TRANSLATE_NOOP("FrmWinding", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("FrmWinding", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), Kind::Check, nullptr, nullptr, nullptr, true},
+    {"spnJointGap", QT_TRANSLATE_NOOP("FrmWinding", "Зазор в стыках, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить"), Kind::Number, &JointGapRange, &WindingSettings::jointGap, &CoreTraits::joints, true},
 };
 
 const char* const GradeItems[] = {
@@ -109,7 +115,7 @@ void FrmWinding::createWidgets()
 
     auto* results = new QVBoxLayout;
     results->addLayout(lines);
-    results->addWidget(m_chkCompensate);
+    results->addLayout(m_underTheLines);
     results->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
@@ -166,32 +172,38 @@ QWidget* FrmWinding::createSetting(std::size_t index, QLayout*& cell)
 QGridLayout* FrmWinding::createSettings()
 {
     auto* settingsGrid = new QGridLayout;
+    m_underTheLines = new QVBoxLayout;
+    m_underTheLines->setSpacing(LineSpacing);
+    int place = 0; // of the pairs of caption and control in the grid, line by line
     for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
         const SettingRow& row = SettingRows[i];
         QLayout* cell = nullptr;
         QWidget* control = createSetting(i, cell);
         control->setObjectName(QString::fromLatin1(row.name));
-        // The check box is laid out under the lines of the load it changes,
-        // not in the grid of settings.
-        if (row.kind == Kind::Check) {
-            m_settingControls << control;
-            m_settingCaptions << nullptr;
+        m_settingControls << control;
+        // A check box says its caption itself.
+        auto* caption = row.kind == Kind::Check ? nullptr : new QLabel(this);
+        m_settingCaptions << caption;
+        if (caption)
+            caption->setBuddy(control);
+        if (row.underTheLines) {
+            auto* line = new QHBoxLayout;
+            if (caption)
+                line->addWidget(caption);
+            line->addWidget(control);
+            line->addStretch(1);
+            m_underTheLines->addLayout(line);
             continue;
         }
-        const int line = int(i) / SettingColumns;
-        const int column = int(i) % SettingColumns * 2;
-        auto* caption = new QLabel(this);
-        caption->setBuddy(control);
-        m_settingCaptions << caption;
-        m_settingControls << control;
+        const int line = place / SettingColumns;
+        const int column = place % SettingColumns * 2;
+        ++place;
         settingsGrid->addWidget(caption, line, column);
         if (cell)
             settingsGrid->addLayout(cell, line, column + 1);
         else
             settingsGrid->addWidget(control, line, column + 1);
     }
-    m_spnHole = findChild<QDoubleSpinBox*>("spnHole");
-    m_lblHole = m_settingCaptions[m_settingControls.indexOf(m_spnHole)];
     for (int column = 1; column < SettingColumns * 2; column += 2)
         settingsGrid->setColumnStretch(column, 1);
     settingsGrid->setHorizontalSpacing(Spacing);
@@ -236,9 +248,11 @@ QLayout* FrmWinding::createResultLines()
     addLine(windingLines, m_lblLoss, "lblLoss");
     addLine(windingLines, m_lblFits, "lblFits");
     addLine(loadLines, m_lblIron, "lblIron");
+    addLine(loadLines, m_lblInduction, "lblInduction");
     addLine(loadLines, m_lblEfficiency, "lblEfficiency");
     addLine(loadLines, m_lblHeat, "lblHeat");
     addLine(loadLines, m_lblRegulation, "lblRegulation");
+    addLine(loadLines, m_lblIdle, "lblIdle");
     QFont bold = m_lblFits->font();
     bold.setBold(true);
     m_lblFits->setFont(bold);
@@ -371,13 +385,20 @@ void FrmWinding::recompute()
 
 void FrmWinding::showSheet()
 {
-    // The hole left for the shuttle matters only where the windings go through one.
-    const bool throughHole = TraitsOf(m_sheet.core).throughHole;
-    if (m_spnHole->isVisibleTo(this) != throughHole) {
-        m_spnHole->setVisible(throughHole);
-        m_lblHole->setVisible(throughHole);
+    // The hole left for the shuttle matters only where the windings go
+    // through one, the joints only on a core made of parts.
+    const CoreTraits traits = TraitsOf(m_sheet.core);
+    for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
+        if (!SettingRows[i].shownFor)
+            continue;
+        const bool shown = traits.*SettingRows[i].shownFor;
+        QWidget* control = m_settingControls[int(i)];
+        if (control->isVisibleTo(this) == shown)
+            continue;
+        control->setVisible(shown);
+        m_settingCaptions[int(i)]->setVisible(shown);
         // A hidden caption must not pass its mnemonic on to a hidden box.
-        m_lblHole->setBuddy(throughHole ? m_spnHole : nullptr);
+        m_settingCaptions[int(i)]->setBuddy(shown ? control : nullptr);
     }
     m_model->setSheet(m_sheet);
     const SheetSummary summary = SummaryOf(m_sheet, LocaleDecimalSeparator());
@@ -391,6 +412,8 @@ void FrmWinding::showSheet()
     showText(m_lblEfficiency, summary.efficiency);
     showText(m_lblHeat, summary.heat);
     showText(m_lblRegulation, summary.regulation);
+    showText(m_lblInduction, summary.induction);
+    showText(m_lblIdle, summary.idle);
     const auto tint = [](QLabel* label, bool good) {
         const QColor& colour = good ? BlueText : RedText;
         if (label->palette().color(QPalette::WindowText) != colour)
@@ -398,6 +421,7 @@ void FrmWinding::showSheet()
     };
     tint(m_lblFits, summary.good);
     tint(m_lblHeat, summary.cool || m_sheet.empty());
+    tint(m_lblIdle, summary.idleGood || m_sheet.empty());
     m_wndPicture->setSheet(m_sheet);
 }
 

@@ -22,6 +22,7 @@ class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
 class QLayout;
+class QVBoxLayout;
 class WindingPicture;
 class WindingTableView;
 class WindingTableModel;
@@ -72,11 +73,10 @@ private:
     QComboBox* m_cmbSteel = nullptr;
     QDoubleSpinBox* m_spnSteelLoss = nullptr;
     QCheckBox* m_chkCompensate = nullptr;
-    QDoubleSpinBox* m_spnHole = nullptr;
-    QLabel* m_lblHole = nullptr;
     QList<QDoubleSpinBox*> m_numbers;  // every setting that is a number in its range
     QList<QWidget*> m_settingControls; // by the rows of the settings' table
     QList<QLabel*> m_settingCaptions;  // the same; nothing for the check box
+    QVBoxLayout* m_underTheLines = nullptr; // the settings laid out under the lines of the load
     WindingTableView* m_tblWindings = nullptr;
     WindingTableModel* m_model = nullptr;
     QLabel* m_lblGeometry = nullptr;
@@ -89,5 +89,7 @@ private:
     QLabel* m_lblEfficiency = nullptr;
     QLabel* m_lblHeat = nullptr;
     QLabel* m_lblRegulation = nullptr;
+    QLabel* m_lblInduction = nullptr;
+    QLabel* m_lblIdle = nullptr;
     WindingPicture* m_wndPicture = nullptr;
 };

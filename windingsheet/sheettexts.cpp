@@ -140,6 +140,52 @@ void addLoadLines(SheetSummary& summary, const WindingSheet& sheet, char separat
             : SheetTexts::tr("Под полной нагрузкой напряжение вторичных обмоток падает до нуля");
 }
 
+// The primary's current as the main window gives it; 0 when it carries none.
+double primaryCurrent(const WindingSheet& sheet)
+{
+    for (int i = 0; i < sheet.count; ++i)
+        if (sheet.windings[i].secondary == PrimaryWinding)
+            return sheet.windings[i].I;
+    return 0;
+}
+
+// An idle current above half the current under load means a core driven
+// too hard: too few primary turns for this steel.
+constexpr double LargeIdleShare = 0.5;
+
+void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separator)
+{
+    const auto f = [separator](double value, int decimals) {
+        return fixed(value, decimals, separator);
+    };
+    summary.induction = SheetTexts::tr("Индукция в сердечнике %1 Тл").arg(f(sheet.coreInduction, 2));
+    const IdleCurrent& idle = sheet.idle;
+    summary.idleGood = true;
+    if (!idle.curve) {
+        summary.idle = SheetTexts::tr("Ток холостого хода: для своей стали нет кривой намагничивания");
+        return;
+    }
+    if (idle.saturated) {
+        summary.idle = SheetTexts::tr("Сердечник в насыщении: уменьшите индукцию");
+        summary.idleGood = false;
+        return;
+    }
+    constexpr double MilliampsPerAmpere = 1000;
+    const QString current = f(idle.total * MilliampsPerAmpere, 1);
+    const QString power = f(idle.power, 2);
+    const double I1 = primaryCurrent(sheet);
+    summary.idle =
+        I1 > 0 ? SheetTexts::tr("Ток холостого хода %1 мА (%2 % тока первичной под нагрузкой), "
+                                "потери холостого хода %3 Вт")
+                     .arg(current, f(100 * idle.total / I1, 0), power)
+               : SheetTexts::tr("Ток холостого хода %1 мА, потери холостого хода %2 Вт")
+                     .arg(current, power);
+    if (I1 > 0 && idle.total > LargeIdleShare * I1) {
+        summary.idle += SheetTexts::tr(" — велик: уменьшите индукцию (Расчет → Условия расчета)");
+        summary.idleGood = false;
+    }
+}
+
 } // namespace
 
 QString SheetColumnTitle(SheetColumn column)
@@ -220,5 +266,6 @@ SheetSummary SummaryOf(const WindingSheet& sheet, char separator)
     summary.good = sheet.fits;
     summary.fits = fitsText(sheet, separator);
     addLoadLines(summary, sheet, separator);
+    addIdleLines(summary, sheet, separator);
     return summary;
 }

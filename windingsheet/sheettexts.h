@@ -61,6 +61,11 @@ struct SheetSummary
     QString heat;       // the temperature rise and what the windings reach
     bool cool = false;  // they stay within the temperature their resistance is computed at
     QString regulation; // the largest drop of a secondary from no load to full load
+
+    // With no load.
+    QString induction;     // the flux density the primary drives in the core
+    QString idle;          // the idle current and loss
+    bool idleGood = false; // neither saturated nor large against the primary current
 };
 
 SheetSummary SummaryOf(const WindingSheet& sheet, char decimalSeparator);

@@ -1,0 +1,68 @@
+#include "idlecurrent.h"
+
+#include "designconstants.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int Samples = 1000; // K, over a quarter period
+constexpr double MagneticConstant = 4 * Pi * 1e-7; // µ0, V·s/(A·m)
+constexpr double MmPerM = 1000;
+
+// sin θk for the K samples, worked out once.
+const std::array<double, Samples>& Sines()
+{
+    static const std::array<double, Samples> sines = [] {
+        std::array<double, Samples> s{};
+        for (int k = 0; k < Samples; ++k)
+            s[k] = std::sin((k + 0.5) * Pi / (2 * Samples));
+        return s;
+    }();
+    return sines;
+}
+
+} // namespace
+
+std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit)
+{
+    const std::span<const CurveNode> curve = circuit.curve;
+    if (curve.empty() || !(circuit.induction <= curve.back().J) || !(circuit.turns > 0))
+        return std::nullopt;
+    const double path = circuit.path / MmPerM;
+    const double gap = circuit.gap / MmPerM;
+    // The samples rise with θ, so the node below each is found walking on
+    // from the one below the sample before.
+    std::size_t node = 0;
+    double sum = 0;
+    for (const double sine : Sines()) {
+        const double B = circuit.induction * sine;
+        while (node + 2 < curve.size() && curve[node + 1].J <= B)
+            ++node;
+        const CurveNode& below = curve[node];
+        const CurveNode& above = curve[node + 1];
+        const double H = below.H + (B - below.J) / (above.J - below.J) * (above.H - below.H);
+        const double ampereTurns = H * path + B * gap / MagneticConstant;
+        sum += ampereTurns * ampereTurns;
+    }
+    return std::sqrt(sum / Samples) / circuit.turns;
+}
+
+IdleCurrent IdleCurrentOf(const MagneticCircuit& circuit, double ironLoss, double U1, double R1)
+{
+    IdleCurrent idle;
+    idle.curve = !circuit.curve.empty();
+    if (!idle.curve)
+        return idle;
+    const std::optional<double> magnetising = MagnetisingCurrent(circuit);
+    if (!magnetising) {
+        idle.saturated = true;
+        return idle;
+    }
+    idle.magnetising = *magnetising;
+    idle.loss = U1 > 0 ? ironLoss / U1 : 0;
+    idle.total = std::sqrt(idle.magnetising * idle.magnetising + idle.loss * idle.loss);
+    idle.power = ironLoss + idle.total * idle.total * R1;
+    return idle;
+}
