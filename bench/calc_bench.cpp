@@ -228,12 +228,8 @@ void BuildWindingSheet_11windings_toroid(benchmark::State& state)
     SheetOf(state, design);
 }
 
-// The longest search: 5 mm of insulation between the windings fit no window,
-// so every plate and stack that reaches the need is wound in full.
-void SuggestFittingCore_11windings(benchmark::State& state)
+void SearchOf(benchmark::State& state, const Design& design)
 {
-    Design design = ElevenWindings();
-    design.winding.insulation = 5;
     double sum = 0;
     for (const SecondaryWinding& winding : design.secondaries)
         sum += winding.U * winding.I;
@@ -243,6 +239,23 @@ void SuggestFittingCore_11windings(benchmark::State& state)
         benchmark::DoNotOptimize(design);
         benchmark::DoNotOptimize(::SuggestFittingCore(design, I1, need));
     }
+}
+
+// 5 mm of insulation between the windings fit no window, so every plate and
+// stack that reaches the need is wound in full.
+void SuggestFittingCore_11windings(benchmark::State& state)
+{
+    Design design = ElevenWindings();
+    design.winding.insulation = 5;
+    SearchOf(state, design);
+}
+
+// The longest search: the 176 W of the eleven windings fit most cores but
+// run above 50 °C on each, so every stack is wound with its losses and idle
+// current worked out, and none ends the search early.
+void SuggestFittingCore_11windings_hot(benchmark::State& state)
+{
+    SearchOf(state, ElevenWindings());
 }
 
 } // namespace
@@ -261,5 +274,6 @@ BENCHMARK(BuildWindingSheet_11windings);
 BENCHMARK(BuildWindingSheet_11windings_compensated);
 BENCHMARK(BuildWindingSheet_11windings_toroid);
 BENCHMARK(SuggestFittingCore_11windings)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SuggestFittingCore_11windings_hot)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

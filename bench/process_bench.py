@@ -11,8 +11,9 @@ starts Xvfb for it), and prints medians:
   idle          processor time over S seconds with the main window alone;
   About open    processor time over S seconds with the About window open,
                 opened through the main window's About command;
-  sheet open    peak resident memory with tests/data/threewindings.vitkoved
-                open and the winding sheet shown beside it;
+  sheet open    peak resident memory and processor time over S seconds with
+                tests/data/threewindings.vitkoved open and the winding sheet
+                shown beside it, following the ticks;
   report        wall time of `vitkoved --report` on that file, launch to exit,
                 beside the minimal window's start-up to its first paint.
 """
@@ -97,9 +98,8 @@ def main():
             pair.reverse()
         for _, program, args, into in pair:
             into.append(run_probe(program, args, timeout))
-        # The peak only grows: a few seconds with the sheet shown reach it.
-        sheet.append(run_probe(real_program, ["--idle", "2", "--open", "3", "--window", "sheet",
-                                              "--file", design], timeout))
+        sheet.append(run_probe(real_program, ["--idle", "2", "--open", seconds, "--window",
+                                              "sheet", "--file", design], timeout))
         reports.append(run_report(vitkoved, design, timeout))
         print(f"run {run + 1}/{opts.runs}: start-up {real[-1]['startup_ms']:.0f} ms "
               f"(baseline {base[-1]['startup_ms']:.0f} ms)", file=sys.stderr)
@@ -127,6 +127,9 @@ def main():
                 med(base, "idle_pct"), 0.2),
         cpu_row(f"processor, {seconds_label} About open", med(real, "open_pct"),
                 med(base, "idle_pct"), 1),
+        # Each tick works the sheet and its idle current out afresh.
+        cpu_row(f"processor, {seconds_label} winding sheet open", med(sheet, "open_pct"),
+                med(base, "idle_pct"), 0.5),
     ]
     if opts.json:
         with open(opts.json, "w", encoding="utf-8") as f:

@@ -19,11 +19,12 @@ CALC = [
     ("FormatFixed, one text", "FormatFixed", "FormatFixed_strtod_snprintf", None),
     ("RecalcPower, ten rows", "RecalcPower_10rows", None, None),
     ("RecalcWindings, ten rows", "RecalcWindings_10rows", None, 2000.0),
-    ("Winding sheet, eleven windings", "BuildWindingSheet_11windings", None, 5000.0),
+    ("Winding sheet with idle current, eleven", "BuildWindingSheet_11windings", None, 20000.0),
     ("Winding sheet, eleven, compensated", "BuildWindingSheet_11windings_compensated", None,
-     5000.0),
-    ("Winding sheet, eleven, on a toroid", "BuildWindingSheet_11windings_toroid", None, 5000.0),
-    ("Lightest core that fits, eleven", "SuggestFittingCore_11windings", None, 5e6),
+     20000.0),
+    ("Winding sheet, eleven, on a toroid", "BuildWindingSheet_11windings_toroid", None, 20000.0),
+    ("Lightest core that fits, eleven", "SuggestFittingCore_11windings", None, 20e6),
+    ("Lightest core that keeps cool, all hot", "SuggestFittingCore_11windings_hot", None, 20e6),
 ]
 
 

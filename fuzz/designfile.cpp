@@ -70,8 +70,14 @@ void CheckLimits(const Design& design, std::string_view text)
                   : winding.steel.empty() && InRange(winding.steelLoss, SteelLossRange),
             "ReadDesign: a steel not of the list, or its loss not the list's", text);
     Require(InRange(winding.stacking, StackingRange) && InRange(winding.ambient, AmbientRange) &&
-                InRange(winding.cooling, CoolingRange) && InRange(winding.hole, HoleRange),
+                InRange(winding.cooling, CoolingRange) && InRange(winding.hole, HoleRange) &&
+                InRange(winding.jointGap, JointGapRange),
             "ReadDesign: load setting out of range", text);
+    const DesignConditions& conditions = design.conditions;
+    Require(InRange(conditions.frequency, FrequencyRange) &&
+                InRange(conditions.induction, InductionRange) &&
+                InRange(conditions.density, DensityRange),
+            "ReadDesign: design condition out of range", text);
 }
 
 } // namespace

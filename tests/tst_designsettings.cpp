@@ -11,6 +11,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Design)
+Q_DECLARE_METATYPE(DesignConditions)
 
 namespace {
 
@@ -72,6 +73,8 @@ private slots:
     void writtenAsBefore();
     void written_data();
     void written();
+    void conditions_data();
+    void conditions();
     void refused_data();
     void refused();
 };
@@ -151,6 +154,45 @@ void TstDesignSettings::written_data()
             << design << QByteArray(R"({"type":"toroid","outer":80,"inner":40,"height":30})")
             << QByteArray(R"("hole":12.5)");
     }
+    {
+        Design design = EarlierDesign();
+        design.winding.jointGap = 0.05;
+        QTest::newRow("the joints' gap") << design << plate << QByteArray(R"("jointGap":0.05)");
+    }
+}
+
+void TstDesignSettings::conditions_data()
+{
+    QTest::addColumn<DesignConditions>("conditions");
+    QTest::addColumn<QByteArray>("written"); // the file's "conditions", compact
+
+    QTest::newRow("60 Hz") << DesignConditions{60, 1.5, 2.5}
+                           << QByteArray(R"({"frequency":60,"induction":1.5,"density":2.5})");
+    QTest::newRow("1.3 T") << DesignConditions{50, 1.3, 2.5}
+                           << QByteArray(R"({"frequency":50,"induction":1.3,"density":2.5})");
+    QTest::newRow("3 A/mm²") << DesignConditions{50, 1.5, 3}
+                             << QByteArray(R"({"frequency":50,"induction":1.5,"density":3})");
+    QTest::newRow("the ends of the ranges")
+        << DesignConditions{1000, 0.5, 6}
+        << QByteArray(R"({"frequency":1000,"induction":0.5,"density":6})");
+}
+
+// Conditions other than the defaults go into the file, all three, and come
+// back as they were.
+void TstDesignSettings::conditions()
+{
+    QFETCH(DesignConditions, conditions);
+    QFETCH(QByteArray, written);
+
+    Design design = EarlierDesign();
+    design.conditions = conditions;
+    const QByteArray text = WriteDesign(design);
+    QCOMPARE(QJsonDocument::fromJson(text).object().value("conditions").toObject(),
+             Object(written));
+    const DesignRead read = ReadDesign(text);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QCOMPARE(read.design->conditions, conditions);
+    QCOMPARE(*read.design, design);
 }
 
 // The newer parts go into the file where they differ from what a file
@@ -215,6 +257,36 @@ void TstDesignSettings::refused_data()
     QTest::newRow("compensation as a number")
         << WithWinding(R"("compensate":1)")
         << QString("поле «winding.compensate» должно быть равно true или false");
+
+    const auto withConditions = [](const QByteArray& conditions) {
+        return EarlierWith(R"("version":1,)", R"("version":1,"conditions":)" + conditions + ",");
+    };
+    QTest::newRow("mains below 40 Hz")
+        << withConditions(R"({"frequency":30,"induction":1.5,"density":2.5})")
+        << QString("поле «conditions.frequency» должно быть числом от 40 до 1000");
+    QTest::newRow("mains above 1000 Hz")
+        << withConditions(R"({"frequency":1001,"induction":1.5,"density":2.5})")
+        << QString("поле «conditions.frequency» должно быть числом от 40 до 1000");
+    QTest::newRow("flux density below 0.5 T")
+        << withConditions(R"({"frequency":50,"induction":0.4,"density":2.5})")
+        << QString("поле «conditions.induction» должно быть числом от 0.5 до 1.9");
+    QTest::newRow("flux density above 1.9 T")
+        << withConditions(R"({"frequency":50,"induction":2,"density":2.5})")
+        << QString("поле «conditions.induction» должно быть числом от 0.5 до 1.9");
+    QTest::newRow("current density below 1 A/mm²")
+        << withConditions(R"({"frequency":50,"induction":1.5,"density":0.9})")
+        << QString("поле «conditions.density» должно быть числом от 1 до 6");
+    QTest::newRow("current density above 6 A/mm²")
+        << withConditions(R"({"frequency":50,"induction":1.5,"density":6.5})")
+        << QString("поле «conditions.density» должно быть числом от 1 до 6");
+    QTest::newRow("a frequency as text")
+        << withConditions(R"({"frequency":"50","induction":1.5,"density":2.5})")
+        << QString("поле «conditions.frequency» должно быть числом");
+    QTest::newRow("conditions as a number")
+        << withConditions("50") << QString("поле «conditions» должно быть объектом");
+    QTest::newRow("a joint gap of a millimetre")
+        << WithWinding(R"("jointGap":1)")
+        << QString("поле «winding.jointGap» должно быть числом от 0 до 0.5");
 
     QTest::newRow("a type the program does not know")
         << WithCore(R"({"type":"pot","a":20,"b":40,"c":10,"h":30})")

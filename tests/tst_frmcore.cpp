@@ -134,6 +134,8 @@ private slots:
     void suggestByTheWinding();
     void startsOnAStandardCore_data();
     void startsOnAStandardCore();
+    void loadTheCoreCarries_data();
+    void loadTheCoreCarries();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -719,6 +721,8 @@ void TstFrmCore::coreToTheFieldsAndTheSheet()
     QVERIFY(QTest::qWaitForWindowExposed(sheet));
     QCOMPARE(sheet->findChild<QLabel*>("lblGeometry")->text(), geometry);
     QCOMPARE(sheet->findChild<QWidget*>("spnHole")->isVisible(), hole);
+    // A ring has no joints; the cores made of parts have.
+    QCOMPARE(sheet->findChild<QWidget*>("spnJointGap")->isVisible(), !hole);
     QCOMPARE(sheet->findChild<QLabel*>("lblFits")->text(),
              QStringLiteral("Обмотки умещаются в окне"));
 }
@@ -796,6 +800,18 @@ void TstFrmCore::suggestByTheWinding_data()
         << "Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю."
         << ""
         << "";
+    // 25 V × 2 A twice fit many cores, and run above 50 °C on each
+    // (tst_loadbehaviour); 18 V × 3 A run hot on the lightest that fits,
+    // Ш28×34, and keep within 50 °C on Ш32×32.
+    QTest::newRow("every fitting core runs hot")
+        << QStringList{"25", "2", "25", "2"} << EI
+        << "Ни на одном сердечнике каталога обмотки не остаются в пределах 50 °C"
+        << ""
+        << "";
+    QTest::newRow("a heavier core that keeps cool")
+        << QStringList{"18", "3"} << EI << ""
+        << "Ш32 (EI96)"
+        << "32,0";
     // 200 V × 20 A need 4094 cm⁴, beyond Ш64×128.
     QTest::newRow("beyond the catalogue")
         << QStringList{"200", "20"} << EI
@@ -896,6 +912,47 @@ void TstFrmCore::startsOnAStandardCore()
     QCOMPARE(shownPlate, plate);
     QCOMPARE(shownStack, stack);
     QVERIFY(m_window->design().value().Sc.value_or(0) > 1);
+}
+
+void TstFrmCore::loadTheCoreCarries_data()
+{
+    QTest::addColumn<QStringList>("conditions"); // typed into the conditions dialog first
+    QTest::addColumn<QString>("shown");
+
+    // Ш20×40 offers Sc·So = 24: it carries 24/(1.15·0.89) = 23.45 W, at
+    // 60 Hz k = 5/6 and 6/5 of that, 28.14 W.
+    QTest::newRow("at the defaults") << QStringList{} << "Нагрузка до 23,45 Вт";
+    QTest::newRow("at 60 Hz") << QStringList{"60"} << "Нагрузка до 28,14 Вт";
+}
+
+// The picker says what load its core carries at the design's conditions.
+void TstFrmCore::loadTheCoreCarries()
+{
+    QFETCH(QStringList, conditions);
+    QFETCH(QString, shown);
+
+    if (!conditions.isEmpty()) {
+        bool applied = false;
+        whenModalAppears([&](QWidget* dialog) {
+            auto* frequency = part<QAbstractSpinBox>(dialog, "spnFrequency");
+            frequency->setFocus();
+            QTest::keyClick(frequency, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(frequency, conditions.first());
+            press(dialog, "cmdOk");
+            applied = true;
+        });
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
+                        Qt::Key_F4);
+        QVERIFY(QTest::qWaitFor([&] { return applied && !QApplication::activeModalWidget(); }));
+    }
+    QString capacity;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        choosePlate(dialog, QStringLiteral("Ш20 (EI60)"));
+        typeSize(dialog, "spnB", "40");
+        capacity = readout(dialog, "lblCapacity");
+        press(dialog, "cmdCancel");
+    }));
+    QCOMPARE(capacity, shown);
 }
 
 QTEST_MAIN(TstFrmCore)

@@ -483,6 +483,30 @@ void TstLoadBehaviour::fitSearch_data()
         QTest::newRow("no window holds the insulation")
             << ten << SuggestionOutcome::NoPlateFits << QString() << 0;
     }
+    // The lightest cores that take the windings may run hot: 12 V × 4.5 A
+    // fit Ш28×34, where the sheet works the windings out at 50.05 °C, above
+    // the 50 °C they are designed for; Ш28×35 is the next heavier and keeps
+    // them at 49.99 °C. 18 V × 3 A also fit Ш28×34 (51.02 °C), and no stack of
+    // Ш28 that fits keeps within 50 °C before Ш32×32 (49.82 °C), which is
+    // lighter than Ш28 stacked 38 mm or more.
+    QTest::newRow("a hot stack gives way to a thicker one")
+        << MakeDesign({}, 0, 0, {{0, 12, 4.5}}) << SuggestionOutcome::Found << QString("Ш28")
+        << 35;
+    QTest::newRow("a hot plate gives way to a larger one")
+        << MakeDesign({}, 0, 0, {{0, 18, 3}}) << SuggestionOutcome::Found << QString("Ш32") << 32;
+    // 100 W fit many cores, but each runs above 50 °C: the larger the core,
+    // the more its steel loses for every square metre that cools it.
+    QTest::newRow("every fitting core runs hot")
+        << MakeDesign({}, 0, 0, {{0, 25, 2}, {1, 25, 2}}) << SuggestionOutcome::NoneStaysCool
+        << QString() << 0;
+    {
+        // With a design temperature of 70 °C the lightest core that fits keeps
+        // within it.
+        Design warm = MakeDesign({}, 0, 0, {{0, 12, 4.5}});
+        warm.winding.temperature = 70;
+        QTest::newRow("a warmer design keeps the lightest")
+            << warm << SuggestionOutcome::Found << QString("Ш28") << 34;
+    }
     // 200 V × 20 A need 4094 cm⁴, beyond Ш64×128 (2516.6).
     QTest::newRow("more than any plate carries")
         << MakeDesign({}, 0, 0, {{0, 200, 20}}) << SuggestionOutcome::NoPlateFits << QString() << 0;

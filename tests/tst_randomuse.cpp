@@ -305,6 +305,8 @@ private:
             answerFile(dialog);
         else if (modal->objectName() == "frmCore")
             answerCore(modal);
+        else if (modal->objectName() == "frmConditions")
+            answerConditions(modal);
         else
             fail("unexpected modal window " + modal->objectName());
         m_busy.removeAll(modal);
@@ -470,6 +472,53 @@ private:
         }
     }
 
+    // Some of the conditions stepped or typed, sometimes the defaults asked
+    // for, then Ok, Cancel or Esc.
+    void answerConditions(QWidget* dialog)
+    {
+        auto* ok = dialog->findChild<QPushButton*>("cmdOk");
+        auto* cancel = dialog->findChild<QPushButton*>("cmdCancel");
+        auto* defaults = dialog->findChild<QPushButton*>("cmdDefaults");
+        if (!ok || !cancel || !defaults) {
+            fail("the conditions dialog without its buttons");
+            dialog->close();
+            return;
+        }
+        static const char* const Fields[] = {"spnFrequency", "spnInduction", "spnDensity"};
+        static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                           Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        for (int i = m_rng.below(4); i > 0; --i) {
+            auto* field = dialog->findChild<QAbstractSpinBox*>(m_rng.pick(Fields));
+            field->setFocus();
+            if (m_rng.chance(50)) {
+                QTest::keyClick(field, m_rng.pick(StepKeys));
+            } else {
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                const QString text = randomText(m_rng).left(8);
+                if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; }))
+                    typeText(field, text);
+            }
+        }
+        if (m_rng.chance(15))
+            QTest::mouseClick(defaults, Qt::LeftButton);
+        switch (m_rng.below(4)) {
+        case 0:
+        case 1:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case 2:
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            break;
+        default:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        }
+        if (dialog->isVisible()) {
+            fail("the conditions dialog did not close");
+            dialog->close();
+        }
+    }
+
     Rng& m_rng;
     QList<QPointer<QWidget>> m_busy; // dialogs being answered further up the stack
     bool m_active = false;
@@ -587,6 +636,8 @@ private:
             pickCore();
         else if (roll < 993)
             useSheet();
+        else if (roll < 995)
+            setConditions();
         else
             fileCommand();
     }
@@ -620,6 +671,17 @@ private:
                       quoted(find<QLineEdit>("txtSo")->text())));
     }
 
+    // F4; the answerer takes the dialog.
+    void setConditions()
+    {
+        QTest::keyClick(keyTarget(), Qt::Key_F4);
+        const DesignConditions shown = m_window.design().value_or(Design{}).conditions;
+        note(QString("conditions -> %1 Hz, %2 T, %3 A/mm2")
+                 .arg(shown.frequency)
+                 .arg(shown.induction)
+                 .arg(shown.density));
+    }
+
     // F3, a few settings of the winding sheet changed or a row clicked,
     // sometimes Esc, and back to the main window.
     void useSheet()
@@ -634,7 +696,8 @@ private:
             m_answerer.fail("F3 did not activate frmWinding");
         static const char* const Spins[] = {
             "spnBobbin",    "spnClearance", "spnInsulation", "spnLay",     "spnTemperature",
-            "spnSteelLoss", "spnStacking",  "spnAmbient",    "spnCooling", "spnHole"};
+            "spnSteelLoss", "spnStacking",  "spnAmbient",    "spnCooling", "spnHole",
+            "spnJointGap"};
         static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         QStringList done;

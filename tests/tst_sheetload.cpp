@@ -50,6 +50,7 @@ private slots:
     void airAroundAboveTheDesign();
     void compensationWindsTheTurnsForTheLoad();
     void nothingCut();
+    void idleCurrentFollowsTheJoints();
 
 private:
     template <typename T> T* sheetPart(const char* name) const
@@ -210,6 +211,27 @@ void TstSheetLoad::nothingCut()
     }
     auto* compensate = sheetPart<QCheckBox>("chkCompensate");
     QVERIFY(compensate->width() >= compensate->sizeHint().width());
+}
+
+// The idle current of the three windings' primary: N1 880 on Ш20×40 drives
+// 1.4817 T; Iµ = 71.58 mA with the joints' 0.020 mm and 54.68 mA without,
+// Ife = 2.7232/220 = 12.38 mA, against I1 = 191.95 mA.
+void TstSheetLoad::idleCurrentFollowsTheJoints()
+{
+    QCOMPARE(line("lblInduction"), QStringLiteral("Индукция в сердечнике 1,48 Тл"));
+    QVERIFY2(line("lblIdle").startsWith(QStringLiteral("Ток холостого хода 72,6 мА (38 %")),
+             qPrintable(line("lblIdle")));
+    QCOMPARE(colourOf("lblIdle"), QColor(0, 0, 255));
+    typeSetting("spnJointGap", "0");
+    QVERIFY2(line("lblIdle").startsWith(QStringLiteral("Ток холостого хода 56,1 мА (29 %")),
+             qPrintable(line("lblIdle")));
+    QCOMPARE(m_window->design().value().winding.jointGap, 0.0);
+    // A steel of one's own has no curve to read the magnetising current from.
+    auto* steel = sheetPart<QComboBox>("cmbSteel");
+    steel->setFocus();
+    QTest::keyClick(steel, Qt::Key_End);
+    QCOMPARE(line("lblIdle"),
+             QStringLiteral("Ток холостого хода: для своей стали нет кривой намагничивания"));
 }
 
 QTEST_MAIN(TstSheetLoad)

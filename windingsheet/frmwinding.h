@@ -5,7 +5,8 @@
 // turns per layer and layers, whether all windings fit the core's window, the
 // length and mass of copper, and the resistance, voltage drop and loss; and
 // what the transformer then does at full load: the secondaries' voltages off
-// load and under load, the steel's loss, the efficiency and the heating.
+// load and under load, the flux in the core, the steel's loss, the efficiency
+// and the heating; and with no load, the idle current the core draws.
 //
 // It follows the main window's ticks while it is shown (showDesign), and
 // recomputes at once when one of its own settings changes. calc/ does the
@@ -73,9 +74,9 @@ private:
     QComboBox* m_cmbSteel = nullptr;
     QDoubleSpinBox* m_spnSteelLoss = nullptr;
     QCheckBox* m_chkCompensate = nullptr;
-    QList<QDoubleSpinBox*> m_numbers;  // every setting that is a number in its range
-    QList<QWidget*> m_settingControls; // by the rows of the settings' table
-    QList<QLabel*> m_settingCaptions;  // the same; nothing for the check box
+    QList<QDoubleSpinBox*> m_numbers;       // every setting that is a number in its range
+    QList<QWidget*> m_settingControls;      // by the rows of the settings' table
+    QList<QLabel*> m_settingCaptions;       // the same; nothing for the check box
     QVBoxLayout* m_underTheLines = nullptr; // the settings laid out under the lines of the load
     WindingTableView* m_tblWindings = nullptr;
     WindingTableModel* m_model = nullptr;

@@ -1,0 +1,411 @@
+// The design conditions dialog (F4), driven as a user does: the fields and
+// their keys, Ok, "По умолчанию", Cancel and Esc; what the main window and
+// the winding sheet show at once after Ok, and what New and the design file
+// do with the conditions.
+
+#include "designfile.h"
+#include "frmcalc.h"
+#include "language.h"
+#include "windowdriver.h"
+
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+template <typename T> T* part(QWidget* dialog, const char* name)
+{
+    auto* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning("the dialog has no %s", name);
+    return widget;
+}
+
+// Replaces a field's value by typing, as a user selecting it does.
+void typeField(QWidget* dialog, const char* name, const QString& text)
+{
+    auto* spin = part<QAbstractSpinBox>(dialog, name);
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, text);
+}
+
+QStringList fieldTexts(QWidget* dialog)
+{
+    return {part<QAbstractSpinBox>(dialog, "spnFrequency")->text(),
+            part<QAbstractSpinBox>(dialog, "spnInduction")->text(),
+            part<QAbstractSpinBox>(dialog, "spnDensity")->text()};
+}
+
+QString captionOf(QWidget* dialog, const QWidget* control)
+{
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() == control)
+            return label->text();
+    return {};
+}
+
+const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+
+} // namespace
+
+class TstFrmConditions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithTheDefaults();
+    void okAppliesAtOnce_data();
+    void okAppliesAtOnce();
+    void cancelAndEscChangeNothing_data();
+    void cancelAndEscChangeNothing();
+    void defaultsComeBack();
+    void newGoesBackToTheDefaults();
+    void fileKeepsThem();
+    void sheetFollows();
+    void everyTextFits();
+    void inEnglish();
+
+private:
+    template <typename T> T* child(const char* name) const
+    {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Presses F4 and runs `use` on the dialog while it is up; true when it
+    // came up and has gone again.
+    bool withDialog(const std::function<void(QWidget*)>& use);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void enterWorkedExample();
+    QStringList figures() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FrmCalc> m_window;
+};
+
+void TstFrmConditions::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QSettings().clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_window = std::make_unique<FrmCalc>();
+    stopTimers(m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TstFrmConditions::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+    UseLanguage(Language::Russian);
+    QLocale::setDefault(QLocale::c());
+}
+
+void TstFrmConditions::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    // The offscreen platform gives the focus back to no window once a dialog has gone.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : m_window.get(), key, modifiers);
+}
+
+bool TstFrmConditions::withDialog(const std::function<void(QWidget*)>& use)
+{
+    bool seen = false;
+    whenModalAppears([&](QWidget* dialog) {
+        seen = dialog->objectName() == "frmConditions";
+        if (seen && QTest::qWaitForWindowActive(dialog))
+            use(dialog);
+        else
+            dialog->close();
+    });
+    press(Qt::Key_F4);
+    return QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 10000);
+}
+
+// 220 V, Sc 10, So 12 and one winding of 12 V × 1.01 A, and a tick.
+void TstFrmConditions::enterWorkedExample()
+{
+    QCOMPARE(enterRow(child<QListWidget>("lstU"), 0, {"12"})->size(), 1);
+    QCOMPARE(enterRow(child<QListWidget>("lstI"), 0, {"1,01"})->size(), 1);
+    typeInto(child<QLineEdit>("txtSc"), "10");
+    typeInto(child<QLineEdit>("txtSo"), "12");
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"));
+}
+
+// What the main window shows of the worked example.
+QStringList TstFrmConditions::figures() const
+{
+    return {child<QLabel>("lblP")->text(),         child<QLabel>("lblScSo")->text(),
+            child<QLabel>("lblW1")->text(),        child<QLabel>("lblQ1")->text(),
+            child<QListWidget>("lstW2")->item(0)->text(),
+            child<QListWidget>("lstQ2")->item(0)->text()};
+}
+
+void TstFrmConditions::opensWithTheDefaults()
+{
+    QString title;
+    QStringList fields;
+    QStringList captions;
+    QStringList buttons;
+    bool everyFieldExplained = true;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        fields = fieldTexts(dialog);
+        for (const char* name : {"spnFrequency", "spnInduction", "spnDensity"}) {
+            auto* field = part<QWidget>(dialog, name);
+            captions << captionOf(dialog, field);
+            everyFieldExplained = everyFieldExplained && !field->toolTip().isEmpty() &&
+                                  !field->accessibleName().isEmpty();
+        }
+        for (const char* name : {"cmdDefaults", "cmdOk", "cmdCancel"})
+            buttons << part<QPushButton>(dialog, name)->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+    QCOMPARE(title, QStringLiteral("Условия расчета"));
+    QCOMPARE(fields, (QStringList{"50", "1,50", "2,50"}));
+    QCOMPARE(captions, (QStringList{"Частота сети, Гц:", "Индукция в сердечнике, Тл:",
+                                    "Плотность тока в обмотках, А/кв.мм:"}));
+    QCOMPARE(buttons, (QStringList{"По &умолчанию", "Ok", "Отмена"}));
+    QVERIFY(everyFieldExplained);
+}
+
+void TstFrmConditions::okAppliesAtOnce_data()
+{
+    QTest::addColumn<QStringList>("typed"); // frequency, induction, density; empty: left
+    QTest::addColumn<QStringList>("shown"); // lblP, lblScSo, lblW1, lblQ1, W2 and Q2 of row 1
+
+    // k = (50/f)·(1.5/B): ScSo = 12.40482·k·(2.5/J), W1 = 704·k, W2 = 42·k,
+    // Q1 = I1/J = 0.0633545/J, Q2 = 1.01/J. Pr stays 13.938 W.
+    QTest::newRow("60 Hz") << QStringList{"60", "", ""}
+                           << QStringList{"13,94", "10,34", "586,67", "0,03", "35,00", "0,40"};
+    QTest::newRow("1.3 T") << QStringList{"", "1,3", ""}
+                           << QStringList{"13,94", "14,31", "812,31", "0,03", "48,46", "0,40"};
+    QTest::newRow("60 Hz, 1.3 T, 3 A/mm²")
+        << QStringList{"60", "1,3", "3"}
+        << QStringList{"13,94", "9,94", "676,92", "0,02", "40,38", "0,34"};
+    QTest::newRow("the defaults typed again")
+        << QStringList{"50", "1,5", "2,5"}
+        << QStringList{"13,94", "12,40", "704,00", "0,03", "42,00", "0,40"};
+}
+
+// Ok puts the conditions to work without waiting for the tick.
+void TstFrmConditions::okAppliesAtOnce()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+
+    enterWorkedExample();
+    QCOMPARE(figures(), (QStringList{"13,94", "12,40", "704,00", "0,03", "42,00", "0,40"}));
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        const char* const names[] = {"spnFrequency", "spnInduction", "spnDensity"};
+        for (int i = 0; i < 3; ++i)
+            if (!typed[i].isEmpty())
+                typeField(dialog, names[i], typed[i]);
+        QTest::mouseClick(part<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+    }));
+    QCOMPARE(figures(), shown);
+    const DesignConditions kept = m_window->design().value().conditions;
+    const DesignConditions wanted{typed[0].isEmpty() ? 50 : typed[0].toDouble(),
+                                  typed[1].isEmpty() ? 1.5 : QString(typed[1]).replace(',', '.').toDouble(),
+                                  typed[2].isEmpty() ? 2.5 : QString(typed[2]).replace(',', '.').toDouble()};
+    QCOMPARE(kept, wanted);
+}
+
+void TstFrmConditions::cancelAndEscChangeNothing_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TstFrmConditions::cancelAndEscChangeNothing()
+{
+    QFETCH(bool, escape);
+
+    enterWorkedExample();
+    const QStringList before = figures();
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnFrequency", "60");
+        typeField(dialog, "spnDensity", "4");
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            QTest::mouseClick(part<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    }));
+    QCOMPARE(figures(), before);
+    QCOMPARE(m_window->design().value().conditions, DesignConditions{});
+}
+
+// "По умолчанию" brings back what the program is designed for; the next
+// opening shows what Ok kept.
+void TstFrmConditions::defaultsComeBack()
+{
+    enterWorkedExample();
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnFrequency", "60");
+        typeField(dialog, "spnInduction", "1,2");
+        QTest::keyClick(dialog, Qt::Key_Return);
+    }));
+    QStringList shown;
+    QStringList afterDefaults;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        shown = fieldTexts(dialog);
+        QTest::mouseClick(part<QPushButton>(dialog, "cmdDefaults"), Qt::LeftButton);
+        afterDefaults = fieldTexts(dialog);
+        QTest::mouseClick(part<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+    }));
+    QCOMPARE(shown, (QStringList{"60", "1,20", "2,50"}));
+    QCOMPARE(afterDefaults, (QStringList{"50", "1,50", "2,50"}));
+    QCOMPARE(figures(), (QStringList{"13,94", "12,40", "704,00", "0,03", "42,00", "0,40"}));
+}
+
+// A new design starts from the program's own conditions.
+void TstFrmConditions::newGoesBackToTheDefaults()
+{
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnFrequency", "60");
+        QTest::mouseClick(part<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+    }));
+    QCOMPARE(m_window->design().value().conditions.frequency, 60.0);
+    // The changed design asks first; it is let go.
+    auto seen = std::make_shared<QList<SeenDialog>>();
+    whenModalAppears([seen](QWidget* box) {
+        seen->append(SeenDialog{});
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            clickButton(message->button(QMessageBox::Discard));
+        else
+            box->close();
+    });
+    press(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([&] { return seen->size() == 1 && !QApplication::activeModalWidget(); }));
+    QCOMPARE(m_window->design().value().conditions, DesignConditions{});
+    QStringList shown;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        shown = fieldTexts(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+    QCOMPARE(shown, (QStringList{"50", "1,50", "2,50"}));
+}
+
+// A design opened from a file comes with its conditions, and the dialog
+// shows them.
+void TstFrmConditions::fileKeepsThem()
+{
+    Design design;
+    design.Sc = 10;
+    design.So = 12;
+    design.secondaries[0] = {12, 1.01};
+    design.conditions = {60, 1.3, 3};
+    const QString path = m_dir->filePath(QStringLiteral("60 Гц.vitkoved"));
+    QVERIFY(SaveDesignFile(path, design).isEmpty());
+    QVERIFY(m_window->openFile(path));
+    QCOMPARE(figures(), (QStringList{"13,94", "9,94", "676,92", "0,02", "40,38", "0,34"}));
+    QStringList shown;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        shown = fieldTexts(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+    QCOMPARE(shown, (QStringList{"60", "1,30", "3,00"}));
+    QCOMPARE(m_window->design().value(), design);
+}
+
+// The sheet shows the flux and the idle current, and follows Ok at once.
+void TstFrmConditions::sheetFollows()
+{
+    QVERIFY(m_window->openFile(QStringLiteral(VITKOVED_TEST_DATA "/threewindings.vitkoved")));
+    press(Qt::Key_F3);
+    auto* sheet = child<QWidget>("frmWinding");
+    QVERIFY(sheet);
+    QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    const auto line = [sheet](const char* name) {
+        return sheet->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    // N1 880 on Ш20×40: B = 1.4817 T, Iµ = 71.58 mA and Ife = 12.38 mA as in
+    // the worked example: I0 = 72.64 mA of I1 = 42.228/220 = 191.95 mA, 38 %.
+    QCOMPARE(line("lblInduction"), QStringLiteral("Индукция в сердечнике 1,48 Тл"));
+    QVERIFY2(line("lblIdle").startsWith(QStringLiteral(
+                 "Ток холостого хода 72,6 мА (38 % тока первичной под нагрузкой), потери "
+                 "холостого хода ")),
+             qPrintable(line("lblIdle")));
+    QVERIFY(sheet->findChild<QWidget*>("spnJointGap")->isVisible());
+    QVERIFY(!sheet->findChild<QWidget*>("spnHole")->isVisible());
+    // 1.2 T: N1 = ⌈880·1.25⌉ = 1100, B = 1.1854 T; M400-50A needs about
+    // 189 A/m there, the gap 943 A/m at the peak: the idle current falls.
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnInduction", "1,2");
+        QTest::mouseClick(part<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+    }));
+    QCOMPARE(line("lblInduction"), QStringLiteral("Индукция в сердечнике 1,19 Тл"));
+    QCOMPARE(sheet->findChild<QTableView*>("tblWindings")->model()->index(0, 3).data().toString(),
+             QStringLiteral("1100"));
+}
+
+// At every scale the dialog lies on the screen, every caption whole.
+void TstFrmConditions::everyTextFits()
+{
+    QStringList cut;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        if (!dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+            cut << QStringLiteral("the dialog");
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->width() < label->sizeHint().width())
+                cut << label->text();
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->width() < button->sizeHint().width())
+                cut << button->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+    QCOMPARE(cut, QStringList());
+}
+
+void TstFrmConditions::inEnglish()
+{
+    QVERIFY(UseLanguage(Language::English));
+    QStringList russian;
+    QString title;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        QList<QWidget*> widgets = dialog->findChildren<QWidget*>();
+        widgets << dialog;
+        for (QWidget* widget : widgets) {
+            QStringList texts{widget->toolTip(), widget->accessibleName()};
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                texts << label->text();
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                texts << button->text();
+            for (const QString& text : texts)
+                if (text.contains(Cyrillic))
+                    russian << text;
+            if (auto* label = qobject_cast<QLabel*>(widget);
+                label && label->width() < label->sizeHint().width())
+                russian << "cut: " + label->text();
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+    QCOMPARE(title, QStringLiteral("Design Conditions"));
+    QCOMPARE(russian, QStringList());
+    QCOMPARE(child<QAction>("mnuConditions")->text(), QStringLiteral("Design &Conditions…"));
+    QCOMPARE(child<QAction>("mnuConditions")->shortcut(), QKeySequence(Qt::Key_F4));
+}
+
+QTEST_MAIN(TstFrmConditions)
+#include "tst_frmconditions.moc"
