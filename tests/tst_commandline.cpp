@@ -187,6 +187,7 @@ private slots:
     void writesTheReport();
     void reportText_data();
     void reportText();
+    void reportAtItsConditions();
     void pictureBands_data();
     void pictureBands();
     void pictureOverflow();
@@ -312,6 +313,12 @@ void TstCommandLine::reportText_data()
          "Толщина намотки 12.75 мм из 8.50 мм"},
         {"verdict", "Обмотки не умещаются: не хватает 4,25 мм",
          "Обмотки не умещаются: не хватает 4.25 мм"},
+        // N1 880 on Sc 8 stacked at 0.95: B = 220·10⁴/(4.44·50·880·8·0.95) = 1.4817 T;
+        // I0 = 72.64 mA against I1 = 191.95 mA (tst_conditions).
+        {"flux in the core", "Индукция в сердечнике 1,48 Тл", "Индукция в сердечнике 1.48 Тл"},
+        {"idle current", "Ток холостого хода 72,6 мА (38 % тока первичной под нагрузкой)",
+         "Ток холостого хода 72.6 мА (38 % тока первичной под нагрузкой)"},
+        {"joints", "Зазор в стыках сердечника 0,020 мм", "Зазор в стыках сердечника 0.020 мм"},
     };
     for (const auto& row : rows) {
         QTest::addRow("comma: %s", row.tag) << CommaLocale << QString::fromUtf8(row.comma);
@@ -327,6 +334,31 @@ void TstCommandLine::reportText()
     const Report& report = reportIn(locale);
     QVERIFY2(report.problem.isEmpty(), qPrintable(report.problem));
     QVERIFY2(report.text.contains(expected), qPrintable(report.text));
+}
+
+// The report states the conditions of its design, not the program's own.
+void TstCommandLine::reportAtItsConditions()
+{
+    QTemporaryDir folder;
+    QFile sample(Sample);
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QByteArray design = sample.readAll();
+    design.replace(R"("format")", R"("conditions": {"density": 3, "frequency": 60, "induction": 1.3},
+    "format")");
+    QFile file(folder.filePath(QStringLiteral("60 Гц.vitkoved")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(design) == design.size());
+    file.close();
+    const Finished finished = runProgram({QStringLiteral("--report"), file.fileName(),
+                                          QStringLiteral("report.pdf")},
+                                         folder.path(), CommaLocale);
+    QVERIFY2(finished.ran && finished.exitCode == 0, qPrintable(finished.err));
+    QString problem;
+    const QString text = pdfpages::text(folder.filePath(QStringLiteral("report.pdf")), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString conditions = QStringLiteral(
+        "Условия расчета: частота сети 60 Гц, индукция в сердечнике 1,3 Тл, плотность тока 3 "
+        "А/кв.мм");
+    QVERIFY2(text.simplified().contains(conditions), qPrintable(text.left(400)));
 }
 
 void TstCommandLine::pictureBands_data()
