@@ -8,6 +8,7 @@
 #include "coretypes.h"
 #include "designconditions.h"
 #include "recalcwindings.h"
+#include "rectifier.h"
 #include "secondarytable.h"
 #include "windingsettings.h"
 
@@ -33,6 +34,9 @@ struct Design
     std::optional<Core> core; // the core picker's choice, while Sc and So are its own
     WindingSettings winding;
     DesignConditions conditions;
+    // The rectifier a row of the secondaries feeds, by row; a centre tap's
+    // other half is the next row, which has none of its own.
+    std::array<std::optional<Rectifier>, SecondaryTable::RowCount> rectifiers{};
 
     bool operator==(const Design&) const = default;
 };

@@ -16,4 +16,9 @@ inline constexpr QLatin1StringView EICore("ei");
 inline constexpr QLatin1StringView UCore("u");
 inline constexpr QLatin1StringView ToroidCore("toroid");
 
+// A rectifier's "circuit".
+inline constexpr QLatin1StringView Bridge("bridge");
+inline constexpr QLatin1StringView CentreTap("centretap");
+inline constexpr QLatin1StringView HalfWave("halfwave");
+
 } // namespace designformat

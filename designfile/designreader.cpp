@@ -213,6 +213,55 @@ void CheckFormat(const Fields& root)
                    .arg(designformat::Version));
 }
 
+RectifierCircuit ReadCircuit(const Fields& rectifier)
+{
+    const QString circuit = rectifier.Text("circuit");
+    if (circuit == designformat::Bridge)
+        return RectifierCircuit::Bridge;
+    if (circuit == designformat::CentreTap)
+        return RectifierCircuit::CentreTap;
+    if (circuit == designformat::HalfWave)
+        return RectifierCircuit::HalfWave;
+    Refuse(QCoreApplication::translate("DesignFile",
+                                       "поле «%1» должно быть строкой «%2», «%3» или «%4»")
+               .arg(rectifier.Name("circuit"), designformat::Bridge, designformat::CentreTap,
+                    designformat::HalfWave));
+}
+
+// A centre tap takes the next row for its other half, which then feeds no
+// rectifier of its own.
+std::array<std::optional<Rectifier>, SecondaryTable::RowCount> ReadRectifiers(const Fields& root)
+{
+    const QJsonArray rows = root.Array("secondaries");
+    std::array<std::optional<Rectifier>, SecondaryTable::RowCount> rectifiers{};
+    for (int i = 0; i < SecondaryTable::RowCount; ++i) {
+        const Fields row = Fields::ObjectIn(rows[i], QStringLiteral("secondaries[%1]").arg(i));
+        if (!row.Has("rectifier"))
+            continue;
+        const Fields fields = row.Object("rectifier");
+        Rectifier rectifier;
+        rectifier.circuit = ReadCircuit(fields);
+        for (const auto& [key, range, value] :
+             {std::tuple{"udc", RectifierVoltageRange, &Rectifier::udc},
+              std::tuple{"idc", RectifierCurrentRange, &Rectifier::idc},
+              std::tuple{"capacitance", CapacitanceRange, &Rectifier::capacitance},
+              std::tuple{"diodeDrop", DiodeDropRange, &Rectifier::diodeDrop}})
+            rectifier.*value = fields.Between(key, range.min, range.max);
+        if (i > 0 && rectifiers[i - 1] && rectifiers[i - 1]->circuit == RectifierCircuit::CentreTap)
+            Refuse(QCoreApplication::translate(
+                       "DesignFile", "в строке %1 не может быть выпрямителя: она вторая половина "
+                                     "обмотки со средней точкой строки %2")
+                       .arg(QString::number(i + 1), QString::number(i)));
+        if (rectifier.circuit == RectifierCircuit::CentreTap && i + 1 == SecondaryTable::RowCount)
+            Refuse(QCoreApplication::translate(
+                       "DesignFile",
+                       "поле «%1»: у последней строки нет следующей для второй половины обмотки")
+                       .arg(fields.Name("circuit")));
+        rectifiers[i] = rectifier;
+    }
+    return rectifiers;
+}
+
 std::array<SecondaryWinding, SecondaryTable::RowCount> ReadSecondaries(const Fields& root)
 {
     const QJsonArray rows = root.Array("secondaries");
@@ -403,6 +452,7 @@ Design ParseDesign(const QByteArray& data)
     design.Sc = root.Area("sc");
     design.So = root.Area("so");
     design.secondaries = ReadSecondaries(root);
+    design.rectifiers = ReadRectifiers(root);
     design.core = ReadCore(root);
     design.winding = ReadWinding(root);
     design.conditions = ReadConditions(root);

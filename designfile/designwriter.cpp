@@ -87,13 +87,43 @@ QJsonValue ConditionsValue(const DesignConditions& conditions)
     };
 }
 
+QLatin1StringView CircuitName(RectifierCircuit circuit)
+{
+    switch (circuit) {
+    case RectifierCircuit::Bridge:
+        break;
+    case RectifierCircuit::CentreTap:
+        return designformat::CentreTap;
+    case RectifierCircuit::HalfWave:
+        return designformat::HalfWave;
+    }
+    return designformat::Bridge;
+}
+
+QJsonObject RectifierValue(const Rectifier& rectifier)
+{
+    return QJsonObject{
+        {"circuit", CircuitName(rectifier.circuit)},
+        {"udc", rectifier.udc},
+        {"idc", rectifier.idc},
+        {"capacitance", rectifier.capacitance},
+        {"diodeDrop", rectifier.diodeDrop},
+    };
+}
+
 } // namespace
 
 QByteArray WriteDesign(const Design& design)
 {
     QJsonArray secondaries;
-    for (const SecondaryWinding& winding : design.secondaries)
-        secondaries.append(QJsonObject{{"voltage", winding.U}, {"current", winding.I}});
+    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+        const SecondaryWinding& winding = design.secondaries[row];
+        QJsonObject value{{"voltage", winding.U}, {"current", winding.I}};
+        // Only a row that feeds one: a design without them is saved as before.
+        if (const std::optional<Rectifier>& rectifier = design.rectifiers[row])
+            value.insert("rectifier", RectifierValue(*rectifier));
+        secondaries.append(value);
+    }
 
     // QJsonObject keeps its keys sorted, which fixes their order in the file.
     QJsonObject root{

@@ -215,6 +215,7 @@ void FrmCalc::createConnections()
     connect(m_mnuCore, &QAction::triggered, this, &FrmCalc::mnuCore_Click);
     connect(m_mnuWinding, &QAction::triggered, this, &FrmCalc::mnuWinding_Click);
     connect(m_mnuConditions, &QAction::triggered, this, &FrmCalc::mnuConditions_Click);
+    connect(m_mnuRectifier, &QAction::triggered, this, &FrmCalc::mnuRectifier_Click);
     connect(m_mnuRussian, &QAction::triggered, this, &FrmCalc::mnuRussian_Click);
     connect(m_mnuEnglish, &QAction::triggered, this, &FrmCalc::mnuEnglish_Click);
     connect(m_timer, &QTimer::timeout, this, &FrmCalc::Timer_Timer);

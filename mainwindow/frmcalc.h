@@ -46,6 +46,7 @@ class QTimer;
 class FrmAbout;
 class FrmWinding;
 enum class PrintOutcome;
+struct RectifierChoice;
 struct ReportSource;
 
 class FrmCalc : public QMainWindow
@@ -92,6 +93,7 @@ public slots:
     void mnuCore_Click();
     void mnuWinding_Click();
     void mnuConditions_Click();
+    void mnuRectifier_Click();
     void mnuRussian_Click();
     void mnuEnglish_Click();
 
@@ -137,6 +139,8 @@ private:
     // frmcalc_entry.cpp
     void runEntry(Column column);
     void showPower(const PowerResult& result);
+    // Waits until the user has read that the load is above a kilowatt.
+    void warnAboveAKilowatt();
     // frmcalc_design.cpp
     WindingsInput fieldTexts() const;
     DesignFromTexts designOf(const WindingsInput& fields, const SecondaryTable& table) const;
@@ -147,6 +151,9 @@ private:
     void setWindingSettings(const WindingSettings& settings);
     // The conditions, and the power figures and results of the tick at them.
     void applyConditions(const DesignConditions& conditions);
+    // frmcalc_rectifier.cpp
+    void applyRectifier(const RectifierChoice& choice);
+    void detachRectifierOf(int row);
     // frmcalc_file.cpp
     static QString designFilter();
     QString startFolder() const;
@@ -187,6 +194,8 @@ private:
     std::optional<KeptCore> m_core;
     WindingSettings m_windingSettings;
     DesignConditions m_conditions;
+    // The rectifier a row feeds; kept while the row's voltage is not 0.
+    std::array<std::optional<Rectifier>, SecondaryTable::RowCount> m_rectifiers{};
     QString m_fileName;   // the design file shown, absolute; empty for none
     Design m_savedDesign; // the design as it was last opened or saved
 
@@ -215,6 +224,7 @@ private:
     QAction* m_mnuCore = nullptr;
     QAction* m_mnuWinding = nullptr;
     QAction* m_mnuConditions = nullptr;
+    QAction* m_mnuRectifier = nullptr;
     QAction* m_mnuRussian = nullptr;
     QAction* m_mnuEnglish = nullptr;
     QTimer* m_timer = nullptr;

@@ -90,16 +90,16 @@ void FrmCalc::mnuWinding_Click()
     if (first) {
         m_winding = new FrmWinding(m_windingSettings, this);
         connect(this, &FrmCalc::ticked, m_winding, &FrmWinding::showDesign);
+        connect(m_winding, &FrmWinding::rectifierRequested, this, &FrmCalc::mnuRectifier_Click);
         connect(m_winding, &FrmWinding::settingsChanged, this,
                 [this](const WindingSettings& settings) {
                     m_windingSettings = settings;
                     updateTitle();
                 });
-        // The menus' keys work in the sheet as well: F2, F3, F4, and those of
+        // The menus' keys work in the sheet as well: F2 to F5, and those of
         // the File menu, so a design is saved from either window.
-        m_winding->addActions(
-            {m_mnuCore, m_mnuWinding, m_mnuConditions, m_mnuNew, m_mnuOpen, m_mnuSave,
-             m_mnuSaveAs, m_mnuExit});
+        m_winding->addActions({m_mnuCore, m_mnuWinding, m_mnuConditions, m_mnuRectifier, m_mnuNew,
+                               m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExit});
     }
     // A design that does not read leaves the sheet with the last one it showed.
     if (const std::optional<Design> now = design())

@@ -26,6 +26,7 @@ DesignFromTexts FrmCalc::designOf(const WindingsInput& fields, const SecondaryTa
             read.design->core = m_core->geometry;
         read.design->winding = m_windingSettings;
         read.design->conditions = m_conditions;
+        read.design->rectifiers = m_rectifiers;
     }
     return read;
 }
@@ -70,6 +71,7 @@ void FrmCalc::applyDesign(const Design& design)
         column->clearSelection();
     setWindingSettings(design.winding);
     m_conditions = design.conditions;
+    m_rectifiers = design.rectifiers;
     try {
         PowerResult power = RecalcPower(texts.table, decimalSeparator(), m_conditions);
         // No winding at all: the "0" of a new window, which no entry has replaced.

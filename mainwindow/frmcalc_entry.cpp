@@ -120,10 +120,18 @@ void FrmCalc::runEntry(Column column)
     }
 
     lst->item(row)->setText(QString::fromStdString(table.at(row, column)));
+    // A winding of no volts feeds no rectifier.
+    if (column == Column::U && TextToNumber(table.at(row, column), separator) == 0.0)
+        detachRectifierOf(row);
     if (result.WarningDue)
-        ShowMessage(this, tr(PowerWarning), QMessageBox::Information);
+        warnAboveAKilowatt();
     showPower(result);
     updateTitle();
+}
+
+void FrmCalc::warnAboveAKilowatt()
+{
+    ShowMessage(this, tr(PowerWarning), QMessageBox::Information);
 }
 
 void FrmCalc::showPower(const PowerResult& result)

@@ -38,6 +38,7 @@ void FrmCalc::createMenus()
         {"mnuCore", QT_TR_NOOP("&Сердечник…"), QKeySequence(Qt::Key_F2), &FrmCalc::m_mnuCore},
         {"mnuWinding", QT_TR_NOOP("&Намотка…"), QKeySequence(Qt::Key_F3), &FrmCalc::m_mnuWinding},
         {"mnuConditions", QT_TR_NOOP("&Условия расчета…"), QKeySequence(Qt::Key_F4), &FrmCalc::m_mnuConditions},
+        {"mnuRectifier", QT_TR_NOOP("&Выпрямитель…"), QKeySequence(Qt::Key_F5), &FrmCalc::m_mnuRectifier},
     };
     const MenuItem helpItems[] = {
         {"mnuAbout", QT_TR_NOOP("О программе"), QKeySequence(Qt::Key_F1), &FrmCalc::m_mnuAbout},

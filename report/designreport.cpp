@@ -7,6 +7,7 @@
 #include "designresults.h"
 #include "numbertext.h"
 #include "reportpage.h"
+#include "sheetrectifier.h"
 #include "sheettexts.h"
 #include "wholefile.h"
 #include "windingpicture.h"
@@ -225,6 +226,26 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
     page.line(summary.idle, summary.idleGood ? Qt::blue : Qt::red);
 }
 
+// The rectifiers the secondaries feed, where any does, with their faults in red.
+void rectifiers(ReportPage& page, const ReportSource& source, const DesignResults& results,
+                const Texts& texts)
+{
+    const std::vector<SheetRectifier> all = RectifiersOfSheet(results.sheet, source.design);
+    if (all.empty())
+        return;
+    page.heading(QCoreApplication::translate("DesignReport", "Выпрямители"));
+    QStringList headers;
+    for (int column = 0; column < RectifierColumnCount; ++column)
+        headers << RectifierColumnTitle(RectifierColumn(column));
+    QList<QStringList> rows;
+    for (const SheetRectifier& rectifier : all)
+        rows << RectifierRowTexts(rectifier, texts.separator);
+    page.table(headers, rows);
+    for (const SheetRectifier& rectifier : all)
+        if (const QString fault = RectifierFault(rectifier); !fault.isEmpty())
+            page.line(SecondaryName(rectifier.row) + QStringLiteral(": ") + fault, Qt::red);
+}
+
 void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
 {
     const DesignConditions& conditions = source.design.conditions;
@@ -254,6 +275,7 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
     // The transformer at full load stands beside the picture of its windings.
     const SheetSummary summary = SummaryOf(computed.sheet, texts.separator);
     winding(page, computed, summary, texts, [&] { underLoad(page, computed, summary, texts); });
+    rectifiers(page, source, computed, texts);
 }
 
 QString WriteReportPdf(const QString& path, const ReportSource& source)

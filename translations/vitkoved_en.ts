@@ -194,6 +194,18 @@
         <source>поле «winding.steelLoss» должно быть равно %1, как у стали %2</source>
         <translation>the field “winding.steelLoss” must be %1, as for the steel %2</translation>
     </message>
+    <message>
+        <source>поле «%1» должно быть строкой «%2», «%3» или «%4»</source>
+        <translation>the field “%1” must be the string “%2”, “%3” or “%4”</translation>
+    </message>
+    <message>
+        <source>в строке %1 не может быть выпрямителя: она вторая половина обмотки со средней точкой строки %2</source>
+        <translation>row %1 cannot have a rectifier: it is the second half of the centre-tapped winding of row %2</translation>
+    </message>
+    <message>
+        <source>поле «%1»: у последней строки нет следующей для второй половины обмотки</source>
+        <translation>the field “%1”: the last row has no next one for the second half of the winding</translation>
+    </message>
 </context>
 <context>
     <name>DesignReport</name>
@@ -348,6 +360,10 @@
     <message>
         <source>Зазор в стыках сердечника %1 мм</source>
         <translation>Joint gap of the core %1 mm</translation>
+    </message>
+    <message>
+        <source>Выпрямители</source>
+        <translation>Rectifiers</translation>
     </message>
 </context>
 <context>
@@ -749,6 +765,10 @@ the windings = %3 A/mm²;
         <source>&amp;Условия расчета…</source>
         <translation>Design &amp;Conditions…</translation>
     </message>
+    <message>
+        <source>&amp;Выпрямитель…</source>
+        <translation>&amp;Rectifier…</translation>
+    </message>
 </context>
 <context>
     <name>FrmConditions</name>
@@ -1062,6 +1082,141 @@ the windings = %3 A/mm²;
     </message>
 </context>
 <context>
+    <name>FrmRectifier</name>
+    <message>
+        <source>Обмотка:</source>
+        <translation>Winding:</translation>
+    </message>
+    <message>
+        <source>Вторичная обмотка, которая питает выпрямитель; у схемы со средней точкой вторая половина — следующая строка</source>
+        <translation>The secondary that feeds the rectifier; with a centre tap the second half is the next row</translation>
+    </message>
+    <message>
+        <source>Схема:</source>
+        <translation>Circuit:</translation>
+    </message>
+    <message>
+        <source>Мост — четыре диода на одной обмотке; со средней точкой — два диода на двух половинах обмотки; однополупериодная — один диод, только для малых токов</source>
+        <translation>Bridge: four diodes on one winding; centre tap: two diodes on the two halves of a winding; half wave: one diode, for small currents only</translation>
+    </message>
+    <message>
+        <source>Напряжение на конденсаторе под нагрузкой, В:</source>
+        <translation>Capacitor voltage under load, V:</translation>
+    </message>
+    <message>
+        <source>Постоянное напряжение, которое нужно получить на конденсаторе фильтра при полном токе нагрузки, В</source>
+        <translation>The DC voltage wanted on the reservoir capacitor at the full load current, V</translation>
+    </message>
+    <message>
+        <source>Ток нагрузки, А:</source>
+        <translation>Load current, A:</translation>
+    </message>
+    <message>
+        <source>Постоянный ток, который потребляет нагрузка после выпрямителя, А</source>
+        <translation>The DC current the load after the rectifier draws, A</translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора, мкФ:</source>
+        <translation>Capacitance, µF:</translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока</source>
+        <translation>The reservoir capacitor, µF: usually 1000–2000 µF per ampere of load current. More capacitance gives less ripple, but shorter and stronger current peaks</translation>
+    </message>
+    <message>
+        <source>Падение на диоде, В:</source>
+        <translation>Diode drop, V:</translation>
+    </message>
+    <message>
+        <source>Прямое падение напряжения на одном диоде, В: 0,8 для кремниевых, 0,4 для диодов Шоттки</source>
+        <translation>The forward voltage of one diode, V: 0.8 for silicon, 0.4 for Schottky diodes</translation>
+    </message>
+    <message>
+        <source>Без выпрямителя</source>
+        <translation>No rectifier</translation>
+    </message>
+    <message>
+        <source>Выпрямитель</source>
+        <translation>Rectifier</translation>
+    </message>
+    <message>
+        <source>Что будет записано в строку обмотки: напряжение и ток с учетом импульсов тока заряда конденсатора</source>
+        <translation>What goes into the winding&apos;s row: the voltage, and the current with the capacitor&apos;s charging peaks</translation>
+    </message>
+    <message>
+        <source>Среднее напряжение на конденсаторе и размах пульсаций</source>
+        <translation>The mean voltage on the capacitor and the peak-to-peak ripple</translation>
+    </message>
+    <message>
+        <source>Напряжение на конденсаторе без нагрузки при сети на 10 % выше: на него рассчитывается конденсатор</source>
+        <translation>The capacitor&apos;s voltage with no load and the mains 10 % high: what the capacitor must be rated for</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Записать напряжение и ток в строку обмотки и оставить при ней выпрямитель</source>
+        <translation>Write the voltage and current into the winding&apos;s row and keep the rectifier with it</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть, ничего не меняя</source>
+        <translation>Close without changing anything</translation>
+    </message>
+    <message>
+        <source>Обмотка не будет питать выпрямитель</source>
+        <translation>The winding will feed no rectifier</translation>
+    </message>
+    <message>
+        <source>Такого напряжения на конденсаторе не получить</source>
+        <translation>No winding gives this voltage on the capacitor</translation>
+    </message>
+    <message>
+        <source>Каждой половине обмотки: %1 В, %2 А</source>
+        <translation>Each half of the winding: %1 V, %2 A</translation>
+    </message>
+    <message>
+        <source>Обмотке: %1 В, %2 А</source>
+        <translation>The winding: %1 V, %2 A</translation>
+    </message>
+    <message>
+        <source> — не установилось</source>
+        <translation> — did not settle</translation>
+    </message>
+    <message>
+        <source>На конденсаторе %1 В, пульсации %2 В</source>
+        <translation>On the capacitor %1 V, ripple %2 V</translation>
+    </message>
+    <message>
+        <source>При сети +10 % без нагрузки: %1 В</source>
+        <translation>With the mains 10 % high and no load: %1 V</translation>
+    </message>
+    <message>
+        <source>Строка %1 — вторая половина обмотки со средней точкой строки %2</source>
+        <translation>Row %1 is the second half of the centre-tapped winding of row %2</translation>
+    </message>
+    <message>
+        <source>Последняя строка не может начинать обмотку со средней точкой: ее вторая половина — следующая строка</source>
+        <translation>The last row cannot start a centre-tapped winding: its second half is the next row</translation>
+    </message>
+    <message>
+        <source>Строка %1 занята: второй половине обмотки со средней точкой нужна свободная строка</source>
+        <translation>Row %1 is taken: the second half of a centre-tapped winding needs a free row</translation>
+    </message>
+    <message>
+        <source>Ни при каком напряжении обмотки до %1 В выпрямитель не дает %2 В: обмотка не изменена.</source>
+        <translation>No winding voltage up to %1 V makes the rectifier give %2 V: the winding is left as it was.</translation>
+    </message>
+    <message>
+        <source>Напряжение и ток обмотки не установились за 20 шагов: обмотка не изменена. Измените емкость или ток нагрузки.</source>
+        <translation>The winding&apos;s voltage and current did not settle in 20 rounds: the winding is left as it was. Change the capacitance or the load current.</translation>
+    </message>
+</context>
+<context>
     <name>FrmWinding</name>
     <message>
         <source>Изоляция провода:</source>
@@ -1198,6 +1353,26 @@ the windings = %3 A/mm²;
     <message>
         <source>Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить</source>
         <translation>The air gap that the joints between the plates or the halves of a tape-wound core amount to, mm: 0.01–0.03 in a tightly assembled core. It adds to the magnetising current; a measured idle current lets you correct it</translation>
+    </message>
+    <message>
+        <source>Выпрямители: напряжение, пульсации и ток обмотки</source>
+        <translation>Rectifiers: voltage, ripple and winding current</translation>
+    </message>
+    <message>
+        <source>Одна строка на обмотку, которая питает выпрямитель; красным — ток больше, чем рассчитан провод, или выпрямитель, который не дает напряжения</source>
+        <translation>A row for each winding that feeds a rectifier; in red a current above what the wire is sized for, or a rectifier that gives no voltage</translation>
+    </message>
+    <message>
+        <source>&amp;Выпрямитель…</source>
+        <translation>&amp;Rectifier…</translation>
+    </message>
+    <message>
+        <source>Выпрямитель</source>
+        <translation>Rectifier</translation>
+    </message>
+    <message>
+        <source>Выпрямитель с конденсатором, который питает вторичная обмотка: напряжение и ток обмотки для нужного постоянного напряжения</source>
+        <translation>A rectifier with a capacitor fed by a secondary: the winding&apos;s voltage and current for the DC voltage wanted</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1569,71 @@ the windings = %3 A/mm²;
     <message>
         <source> — велик: уменьшите индукцию (Расчет → Условия расчета)</source>
         <translation> — too large: lower the flux density (Design → Design Conditions)</translation>
+    </message>
+    <message>
+        <source>Схема</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>C, мкФ</source>
+        <translation>C, µF</translation>
+    </message>
+    <message>
+        <source>Iн, А</source>
+        <translation>I load, A</translation>
+    </message>
+    <message>
+        <source>Uн, В</source>
+        <translation>U load, V</translation>
+    </message>
+    <message>
+        <source>Uмин, В</source>
+        <translation>U min, V</translation>
+    </message>
+    <message>
+        <source>Пульсации, В</source>
+        <translation>Ripple, V</translation>
+    </message>
+    <message>
+        <source>Без нагрузки, В</source>
+        <translation>No load, V</translation>
+    </message>
+    <message>
+        <source>При сети +10 %, В</source>
+        <translation>Mains +10 %, V</translation>
+    </message>
+    <message>
+        <source>I обмотки, А</source>
+        <translation>I winding, A</translation>
+    </message>
+    <message>
+        <source>Пик, А</source>
+        <translation>Peak, A</translation>
+    </message>
+    <message>
+        <source>Со средней точкой (две полуобмотки)</source>
+        <translation>Centre tap (two half-windings)</translation>
+    </message>
+    <message>
+        <source>Однополупериодная</source>
+        <translation>Half wave</translation>
+    </message>
+    <message>
+        <source>Мост</source>
+        <translation>Bridge</translation>
+    </message>
+    <message>
+        <source>Вторичные %1 и %2</source>
+        <extracomment>The two halves of a centre-tapped winding: rows %1 and %2.</extracomment>
+        <translation>Secondaries %1 and %2</translation>
+    </message>
+    <message>
+        <source>выпрямитель не дает напряжения: конденсатор разряжается до нуля</source>
+        <translation>the rectifier gives no voltage: the capacitor discharges to zero</translation>
+    </message>
+    <message>
+        <source>провод рассчитан на меньший ток</source>
+        <translation>the wire is sized for a smaller current</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "coregeometry.h"
 #include "decimalseparator.h"
+#include "rectifiertablemodel.h"
 #include "sheettexts.h"
 #include "spokenname.h"
 #include "textcolour.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -129,6 +131,7 @@ void FrmWinding::createWidgets()
     results->setSpacing(Spacing);
     layout->addLayout(settingsGrid);
     layout->addWidget(m_tblWindings, 1);
+    layout->addWidget(m_tblRectifiers);
     layout->addLayout(bottom);
 }
 
@@ -193,6 +196,7 @@ QGridLayout* FrmWinding::createSettings()
             line->addWidget(control);
             line->addStretch(1);
             m_underTheLines->addLayout(line);
+            m_lastUnderTheLines = line;
             continue;
         }
         const int line = place / SettingColumns;
@@ -220,9 +224,26 @@ void FrmWinding::createTable()
     m_tblWindings->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tblWindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblWindings->setWordWrap(false);
-    // The check box stands under the table, below the lines of the load, so
-    // Tab goes to it from the table, in the order the user reads the window.
-    setTabOrder(m_tblWindings, m_chkCompensate);
+
+    // Shown while some secondary feeds a rectifier.
+    m_rectifierModel = new RectifierTableModel(this);
+    m_tblRectifiers = new WindingTableView(this);
+    m_tblRectifiers->setObjectName("tblRectifiers");
+    m_tblRectifiers->setModel(m_rectifierModel);
+    m_tblRectifiers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tblRectifiers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tblRectifiers->setWordWrap(false);
+    m_tblRectifiers->hide();
+
+    // The button goes beside the last setting under the lines of the load.
+    m_cmdRectifier = new QPushButton(this);
+    m_cmdRectifier->setObjectName("cmdRectifier");
+    m_lastUnderTheLines->addWidget(m_cmdRectifier);
+
+    // The check box stands under the tables, below the lines of the load, so
+    // Tab goes to it from them, in the order the user reads the window.
+    setTabOrder(m_tblWindings, m_tblRectifiers);
+    setTabOrder(m_tblRectifiers, m_chkCompensate);
 }
 
 // The winding's lines and the transformer's at full load side by side.
@@ -273,6 +294,7 @@ void FrmWinding::createConnections()
     for (QDoubleSpinBox* spin : std::as_const(m_numbers))
         connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
     connect(m_spnSteelLoss, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
+    connect(m_cmdRectifier, &QPushButton::clicked, this, &FrmWinding::cmdRectifier_Click);
 }
 
 void FrmWinding::retranslate()
@@ -297,7 +319,16 @@ void FrmWinding::retranslate()
     m_spnSteelLoss->setToolTip(tr(SteelLossTip));
     m_tblWindings->setAccessibleName(tr("Обмотки: провод, укладка, медь и потери"));
     m_tblWindings->setToolTip(tr("Одна строка на обмотку: первичная, затем вторичные по порядку"));
+    m_tblRectifiers->setAccessibleName(tr("Выпрямители: напряжение, пульсации и ток обмотки"));
+    m_tblRectifiers->setToolTip(tr("Одна строка на обмотку, которая питает выпрямитель; красным — "
+                                   "ток больше, чем рассчитан провод, или выпрямитель, который не "
+                                   "дает напряжения"));
+    m_cmdRectifier->setText(tr("&Выпрямитель…"));
+    m_cmdRectifier->setAccessibleName(tr("Выпрямитель"));
+    m_cmdRectifier->setToolTip(tr("Выпрямитель с конденсатором, который питает вторичная обмотка: "
+                                  "напряжение и ток обмотки для нужного постоянного напряжения"));
     m_model->retranslate();
+    m_rectifierModel->retranslate();
     showSheet();
 }
 
@@ -359,6 +390,11 @@ void FrmWinding::Settings_Change()
     emit settingsChanged(settings());
 }
 
+void FrmWinding::cmdRectifier_Click()
+{
+    emit rectifierRequested();
+}
+
 // A steel of the list loses what the list says; only one's own is typed in.
 void FrmWinding::cmbSteel_Click()
 {
@@ -380,6 +416,7 @@ void FrmWinding::recompute()
 {
     m_design.winding = settings();
     m_sheet = BuildWindingSheet(m_design, m_I1);
+    m_rectifiers = RectifiersOfSheet(m_sheet, m_design, &m_rectifierMemo);
     showSheet();
 }
 
@@ -401,6 +438,9 @@ void FrmWinding::showSheet()
         m_settingCaptions[int(i)]->setBuddy(shown ? control : nullptr);
     }
     m_model->setSheet(m_sheet);
+    m_rectifierModel->setRectifiers(m_rectifiers);
+    if (m_tblRectifiers->isVisibleTo(this) == m_rectifiers.empty())
+        m_tblRectifiers->setVisible(!m_rectifiers.empty());
     const SheetSummary summary = SummaryOf(m_sheet, LocaleDecimalSeparator());
     showText(m_lblGeometry, summary.geometry);
     showText(m_lblBuild, summary.build);

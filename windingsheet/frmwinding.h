@@ -13,9 +13,11 @@
 // sizing; the table model and the picture show the same WindingSheet.
 
 #include "design.h"
+#include "sheetrectifier.h"
 #include "windingsheet.h"
 
 #include <QWidget>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +26,9 @@ class QGridLayout;
 class QLabel;
 class QLayout;
 class QVBoxLayout;
+class QHBoxLayout;
+class QPushButton;
+class RectifierTableModel;
 class WindingPicture;
 class WindingTableView;
 class WindingTableModel;
@@ -39,15 +44,19 @@ public:
     // Shows these settings without reporting them back as a change.
     void setSettings(const WindingSettings& settings);
     const WindingSheet& sheet() const { return m_sheet; }
+    const std::vector<SheetRectifier>& rectifiers() const { return m_rectifiers; }
 
 signals:
     void settingsChanged(const WindingSettings& settings);
+    // The user asks for the rectifier dialog, which the main window opens.
+    void rectifierRequested();
 
 public slots:
     // The design as the main window's last tick read it, and its primary current.
     void showDesign(const Design& design, double I1);
     void Settings_Change();
     void cmbSteel_Click();
+    void cmdRectifier_Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -69,17 +78,23 @@ private:
     Design m_design;
     double m_I1 = 0;
     WindingSheet m_sheet;
+    std::vector<SheetRectifier> m_rectifiers;
+    RectifierMemo m_rectifierMemo;
 
     QComboBox* m_cmbGrade = nullptr;
     QComboBox* m_cmbSteel = nullptr;
     QDoubleSpinBox* m_spnSteelLoss = nullptr;
     QCheckBox* m_chkCompensate = nullptr;
-    QList<QDoubleSpinBox*> m_numbers;       // every setting that is a number in its range
-    QList<QWidget*> m_settingControls;      // by the rows of the settings' table
-    QList<QLabel*> m_settingCaptions;       // the same; nothing for the check box
-    QVBoxLayout* m_underTheLines = nullptr; // the settings laid out under the lines of the load
+    QList<QDoubleSpinBox*> m_numbers;           // every setting that is a number in its range
+    QList<QWidget*> m_settingControls;          // by the rows of the settings' table
+    QList<QLabel*> m_settingCaptions;           // the same; nothing for the check box
+    QVBoxLayout* m_underTheLines = nullptr;     // the settings laid out under the lines of the load
+    QHBoxLayout* m_lastUnderTheLines = nullptr; // the line of the last of them
     WindingTableView* m_tblWindings = nullptr;
     WindingTableModel* m_model = nullptr;
+    WindingTableView* m_tblRectifiers = nullptr;
+    RectifierTableModel* m_rectifierModel = nullptr;
+    QPushButton* m_cmdRectifier = nullptr;
     QLabel* m_lblGeometry = nullptr;
     QLabel* m_lblBuild = nullptr;
     QLabel* m_lblFill = nullptr;

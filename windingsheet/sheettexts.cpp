@@ -36,8 +36,22 @@ const char* const ColumnTitles[] = {
     QT_TRANSLATE_NOOP("SheetTexts", "U под нагрузкой, В"),
     QT_TRANSLATE_NOOP("SheetTexts", "Витков для U под нагрузкой"),
 };
+const char* const RectifierTitles[] = {
+    QT_TRANSLATE_NOOP("SheetTexts", "Обмотка"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Схема"),
+    QT_TRANSLATE_NOOP("SheetTexts", "C, мкФ"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Iн, А"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Uн, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Uмин, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Пульсации, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Без нагрузки, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "При сети +10 %, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "I обмотки, А"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Пик, А"),
+};
 // clang-format on
 static_assert(std::size(ColumnTitles) == SheetColumnCount);
+static_assert(std::size(RectifierTitles) == RectifierColumnCount);
 
 const QString NoValue = QStringLiteral("—");
 
@@ -158,11 +172,13 @@ void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separat
     const auto f = [separator](double value, int decimals) {
         return fixed(value, decimals, separator);
     };
-    summary.induction = SheetTexts::tr("Индукция в сердечнике %1 Тл").arg(f(sheet.coreInduction, 2));
+    summary.induction =
+        SheetTexts::tr("Индукция в сердечнике %1 Тл").arg(f(sheet.coreInduction, 2));
     const IdleCurrent& idle = sheet.idle;
     summary.idleGood = true;
     if (!idle.curve) {
-        summary.idle = SheetTexts::tr("Ток холостого хода: для своей стали нет кривой намагничивания");
+        summary.idle =
+            SheetTexts::tr("Ток холостого хода: для своей стали нет кривой намагничивания");
         return;
     }
     if (idle.saturated) {
@@ -268,4 +284,81 @@ SheetSummary SummaryOf(const WindingSheet& sheet, char separator)
     addLoadLines(summary, sheet, separator);
     addIdleLines(summary, sheet, separator);
     return summary;
+}
+
+QString CircuitName(RectifierCircuit circuit)
+{
+    switch (circuit) {
+    case RectifierCircuit::Bridge:
+        break;
+    case RectifierCircuit::CentreTap:
+        return SheetTexts::tr("Со средней точкой (две полуобмотки)");
+    case RectifierCircuit::HalfWave:
+        return SheetTexts::tr("Однополупериодная");
+    }
+    return SheetTexts::tr("Мост");
+}
+
+QString RectifierColumnTitle(RectifierColumn column)
+{
+    return SheetTexts::tr(RectifierTitles[int(column)]);
+}
+
+namespace {
+
+// The larger of a centre tap's two halves; the winding's own otherwise.
+double WindingRms(const RectifierResult& result)
+{
+    return std::max(result.rms, result.secondRms);
+}
+
+} // namespace
+
+QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator)
+{
+    const auto f = [separator](double value, int decimals) {
+        return fixed(value, decimals, separator);
+    };
+    const Rectifier& r = rectifier.rectifier;
+    QString winding = SecondaryName(rectifier.row);
+    if (r.circuit == RectifierCircuit::CentreTap)
+        //: The two halves of a centre-tapped winding: rows %1 and %2.
+        winding = SheetTexts::tr("Вторичные %1 и %2").arg(rectifier.row + 1).arg(rectifier.row + 2);
+    QStringList texts{winding, CircuitName(r.circuit), number(r.capacitance, separator),
+                      number(r.idc, separator)};
+    if (!rectifier.result) {
+        while (texts.size() < RectifierColumnCount)
+            texts << NoValue;
+        return texts;
+    }
+    const RectifierResult& result = *rectifier.result;
+    texts << f(result.udc, 2) << f(result.minimum, 2) << f(result.ripple, 2) << f(result.offLoad, 2)
+          << f(result.highMains, 2) << f(WindingRms(result), 2) << f(result.peak, 2);
+    return texts;
+}
+
+bool RectifierCellIsBad(const SheetRectifier& rectifier, RectifierColumn column)
+{
+    if (!rectifier.result)
+        return false;
+    switch (column) {
+    case RectifierColumn::Udc:
+    case RectifierColumn::Minimum:
+        return !rectifier.result->delivers;
+    case RectifierColumn::WindingCurrent:
+        return rectifier.result->rms > rectifier.current ||
+               rectifier.result->secondRms > rectifier.secondCurrent;
+    default:
+        return false;
+    }
+}
+
+QString RectifierFault(const SheetRectifier& rectifier)
+{
+    QStringList faults;
+    if (rectifier.result && !rectifier.result->delivers)
+        faults << SheetTexts::tr("выпрямитель не дает напряжения: конденсатор разряжается до нуля");
+    if (RectifierCellIsBad(rectifier, RectifierColumn::WindingCurrent))
+        faults << SheetTexts::tr("провод рассчитан на меньший ток");
+    return faults.join(QStringLiteral("; "));
 }

@@ -5,6 +5,7 @@
 // and locale. The table, the picture and the report all take them from here;
 // they need Qt's Core alone.
 
+#include "sheetrectifier.h"
 #include "windingsheet.h"
 
 #include <QString>
@@ -69,3 +70,33 @@ struct SheetSummary
 };
 
 SheetSummary SummaryOf(const WindingSheet& sheet, char decimalSeparator);
+
+// A rectifier's circuit as the user chooses it.
+QString CircuitName(RectifierCircuit circuit);
+
+// The columns of the table of rectifiers, in their order.
+enum class RectifierColumn
+{
+    Winding,
+    Circuit,
+    Capacitance,
+    Load,
+    Udc,
+    Minimum,
+    Ripple,
+    OffLoad,
+    HighMains,
+    WindingCurrent,
+    Peak,
+};
+inline constexpr int RectifierColumnCount = int(RectifierColumn::Peak) + 1;
+
+QString RectifierColumnTitle(RectifierColumn column);
+
+// The texts of a rectifier's row, one a column.
+QStringList RectifierRowTexts(const SheetRectifier& rectifier, char decimalSeparator);
+// The cells that tell of a fault: the winding carrying more than its wire
+// is sized for, a rectifier that does not deliver.
+bool RectifierCellIsBad(const SheetRectifier& rectifier, RectifierColumn column);
+// What the red cells of a row mean, for their tool tip; empty where none is red.
+QString RectifierFault(const SheetRectifier& rectifier);

@@ -1,0 +1,169 @@
+#include "rectifier.h"
+
+#include "designconstants.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int Steps = 2000; // N, a period
+constexpr double HighMains = 1.1;
+constexpr int MostSearchSteps = 200;
+
+const std::array<double, Steps>& Sines()
+{
+    static const std::array<double, Steps> sines = [] {
+        std::array<double, Steps> s{};
+        for (int k = 0; k < Steps; ++k)
+            s[k] = std::sin(2 * Pi * (k + 1) / Steps);
+        return s;
+    }();
+    return sines;
+}
+
+int DiodesConducting(RectifierCircuit circuit)
+{
+    return circuit == RectifierCircuit::Bridge ? 2 : 1;
+}
+
+// One period of the model from the capacitor's voltage v; what it records,
+// when asked, over the period.
+class Period
+{
+public:
+    explicit Period(const RectifierInput& input)
+        : m_circuit(input.rectifier.circuit), m_amplitude(std::sqrt(2.0) * input.source.offLoad),
+          m_secondAmplitude(std::sqrt(2.0) * input.secondHalf.offLoad),
+          m_resistance(input.source.resistance), m_secondResistance(input.secondHalf.resistance),
+          m_drop(DiodesConducting(m_circuit) * input.rectifier.diodeDrop),
+          m_capacitance(input.rectifier.capacitance * 1e-6), m_load(input.rectifier.idc),
+          m_dt(1 / (input.frequency * Steps))
+    {
+    }
+
+    double amplitude() const { return m_amplitude; }
+    double drop() const { return m_drop; }
+
+    struct Record
+    {
+        double sum = 0;
+        double least = 0;
+        double most = 0;
+        double squares = 0;       // Σ i² of the first half (or the winding)
+        double secondSquares = 0; // Σ i² of a centre tap's second half
+        double peak = 0;
+    };
+
+    double run(double v, Record* record = nullptr) const
+    {
+        if (record)
+            *record = {};
+        const std::array<double, Steps>& sines = Sines();
+        for (int k = 0; k < Steps; ++k) {
+            const double e = sines[k];
+            double s = 0;
+            double R = m_resistance;
+            bool second = false;
+            switch (m_circuit) {
+            case RectifierCircuit::Bridge:
+                s = m_amplitude * std::fabs(e);
+                break;
+            case RectifierCircuit::HalfWave:
+                s = std::max(m_amplitude * e, 0.0);
+                break;
+            case RectifierCircuit::CentreTap:
+                second = e < 0;
+                s = second ? -m_secondAmplitude * e : m_amplitude * e;
+                R = second ? m_secondResistance : m_resistance;
+                break;
+            }
+            const double driven = s - m_drop;
+            const double candidate = (v + m_dt / m_capacitance * (driven / R - m_load)) /
+                                     (1 + m_dt / (R * m_capacitance));
+            double i = 0;
+            if (driven - candidate > 0) {
+                v = std::max(0.0, candidate);
+                i = (driven - candidate) / R;
+            } else {
+                v = std::max(0.0, v - m_dt * m_load / m_capacitance);
+            }
+            if (record) {
+                record->sum += v;
+                if (k == 0)
+                    record->least = record->most = v;
+                record->least = std::min(record->least, v);
+                record->most = std::max(record->most, v);
+                (second ? record->secondSquares : record->squares) += i * i;
+                record->peak = std::max(record->peak, i);
+            }
+        }
+        return v;
+    }
+
+private:
+    RectifierCircuit m_circuit;
+    double m_amplitude;
+    double m_secondAmplitude;
+    double m_resistance;
+    double m_secondResistance;
+    double m_drop;
+    double m_capacitance;
+    double m_load;
+    double m_dt;
+};
+
+// The start voltage that comes back after a period: a secant search on the
+// difference, from the peak and from where one period takes it. The map is
+// a contraction, so a step that does not bring the difference down falls
+// back to stepping a period.
+double SteadyStart(const Period& period, double tolerance)
+{
+    double x0 = std::max(0.0, period.amplitude() - period.drop());
+    double f0 = period.run(x0) - x0;
+    if (std::fabs(f0) <= tolerance)
+        return x0;
+    double x1 = x0 + f0;
+    double f1 = period.run(x1) - x1;
+    for (int step = 0; step < MostSearchSteps && std::fabs(f1) > tolerance; ++step) {
+        double x2 = f1 != f0 ? x1 - f1 * (x1 - x0) / (f1 - f0) : x1 + f1;
+        if (!std::isfinite(x2) || x2 < 0)
+            x2 = std::max(0.0, x1 + f1);
+        const double f2 = period.run(x2) - x2;
+        x0 = x1;
+        f0 = f1;
+        x1 = x2;
+        f1 = f2;
+    }
+    return x1;
+}
+
+} // namespace
+
+RectifierResult SimulateRectifier(const RectifierInput& input)
+{
+    const Period period(input);
+    RectifierResult result;
+    result.offLoad = period.amplitude() - period.drop();
+    result.highMains = HighMains * period.amplitude() - period.drop();
+    const double tolerance = 1e-9 * std::max(1.0, period.amplitude());
+    const double start = SteadyStart(period, tolerance);
+    result.start = start;
+    Period::Record record;
+    period.run(start, &record);
+    result.udc = record.sum / Steps;
+    result.minimum = record.least;
+    result.ripple = record.most - record.least;
+    result.rms = std::sqrt(record.squares / Steps);
+    result.secondRms = std::sqrt(record.secondSquares / Steps);
+    result.peak = record.peak;
+    result.delivers = record.least > 0;
+    return result;
+}
+
+double VoltageAfterPeriod(const RectifierInput& input, double start)
+{
+    return Period(input).run(start);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// A secondary that feeds a rectifier and a reservoir capacitor: the DC
+// voltage, its ripple and the winding's true current, simulated with the
+// transformer's own resistances. A capacitor-input rectifier draws its
+// current in short peaks, whose rms is well above the DC current.
+
+#include "settingrange.h"
+
+#include <optional>
+
+enum class RectifierCircuit
+{
+    Bridge,    // four diodes, two conduct at a time: drop 2·Vf, the source |e|
+    CentreTap, // two half-windings, this row and the next, each through one diode
+    HalfWave,  // one diode: drop Vf, the source e on its positive half only
+};
+
+// What a rectifier is asked to give, as the user set it.
+struct Rectifier
+{
+    RectifierCircuit circuit = RectifierCircuit::Bridge;
+    double udc = 12;           // the DC voltage wanted on the capacitor under load, V
+    double idc = 1;            // the load's constant current, A
+    double capacitance = 4700; // µF
+    double diodeDrop = 0.8;    // V a diode, 0.4 for a Schottky diode
+
+    bool operator==(const Rectifier&) const = default;
+};
+
+inline constexpr SettingRange RectifierVoltageRange{1, 1000, 2, 0.1};
+inline constexpr SettingRange RectifierCurrentRange{0.001, 100, 3, 0.1};
+inline constexpr SettingRange CapacitanceRange{1, 1000000, 0, 100};
+inline constexpr SettingRange DiodeDropRange{0, 2, 2, 0.05};
+
+// The winding, or for a centre tap its first half, and what drives it.
+struct RectifierSource
+{
+    double offLoad = 0;    // U0 = U1·N2/N1, rms V
+    double resistance = 0; // Rs = R2 + R1·(N2/N1)², Ω
+
+    bool operator==(const RectifierSource&) const = default;
+};
+
+struct RectifierInput
+{
+    Rectifier rectifier;
+    RectifierSource source;
+    RectifierSource secondHalf; // a centre tap's other half; unused otherwise
+    double frequency = 50;      // Hz
+
+    bool operator==(const RectifierInput&) const = default;
+};
+
+// Over one period of the periodic steady state.
+struct RectifierResult
+{
+    double start = 0;      // the capacitor's voltage at the start of the period, V
+    double udc = 0;        // the mean voltage on the capacitor, V
+    double minimum = 0;    // its least, V
+    double ripple = 0;     // its largest less its least, V
+    double rms = 0;        // the winding's rms current, A; a centre tap's first half's
+    double secondRms = 0;  // a centre tap's second half's, A
+    double peak = 0;       // the largest current, A
+    double offLoad = 0;    // the DC voltage with no load: A − n·Vf, V
+    double highMains = 0;  // off load at mains 10 % high, what the capacitor must stand, V
+    bool delivers = false; // the voltage never falls to 0
+    bool operator==(const RectifierResult&) const = default;
+};
+
+// The rectifier as a discrete model of N = 2000 steps a period, in its
+// periodic steady state: the start voltage that returns after one period,
+// to within 10⁻⁹·max(1, A) V.
+RectifierResult SimulateRectifier(const RectifierInput& input);
+
+// The capacitor's voltage after one period of the model from `start`.
+double VoltageAfterPeriod(const RectifierInput& input, double start);

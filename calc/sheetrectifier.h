@@ -1,0 +1,73 @@
+#pragma once
+
+// The rectifiers of a design on its winding sheet: what a secondary feeds
+// its rectifier with, from the turns and resistances the sheet lays, and the
+// voltage and current a secondary must be given so that its rectifier
+// delivers the DC voltage asked for.
+
+#include "rectifier.h"
+#include "windingsheet.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// The source of row `row`'s rectifier on this sheet: U0 = U1·N2/N1 and Rs =
+// R2 + R1·(N2/N1)² of the winding, and of the next row for a centre tap.
+// Nothing when the row has no rectifier, or a winding it needs is not in use
+// or has no resistance to limit its current.
+std::optional<RectifierInput> RectifierInputOf(const WindingSheet& sheet, const Design& design,
+                                               int row);
+
+// A rectifier of row `row` as the sheet works it out; no result where it
+// cannot be worked out.
+struct SheetRectifier
+{
+    int row = 0;
+    Rectifier rectifier;
+    std::optional<RectifierResult> result;
+    double current = 0;       // what the row's wire is sized for, A
+    double secondCurrent = 0; // the same of a centre tap's next row
+
+    bool operator==(const SheetRectifier&) const = default;
+};
+
+// The last input and result of each row's rectifier: a sheet that follows
+// the ticks works a rectifier out again only when what feeds it changes.
+struct RectifierMemo
+{
+    std::array<std::optional<std::pair<RectifierInput, RectifierResult>>, SecondaryTable::RowCount>
+        last{};
+};
+
+// Every rectifier of the design on this sheet, by row.
+std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const Design& design,
+                                              RectifierMemo* memo = nullptr);
+
+enum class FillOutcome
+{
+    Found,
+    Unreachable, // no voltage up to the entry's limit gives the DC voltage asked for
+    Unsettled,   // the current and the voltage it needs never came back to the same pair
+};
+
+struct RectifierFill
+{
+    FillOutcome outcome = FillOutcome::Unreachable;
+    double U = 0; // the winding's voltage, in hundredths of a volt, V
+    double I = 0; // its current: the rms current rounded up to hundredths, A
+    RectifierResult result;
+};
+
+// The smallest U in steps of 0.01 V whose sheet gives the rectifier of row
+// `row` a DC voltage of at least its udc, with I the rms current that U
+// draws rounded up to 0.01 A (for a centre tap the larger half's, both halves
+// given U and I). The wire, and so the resistance, follows I: from a first
+// guess of 1.8, 1.3 or 2.6 times the DC current (bridge, centre tap, half
+// wave) the search takes the current of each U found until the two repeat,
+// in 20 rounds at most. The rest of the design stays as it is; its primary
+// current follows the load, as the main window's does.
+RectifierFill FillForRectifier(const Design& design, int row, const Rectifier& rectifier);
+
+// The primary current the main window works out for a design: 1.15·Σ U·I / U1.
+double PrimaryCurrentOf(const Design& design);

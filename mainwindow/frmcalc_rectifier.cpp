@@ -1,0 +1,78 @@
+// The rectifiers of the secondaries: the dialog that works out what a
+// winding must be given for its rectifier, and the rows it then writes.
+
+#include "calcerror.h"
+#include "frmcalc.h"
+#include "frmrectifier.h"
+#include "numbertext.h"
+#include "recalcpower.h"
+
+#include <QApplication>
+#include <QListWidget>
+
+namespace {
+
+bool isCentreTap(const std::optional<Rectifier>& rectifier)
+{
+    return rectifier && rectifier->circuit == RectifierCircuit::CentreTap;
+}
+
+} // namespace
+
+// The first row that feeds a rectifier, else the first that feeds none and
+// is not a centre tap's other half.
+void FrmCalc::mnuRectifier_Click()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    const std::optional<Design> now = readableDesign();
+    if (!now)
+        return;
+    int row = 0;
+    for (int r = SecondaryTable::RowCount - 1; r >= 0; --r)
+        if (m_rectifiers[r])
+            row = r;
+    FrmRectifier dialog(*now, row, this);
+    if (dialog.exec() == QDialog::Accepted)
+        applyRectifier(dialog.choice());
+}
+
+// The row, and a centre tap's next one, take the voltage and current as the
+// entry dialogs write them, and the power figures follow.
+void FrmCalc::applyRectifier(const RectifierChoice& choice)
+{
+    if (!choice.rectifier) {
+        detachRectifierOf(choice.row);
+    } else {
+        const char separator = decimalSeparator();
+        SecondaryTable table = readTable();
+        const bool centreTap = choice.rectifier->circuit == RectifierCircuit::CentreTap;
+        for (int row = choice.row; row <= choice.row + (centreTap ? 1 : 0); ++row) {
+            table.at(row, Column::U) = NumberToText(choice.U, separator);
+            table.at(row, Column::I) = NumberToText(choice.I, separator);
+            for (const Column column : {Column::U, Column::I})
+                list(column)->item(row)->setText(QString::fromStdString(table.at(row, column)));
+        }
+        m_rectifiers[choice.row] = choice.rectifier;
+        if (centreTap)
+            m_rectifiers[choice.row + 1].reset();
+        try {
+            const PowerResult result = RecalcPower(table, separator, m_conditions);
+            if (result.WarningDue)
+                warnAboveAKilowatt();
+            showPower(result);
+        } catch (const CalcError&) {
+            // Another row that does not read: the tick below says so.
+        }
+    }
+    updateTitle();
+    Timer_Timer();
+}
+
+// Its own rectifier, or the centre tap whose other half it is.
+void FrmCalc::detachRectifierOf(int row)
+{
+    m_rectifiers[row].reset();
+    if (row > 0 && isCentreTap(m_rectifiers[row - 1]))
+        m_rectifiers[row - 1].reset();
+}

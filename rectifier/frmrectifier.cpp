@@ -1,0 +1,317 @@
+#include "frmrectifier.h"
+
+#include "decimalseparator.h"
+#include "messagebox.h"
+#include "numbertext.h"
+#include "sheettexts.h"
+#include "spokenname.h"
+#include "textcolour.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+struct FieldRow
+{
+    const char* name;
+    const char* caption;
+    const char* toolTip;
+    const SettingRange* range; // nothing for a list
+    double Rectifier::*value;
+};
+
+// clang-format off
+const FieldRow Rows[] = {
+    {"cmbWinding", QT_TRANSLATE_NOOP("FrmRectifier", "Обмотка:"), QT_TRANSLATE_NOOP("FrmRectifier", "Вторичная обмотка, которая питает выпрямитель; у схемы со средней точкой вторая половина — следующая строка"), nullptr, nullptr},
+    {"cmbCircuit", QT_TRANSLATE_NOOP("FrmRectifier", "Схема:"), QT_TRANSLATE_NOOP("FrmRectifier", "Мост — четыре диода на одной обмотке; со средней точкой — два диода на двух половинах обмотки; однополупериодная — один диод, только для малых токов"), nullptr, nullptr},
+    {"spnDcVoltage", QT_TRANSLATE_NOOP("FrmRectifier", "Напряжение на конденсаторе под нагрузкой, В:"), QT_TRANSLATE_NOOP("FrmRectifier", "Постоянное напряжение, которое нужно получить на конденсаторе фильтра при полном токе нагрузки, В"), &RectifierVoltageRange, &Rectifier::udc},
+    {"spnDcCurrent", QT_TRANSLATE_NOOP("FrmRectifier", "Ток нагрузки, А:"), QT_TRANSLATE_NOOP("FrmRectifier", "Постоянный ток, который потребляет нагрузка после выпрямителя, А"), &RectifierCurrentRange, &Rectifier::idc},
+    {"spnCapacitance", QT_TRANSLATE_NOOP("FrmRectifier", "Емкость конденсатора, мкФ:"), QT_TRANSLATE_NOOP("FrmRectifier", "Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока"), &CapacitanceRange, &Rectifier::capacitance},
+    {"spnDiodeDrop", QT_TRANSLATE_NOOP("FrmRectifier", "Падение на диоде, В:"), QT_TRANSLATE_NOOP("FrmRectifier", "Прямое падение напряжения на одном диоде, В: 0,8 для кремниевых, 0,4 для диодов Шоттки"), &DiodeDropRange, &Rectifier::diodeDrop},
+};
+// clang-format on
+
+constexpr const char* NoRectifier = QT_TRANSLATE_NOOP("FrmRectifier", "Без выпрямителя");
+constexpr int None = -1; // the circuit list's "Без выпрямителя"
+
+constexpr RectifierCircuit Circuits[] = {RectifierCircuit::Bridge, RectifierCircuit::CentreTap,
+                                         RectifierCircuit::HalfWave};
+
+QString number(double value, int decimals)
+{
+    return QString::fromStdString(FixedText(value, decimals, LocaleDecimalSeparator()));
+}
+
+// A button's caption as a screen reader says it: without its mnemonic.
+QString spokenButton(QString caption)
+{
+    return caption.remove(u'&');
+}
+
+bool isCentreTap(const std::optional<Rectifier>& rectifier)
+{
+    return rectifier && rectifier->circuit == RectifierCircuit::CentreTap;
+}
+
+} // namespace
+
+FrmRectifier::FrmRectifier(const Design& design, int row, QWidget* parent)
+    : QDialog(parent), m_design(design)
+{
+    setObjectName("frmRectifier");
+    setWindowTitle(tr("Выпрямитель"));
+    setModal(true);
+    createWidgets();
+    createConnections();
+    {
+        const QSignalBlocker quiet(m_cmbWinding);
+        m_cmbWinding->setCurrentIndex(row);
+    }
+    showRectifierOf(row);
+    recompute();
+}
+
+void FrmRectifier::createWidgets()
+{
+    m_cmbWinding = new QComboBox(this);
+    for (int row = 0; row < SecondaryTable::RowCount; ++row)
+        m_cmbWinding->addItem(SecondaryName(row), row);
+    m_cmbCircuit = new QComboBox(this);
+    for (const RectifierCircuit circuit : Circuits)
+        m_cmbCircuit->addItem(CircuitName(circuit), int(circuit));
+    m_cmbCircuit->addItem(tr(NoRectifier), None);
+
+    auto* form = new QFormLayout;
+    for (const FieldRow& row : Rows) {
+        QWidget* field = nullptr;
+        if (!row.range) {
+            field = QLatin1StringView(row.name) == QLatin1StringView("cmbWinding") ? m_cmbWinding
+                                                                                   : m_cmbCircuit;
+        } else {
+            auto* spin = new QDoubleSpinBox(this);
+            spin->setRange(row.range->min, row.range->max);
+            spin->setDecimals(row.range->decimals);
+            spin->setSingleStep(row.range->step);
+            spin->setGroupSeparatorShown(false);
+            field = spin;
+        }
+        field->setObjectName(QString::fromLatin1(row.name));
+        field->setToolTip(tr(row.toolTip));
+        field->setAccessibleName(SpokenName(tr(row.caption)));
+        auto* caption = new QLabel(tr(row.caption), this);
+        caption->setBuddy(field);
+        caption->setToolTip(field->toolTip());
+        form->addRow(caption, field);
+    }
+    m_spnDcVoltage = findChild<QDoubleSpinBox*>("spnDcVoltage");
+    m_spnDcCurrent = findChild<QDoubleSpinBox*>("spnDcCurrent");
+    m_spnCapacitance = findChild<QDoubleSpinBox*>("spnCapacitance");
+    m_spnDiodeDrop = findChild<QDoubleSpinBox*>("spnDiodeDrop");
+
+    const auto addLine = [this](QLabel*& label, const char* name, const char* toolTip) {
+        label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setToolTip(tr(toolTip));
+        SetTextColour(label, BlueText);
+    };
+    addLine(m_lblWinding, "lblWinding",
+            QT_TR_NOOP("Что будет записано в строку обмотки: напряжение и ток с учетом импульсов "
+                       "тока заряда конденсатора"));
+    addLine(m_lblDc, "lblDc", QT_TR_NOOP("Среднее напряжение на конденсаторе и размах пульсаций"));
+    addLine(m_lblHighMains, "lblHighMains",
+            QT_TR_NOOP("Напряжение на конденсаторе без нагрузки при сети на 10 % выше: на него "
+                       "рассчитывается конденсатор"));
+
+    m_cmdOk = new QPushButton(tr("Ok"), this);
+    m_cmdOk->setObjectName("cmdOk");
+    m_cmdOk->setToolTip(tr("Записать напряжение и ток в строку обмотки и оставить при ней "
+                           "выпрямитель"));
+    m_cmdOk->setDefault(true);
+    m_cmdCancel = new QPushButton(tr("Отмена"), this);
+    m_cmdCancel->setObjectName("cmdCancel");
+    m_cmdCancel->setToolTip(tr("Закрыть, ничего не меняя"));
+    for (QPushButton* button : {m_cmdOk, m_cmdCancel})
+        button->setAccessibleName(spokenButton(button->text()));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdOk);
+    buttons->addWidget(m_cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    for (QLabel* line : {m_lblWinding, m_lblDc, m_lblHighMains})
+        layout->addWidget(line);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_recompute = new QTimer(this);
+    m_recompute->setSingleShot(true);
+    m_recompute->setInterval(0);
+    m_cmbWinding->setFocus();
+}
+
+void FrmRectifier::createConnections()
+{
+    connect(m_cmbWinding, &QComboBox::currentIndexChanged, this, &FrmRectifier::cmbWinding_Click);
+    connect(m_cmbCircuit, &QComboBox::currentIndexChanged, this, &FrmRectifier::Fields_Change);
+    for (QDoubleSpinBox* spin : {m_spnDcVoltage, m_spnDcCurrent, m_spnCapacitance, m_spnDiodeDrop})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmRectifier::Fields_Change);
+    connect(m_recompute, &QTimer::timeout, this, &FrmRectifier::recompute);
+    connect(m_cmdOk, &QPushButton::clicked, this, &FrmRectifier::cmdOk_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &FrmRectifier::cmdCancel_Click);
+}
+
+// A row that feeds a rectifier shows it; another keeps what the fields hold.
+void FrmRectifier::showRectifierOf(int row)
+{
+    const std::optional<Rectifier>& attached = m_design.rectifiers[row];
+    if (!attached)
+        return;
+    const QSignalBlocker quietCircuit(m_cmbCircuit);
+    m_cmbCircuit->setCurrentIndex(m_cmbCircuit->findData(int(attached->circuit)));
+    for (const FieldRow& field : Rows) {
+        if (!field.value)
+            continue;
+        auto* spin = findChild<QDoubleSpinBox*>(QString::fromLatin1(field.name));
+        const QSignalBlocker quiet(spin);
+        spin->setValue((*attached).*field.value);
+    }
+}
+
+std::optional<Rectifier> FrmRectifier::rectifier() const
+{
+    const int circuit = m_cmbCircuit->currentData().toInt();
+    if (circuit == None)
+        return std::nullopt;
+    return Rectifier{RectifierCircuit(circuit), m_spnDcVoltage->value(), m_spnDcCurrent->value(),
+                     m_spnCapacitance->value(), m_spnDiodeDrop->value()};
+}
+
+void FrmRectifier::cmbWinding_Click()
+{
+    showRectifierOf(m_cmbWinding->currentIndex());
+    Fields_Change();
+}
+
+void FrmRectifier::Fields_Change()
+{
+    m_recompute->start();
+}
+
+void FrmRectifier::recompute()
+{
+    const std::optional<Rectifier> wanted = rectifier();
+    if (wanted && refusal().isEmpty())
+        m_fill = FillForRectifier(m_design, m_cmbWinding->currentIndex(), *wanted);
+    showFill();
+}
+
+void FrmRectifier::showFill()
+{
+    const std::optional<Rectifier> wanted = rectifier();
+    const QString refused = refusal();
+    QString winding;
+    QString dc;
+    QString high;
+    bool good = true;
+    if (!wanted) {
+        winding = tr("Обмотка не будет питать выпрямитель");
+    } else if (!refused.isEmpty()) {
+        winding = refused;
+        good = false;
+    } else if (m_fill.outcome == FillOutcome::Unreachable) {
+        winding = tr("Такого напряжения на конденсаторе не получить");
+        good = false;
+    } else {
+        const QString written = wanted->circuit == RectifierCircuit::CentreTap
+                                    ? tr("Каждой половине обмотки: %1 В, %2 А")
+                                    : tr("Обмотке: %1 В, %2 А");
+        winding = written.arg(number(m_fill.U, 2), number(m_fill.I, 2));
+        if (m_fill.outcome == FillOutcome::Unsettled) {
+            winding += tr(" — не установилось");
+            good = false;
+        }
+        dc = tr("На конденсаторе %1 В, пульсации %2 В")
+                 .arg(number(m_fill.result.udc, 2), number(m_fill.result.ripple, 2));
+        high = tr("При сети +10 % без нагрузки: %1 В").arg(number(m_fill.result.highMains, 2));
+    }
+    m_lblWinding->setText(winding);
+    SetTextColour(m_lblWinding, good ? BlueText : RedText);
+    m_lblDc->setText(dc);
+    m_lblHighMains->setText(high);
+}
+
+QString FrmRectifier::refusal() const
+{
+    const int row = m_cmbWinding->currentIndex();
+    const std::optional<Rectifier> wanted = rectifier();
+    if (row > 0 && isCentreTap(m_design.rectifiers[row - 1]))
+        return tr("Строка %1 — вторая половина обмотки со средней точкой строки %2")
+            .arg(row + 1)
+            .arg(row);
+    if (!wanted || wanted->circuit != RectifierCircuit::CentreTap)
+        return {};
+    if (row + 1 == SecondaryTable::RowCount)
+        return tr("Последняя строка не может начинать обмотку со средней точкой: ее вторая "
+                  "половина — следующая строка");
+    const SecondaryWinding& next = m_design.secondaries[row + 1];
+    const bool free = next.U == 0 && next.I == 0 && !m_design.rectifiers[row + 1];
+    if (!free && !isCentreTap(m_design.rectifiers[row]))
+        return tr("Строка %1 занята: второй половине обмотки со средней точкой нужна свободная "
+                  "строка")
+            .arg(row + 2);
+    return {};
+}
+
+void FrmRectifier::cmdOk_Click()
+{
+    m_recompute->stop();
+    const int row = m_cmbWinding->currentIndex();
+    const std::optional<Rectifier> wanted = rectifier();
+    if (!wanted) {
+        m_choice = {row, std::nullopt, 0, 0};
+        accept();
+        return;
+    }
+    if (const QString refused = refusal(); !refused.isEmpty()) {
+        ShowMessage(this, refused, QMessageBox::Warning);
+        return;
+    }
+    m_fill = FillForRectifier(m_design, row, *wanted);
+    showFill();
+    switch (m_fill.outcome) {
+    case FillOutcome::Found:
+        m_choice = {row, wanted, m_fill.U, m_fill.I};
+        accept();
+        return;
+    case FillOutcome::Unreachable:
+        ShowMessage(
+            this,
+            tr("Ни при каком напряжении обмотки до %1 В выпрямитель не дает %2 В: "
+               "обмотка не изменена.")
+                .arg(QString::fromStdString(IntegerToText(static_cast<long long>(MaxVoltage))),
+                     number(wanted->udc, 2)),
+            QMessageBox::Warning);
+        return;
+    case FillOutcome::Unsettled:
+        ShowMessage(this,
+                    tr("Напряжение и ток обмотки не установились за 20 шагов: обмотка не "
+                       "изменена. Измените емкость или ток нагрузки."),
+                    QMessageBox::Warning);
+        return;
+    }
+}
+
+void FrmRectifier::cmdCancel_Click()
+{
+    reject();
+}

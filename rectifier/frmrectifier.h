@@ -1,0 +1,72 @@
+#pragma once
+
+// The rectifier a secondary feeds (F5, or the winding sheet's button): the
+// circuit, the DC voltage wanted on the capacitor under load, the load's
+// current, the capacitor and the diodes' drop. It works out, as the values
+// change, the voltage and current the winding must be given for it; Ok hands
+// them back to the main window with the rectifier, "Без выпрямителя" takes
+// the rectifier off the row, Cancel and Esc change nothing.
+
+#include "design.h"
+#include "sheetrectifier.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// What Ok hands back.
+struct RectifierChoice
+{
+    int row = 0;
+    std::optional<Rectifier> rectifier; // nothing: the row feeds none any more
+    double U = 0;                       // the row's voltage, and a centre tap's next row's, V
+    double I = 0;                       // their current, A
+};
+
+class FrmRectifier : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `design` is the one the main window holds; `row` the secondary shown first.
+    FrmRectifier(const Design& design, int row, QWidget* parent);
+
+    RectifierChoice choice() const { return m_choice; }
+
+public slots:
+    void cmbWinding_Click();
+    void Fields_Change();
+    void cmdOk_Click();
+    void cmdCancel_Click();
+
+private:
+    void createWidgets();
+    void createConnections();
+    void showRectifierOf(int row);
+    std::optional<Rectifier> rectifier() const;
+    void recompute();
+    void showFill();
+    // Why the rectifier cannot go on the row chosen; empty when it can.
+    QString refusal() const;
+
+    Design m_design;
+    RectifierFill m_fill;
+    RectifierChoice m_choice;
+    QTimer* m_recompute = nullptr; // one fill for a burst of changes
+
+    QComboBox* m_cmbWinding = nullptr;
+    QComboBox* m_cmbCircuit = nullptr;
+    QDoubleSpinBox* m_spnDcVoltage = nullptr;
+    QDoubleSpinBox* m_spnDcCurrent = nullptr;
+    QDoubleSpinBox* m_spnCapacitance = nullptr;
+    QDoubleSpinBox* m_spnDiodeDrop = nullptr;
+    QLabel* m_lblWinding = nullptr;
+    QLabel* m_lblDc = nullptr;
+    QLabel* m_lblHighMains = nullptr;
+    QPushButton* m_cmdOk = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+};

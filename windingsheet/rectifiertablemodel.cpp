@@ -1,0 +1,84 @@
+#include "rectifiertablemodel.h"
+
+#include "decimalseparator.h"
+#include "sheettexts.h"
+#include "textcolour.h"
+
+RectifierTableModel::RectifierTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void RectifierTableModel::setRectifiers(const std::vector<SheetRectifier>& rectifiers)
+{
+    m_rectifiers = rectifiers;
+    refresh();
+}
+
+void RectifierTableModel::refresh()
+{
+    const char separator = LocaleDecimalSeparator();
+    QList<QStringList> rows;
+    for (const SheetRectifier& rectifier : m_rectifiers)
+        rows << RectifierRowTexts(rectifier, separator);
+    if (rows.size() != m_rows.size()) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+        return;
+    }
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < RectifierColumnCount; ++column) {
+            if (rows[row][column] == m_rows[row][column])
+                continue;
+            m_rows[row][column] = rows[row][column];
+            const QModelIndex cell = index(row, column);
+            // The colour may change with the text.
+            emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::ForegroundRole});
+        }
+}
+
+int RectifierTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int RectifierTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : RectifierColumnCount;
+}
+
+QVariant RectifierTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const SheetRectifier& rectifier = m_rectifiers[std::size_t(index.row())];
+    const auto column = RectifierColumn(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return m_rows[index.row()][index.column()];
+    case Qt::TextAlignmentRole:
+        if (column != RectifierColumn::Winding && column != RectifierColumn::Circuit)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case Qt::ForegroundRole:
+        return RectifierCellIsBad(rectifier, column) ? QVariant(RedText) : QVariant();
+    case Qt::ToolTipRole:
+        return RectifierCellIsBad(rectifier, column) ? QVariant(RectifierFault(rectifier))
+                                                     : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant RectifierTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < RectifierColumnCount)
+        return RectifierColumnTitle(RectifierColumn(section));
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void RectifierTableModel::retranslate()
+{
+    refresh();
+    emit headerDataChanged(Qt::Horizontal, 0, RectifierColumnCount - 1);
+}

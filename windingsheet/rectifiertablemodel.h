@@ -1,0 +1,36 @@
+#pragma once
+
+// The table of the winding sheet's rectifiers: one row a secondary that
+// feeds one, its figures as texts in the user's locale, a fault in red. A
+// new set of rectifiers changes only the cells whose text differs.
+
+#include "sheetrectifier.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <vector>
+
+class RectifierTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit RectifierTableModel(QObject* parent = nullptr);
+
+    void setRectifiers(const std::vector<SheetRectifier>& rectifiers);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Names and headers in the language now chosen.
+    void retranslate();
+
+private:
+    void refresh();
+
+    std::vector<SheetRectifier> m_rectifiers;
+    QList<QStringList> m_rows;
+};
