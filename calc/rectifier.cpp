@@ -115,29 +115,44 @@ private:
     double m_dt;
 };
 
-// The start voltage that comes back after a period: a secant search on the
-// difference, from the peak and from where one period takes it. The map is
-// a contraction, so a step that does not bring the difference down falls
-// back to stepping a period.
+// The start voltage that comes back after a period. A period's map never
+// takes the capacitor above the peak less the drops, nor below 0, and does
+// not grow a difference in the start: the difference F(v) = P(v) − v falls
+// from F(0) ≥ 0 to F(peak) ≤ 0 with a single root. False position with the
+// Illinois step keeps it bracketed, and on the straight stretches where the
+// diodes do not conduct at all it still closes in.
 double SteadyStart(const Period& period, double tolerance)
 {
-    double x0 = std::max(0.0, period.amplitude() - period.drop());
-    double f0 = period.run(x0) - x0;
-    if (std::fabs(f0) <= tolerance)
-        return x0;
-    double x1 = x0 + f0;
-    double f1 = period.run(x1) - x1;
-    for (int step = 0; step < MostSearchSteps && std::fabs(f1) > tolerance; ++step) {
-        double x2 = f1 != f0 ? x1 - f1 * (x1 - x0) / (f1 - f0) : x1 + f1;
-        if (!std::isfinite(x2) || x2 < 0)
-            x2 = std::max(0.0, x1 + f1);
-        const double f2 = period.run(x2) - x2;
-        x0 = x1;
-        f0 = f1;
-        x1 = x2;
-        f1 = f2;
+    const auto difference = [&period](double v) { return period.run(v) - v; };
+    double low = 0;
+    double atLow = difference(low);
+    if (atLow <= tolerance)
+        return low; // from empty it stays empty: the rectifier does not deliver
+    double high = std::max(0.0, period.amplitude() - period.drop());
+    double atHigh = difference(high);
+    if (std::fabs(atHigh) <= tolerance)
+        return high;
+    int kept = 0; // which end stayed in the last step: −1 low, 1 high
+    for (int step = 0; step < MostSearchSteps; ++step) {
+        const double v = (atHigh * low - atLow * high) / (atHigh - atLow);
+        const double at = difference(v);
+        if (std::fabs(at) <= tolerance || high - low <= tolerance)
+            return v;
+        if (at > 0) {
+            low = v;
+            atLow = at;
+            if (kept == 1)
+                atHigh /= 2;
+            kept = 1;
+        } else {
+            high = v;
+            atHigh = at;
+            if (kept == -1)
+                atLow /= 2;
+            kept = -1;
+        }
     }
-    return x1;
+    return (low + high) / 2;
 }
 
 } // namespace

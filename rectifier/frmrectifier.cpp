@@ -74,6 +74,7 @@ FrmRectifier::FrmRectifier(const Design& design, int row, QWidget* parent)
         const QSignalBlocker quiet(m_cmbWinding);
         m_cmbWinding->setCurrentIndex(row);
     }
+    showValues(Rectifier{});
     showRectifierOf(row);
     recompute();
 }
@@ -173,17 +174,20 @@ void FrmRectifier::createConnections()
 // A row that feeds a rectifier shows it; another keeps what the fields hold.
 void FrmRectifier::showRectifierOf(int row)
 {
-    const std::optional<Rectifier>& attached = m_design.rectifiers[row];
-    if (!attached)
-        return;
+    if (const std::optional<Rectifier>& attached = m_design.rectifiers[row])
+        showValues(*attached);
+}
+
+void FrmRectifier::showValues(const Rectifier& shown)
+{
     const QSignalBlocker quietCircuit(m_cmbCircuit);
-    m_cmbCircuit->setCurrentIndex(m_cmbCircuit->findData(int(attached->circuit)));
+    m_cmbCircuit->setCurrentIndex(m_cmbCircuit->findData(int(shown.circuit)));
     for (const FieldRow& field : Rows) {
         if (!field.value)
             continue;
         auto* spin = findChild<QDoubleSpinBox*>(QString::fromLatin1(field.name));
         const QSignalBlocker quiet(spin);
-        spin->setValue((*attached).*field.value);
+        spin->setValue(shown.*field.value);
     }
 }
 

@@ -47,6 +47,7 @@ private:
     void createWidgets();
     void createConnections();
     void showRectifierOf(int row);
+    void showValues(const Rectifier& shown);
     std::optional<Rectifier> rectifier() const;
     void recompute();
     void showFill();

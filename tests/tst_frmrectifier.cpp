@@ -1,0 +1,453 @@
+// The rectifier dialog (F5 and the winding sheet's button), driven as a user
+// does: the circuit and the values typed, Ok, Cancel and Esc; the rows it
+// writes, the rectifier it leaves on them, and the sheet's table of
+// rectifiers.
+
+#include "frmcalc.h"
+#include "language.h"
+#include "sheetrectifier.h"
+#include "windowdriver.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+template <typename T> T* part(QWidget* dialog, const char* name)
+{
+    auto* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning("the dialog has no %s", name);
+    return widget;
+}
+
+void typeField(QWidget* dialog, const char* name, const QString& text)
+{
+    auto* spin = part<QAbstractSpinBox>(dialog, name);
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, text);
+}
+
+// Steps through a list with the keyboard to the item shown.
+void chooseIn(QWidget* dialog, const char* name, const QString& shown)
+{
+    auto* box = part<QComboBox>(dialog, name);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < box->count() && box->currentText() != shown; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
+void click(QWidget* dialog, const char* button)
+{
+    QTest::mouseClick(part<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+const QString Bridge = QStringLiteral("Мост");
+const QString CentreTap = QStringLiteral("Со средней точкой (две полуобмотки)");
+const QString HalfWave = QStringLiteral("Однополупериодная");
+const QString NoRectifier = QStringLiteral("Без выпрямителя");
+
+const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+
+QString twoDecimals(double value)
+{
+    return QLocale().toString(value, 'f', 2);
+}
+
+} // namespace
+
+class TstFrmRectifier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensFromTheMenuAndTheSheet();
+    void okWritesTheRow_data();
+    void okWritesTheRow();
+    void centreTapTakesTwoRows();
+    void refused_data();
+    void refused();
+    void cancelAndEscChangeNothing();
+    void keptWhenEditedByHand();
+    void detached();
+    void everyTextFits();
+    void inEnglish();
+
+private:
+    template <typename T> T* child(const char* name) const
+    {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Presses F5 and runs `use` on the dialog while it is up; true when it
+    // came up and has gone again.
+    bool withDialog(const std::function<void(QWidget*)>& use);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Core Ш32×40, 220 V.
+    void setCore();
+    QStringList row(int r) const;
+    QWidget* openSheet();
+
+    std::unique_ptr<FrmCalc> m_window;
+};
+
+void TstFrmRectifier::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QSettings().clear();
+    m_window = std::make_unique<FrmCalc>();
+    stopTimers(m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    setCore();
+}
+
+void TstFrmRectifier::cleanup()
+{
+    m_window.reset();
+    UseLanguage(Language::Russian);
+    QLocale::setDefault(QLocale::c());
+}
+
+void TstFrmRectifier::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : m_window.get(), key, modifiers);
+}
+
+bool TstFrmRectifier::withDialog(const std::function<void(QWidget*)>& use)
+{
+    bool seen = false;
+    whenModalAppears([&](QWidget* dialog) {
+        seen = dialog->objectName() == "frmRectifier";
+        if (!seen || !QTest::qWaitForWindowActive(dialog)) {
+            dialog->close();
+            return;
+        }
+        use(dialog);
+    });
+    press(Qt::Key_F5);
+    return QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 20000);
+}
+
+void TstFrmRectifier::setCore()
+{
+    typeInto(child<QLineEdit>("txtSc"), "12.8");
+    typeInto(child<QLineEdit>("txtSo"), "7.68");
+}
+
+QStringList TstFrmRectifier::row(int r) const
+{
+    return {child<QListWidget>("lstU")->item(r)->text(), child<QListWidget>("lstI")->item(r)->text()};
+}
+
+QWidget* TstFrmRectifier::openSheet()
+{
+    press(Qt::Key_F3);
+    auto* sheet = child<QWidget>("frmWinding");
+    if (sheet && !QTest::qWaitForWindowExposed(sheet))
+        qWarning("the sheet did not show");
+    return sheet;
+}
+
+void TstFrmRectifier::opensFromTheMenuAndTheSheet()
+{
+    QString title;
+    QStringList circuits;
+    QStringList windings;
+    QStringList values;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        auto* circuit = part<QComboBox>(dialog, "cmbCircuit");
+        for (int i = 0; i < circuit->count(); ++i)
+            circuits << circuit->itemText(i);
+        auto* winding = part<QComboBox>(dialog, "cmbWinding");
+        windings << winding->itemText(0) << winding->itemText(9);
+        for (const char* name : {"spnCapacitance", "spnDiodeDrop"})
+            values << part<QAbstractSpinBox>(dialog, name)->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+    QCOMPARE(title, QStringLiteral("Выпрямитель"));
+    QCOMPARE(circuits, (QStringList{Bridge, CentreTap, HalfWave, NoRectifier}));
+    QCOMPARE(windings, (QStringList{"Вторичная 1", "Вторичная 10"}));
+    QCOMPARE(values, (QStringList{"4700", "0,80"}));
+    QCOMPARE(child<QAction>("mnuRectifier")->text(), QStringLiteral("&Выпрямитель…"));
+
+    // The sheet's button asks the main window for the same dialog.
+    QWidget* sheet = openSheet();
+    QVERIFY(sheet);
+    auto* button = sheet->findChild<QPushButton*>("cmdRectifier");
+    QVERIFY(button && button->isVisible());
+    bool opened = false;
+    whenModalAppears([&](QWidget* dialog) {
+        opened = dialog->objectName() == "frmRectifier";
+        dialog->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }));
+    // While no winding feeds a rectifier the sheet has no table of them.
+    QVERIFY(!sheet->findChild<QTableView*>("tblRectifiers")->isVisible());
+}
+
+void TstFrmRectifier::okWritesTheRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("circuit");
+    QTest::addColumn<QStringList>("typed"); // Udc, Idc, C, Vf
+    QTest::addColumn<int>("circuitValue");
+
+    QTest::newRow("13.8 V at 3 A from a bridge")
+        << 0 << Bridge << QStringList{"13,8", "3", "4700", "0,8"} << int(RectifierCircuit::Bridge);
+    QTest::newRow("half wave on row 4")
+        << 3 << HalfWave << QStringList{"12", "0,3", "2200", "0,8"}
+        << int(RectifierCircuit::HalfWave);
+    QTest::newRow("Schottky diodes") << 1 << Bridge << QStringList{"5", "2", "10000", "0,4"}
+                                     << int(RectifierCircuit::Bridge);
+}
+
+// Ok writes the voltage and current that the rectifier needs, as the entry
+// writes a row: the power figures follow, and the rectifier stays with it.
+void TstFrmRectifier::okWritesTheRow()
+{
+    QFETCH(int, row);
+    QFETCH(QString, circuit);
+    QFETCH(QStringList, typed);
+    QFETCH(int, circuitValue);
+
+    const Rectifier wanted{RectifierCircuit(circuitValue), QString(typed[0]).replace(',', '.').toDouble(),
+                           QString(typed[1]).replace(',', '.').toDouble(), typed[2].toDouble(),
+                           QString(typed[3]).replace(',', '.').toDouble()};
+    const RectifierFill expected = FillForRectifier(m_window->design().value(), row, wanted);
+    QCOMPARE(expected.outcome, FillOutcome::Found);
+
+    QString live;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        chooseIn(dialog, "cmbWinding", QStringLiteral("Вторичная %1").arg(row + 1));
+        chooseIn(dialog, "cmbCircuit", circuit);
+        typeField(dialog, "spnDcVoltage", typed[0]);
+        typeField(dialog, "spnDcCurrent", typed[1]);
+        typeField(dialog, "spnCapacitance", typed[2]);
+        typeField(dialog, "spnDiodeDrop", typed[3]);
+        QTest::qWait(20); // the live labels follow once the typing has settled
+        live = part<QLabel>(dialog, "lblWinding")->text();
+        click(dialog, "cmdOk");
+    }));
+    QCOMPARE(live, QStringLiteral("Обмотке: %1 В, %2 А")
+                       .arg(twoDecimals(expected.U), twoDecimals(expected.I)));
+    QCOMPARE(row, row);
+    QCOMPARE(this->row(row), (QStringList{QLocale().toString(expected.U), QLocale().toString(expected.I)}));
+    const Design design = m_window->design().value();
+    QCOMPARE(design.rectifiers[row], std::optional<Rectifier>(wanted));
+    // Pr = 1.15·U·I, shown at once.
+    QCOMPARE(child<QLabel>("lblP")->text(), twoDecimals(1.15 * expected.U * expected.I));
+    // The winding draws more than the DC current, and its wire is sized for it.
+    QVERIFY(expected.I > wanted.idc);
+}
+
+// A centre tap takes the row and the next one, both with the same voltage
+// and current; the sheet shows it as one rectifier of two rows.
+void TstFrmRectifier::centreTapTakesTwoRows()
+{
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        chooseIn(dialog, "cmbCircuit", CentreTap);
+        typeField(dialog, "spnDcVoltage", "25");
+        typeField(dialog, "spnDcCurrent", "2");
+        click(dialog, "cmdOk");
+    }));
+    QCOMPARE(row(1), row(0));
+    QVERIFY(row(0).first() != QStringLiteral("0"));
+    const Design design = m_window->design().value();
+    QVERIFY(design.rectifiers[0]);
+    QCOMPARE(design.rectifiers[0]->circuit, RectifierCircuit::CentreTap);
+    QVERIFY(!design.rectifiers[1]);
+
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"));
+    QWidget* sheet = openSheet();
+    auto* table = sheet->findChild<QTableView*>("tblRectifiers");
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->model()->rowCount(), 1);
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("Вторичные 1 и 2"));
+    QCOMPARE(table->model()->index(0, 1).data().toString(), CentreTap);
+    // Uн at least the 25 V asked for.
+    QVERIFY(QLocale().toDouble(table->model()->index(0, 4).data().toString()) >= 25);
+}
+
+void TstFrmRectifier::refused_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("the last row cannot start a centre tap")
+        << 9
+        << "Последняя строка не может начинать обмотку со средней точкой: ее вторая половина — "
+           "следующая строка";
+    QTest::newRow("the next row is taken")
+        << 2 << "Строка 4 занята: второй половине обмотки со средней точкой нужна свободная строка";
+}
+
+// A centre tap that cannot have its second half: a message, nothing changes.
+void TstFrmRectifier::refused()
+{
+    QFETCH(int, row);
+    QFETCH(QString, message);
+
+    QCOMPARE(enterRow(child<QListWidget>("lstU"), 3, {"6,3"})->size(), 1);
+    const Design before = m_window->design().value();
+    QStringList messages;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        chooseIn(dialog, "cmbWinding", QStringLiteral("Вторичная %1").arg(row + 1));
+        chooseIn(dialog, "cmbCircuit", CentreTap);
+        // The message comes up inside the click, over the dialog.
+        whenModalAppears(
+            [&](QWidget* box) {
+                if (auto* shown = qobject_cast<QMessageBox*>(box)) {
+                    messages << shown->text();
+                    clickButton(shown->buttons().value(0));
+                } else {
+                    box->close();
+                }
+            },
+            3000, dialog);
+        click(dialog, "cmdOk");
+        if (dialog->isVisible())
+            click(dialog, "cmdCancel");
+    }));
+    QCOMPARE(messages, QStringList{message});
+    QCOMPARE(m_window->design().value(), before);
+}
+
+void TstFrmRectifier::cancelAndEscChangeNothing()
+{
+    const Design before = m_window->design().value();
+    for (const bool escape : {false, true}) {
+        QVERIFY(withDialog([&](QWidget* dialog) {
+            typeField(dialog, "spnDcVoltage", "30");
+            if (escape)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                click(dialog, "cmdCancel");
+        }));
+        QCOMPARE(m_window->design().value(), before);
+    }
+}
+
+// A current typed by hand keeps the rectifier; the sheet then tells that
+// the winding carries more than its wire is sized for.
+void TstFrmRectifier::keptWhenEditedByHand()
+{
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnDcVoltage", "13,8");
+        typeField(dialog, "spnDcCurrent", "3");
+        click(dialog, "cmdOk");
+    }));
+    QCOMPARE(enterRow(child<QListWidget>("lstI"), 0, {"3"})->size(), 1);
+    QCOMPARE(row(0).last(), QStringLiteral("3"));
+    QVERIFY(m_window->design().value().rectifiers[0]);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"));
+    QWidget* sheet = openSheet();
+    auto* table = sheet->findChild<QTableView*>("tblRectifiers");
+    const QModelIndex current = table->model()->index(0, 9);
+    QCOMPARE(current.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    QCOMPARE(current.data(Qt::ToolTipRole).toString(),
+             QStringLiteral("провод рассчитан на меньший ток"));
+    QVERIFY(QLocale().toDouble(current.data().toString()) > 3);
+}
+
+// "Без выпрямителя", or a voltage of 0 typed into the row, takes the
+// rectifier off; the row's figures stay until then.
+void TstFrmRectifier::detached()
+{
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnDcVoltage", "13,8");
+        click(dialog, "cmdOk");
+    }));
+    const QStringList written = row(0);
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        chooseIn(dialog, "cmbCircuit", NoRectifier);
+        click(dialog, "cmdOk");
+    }));
+    QVERIFY(!m_window->design().value().rectifiers[0]);
+    QCOMPARE(row(0), written);
+
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        chooseIn(dialog, "cmbCircuit", Bridge);
+        click(dialog, "cmdOk");
+    }));
+    QVERIFY(m_window->design().value().rectifiers[0]);
+    QCOMPARE(enterRow(child<QListWidget>("lstU"), 0, {"0"})->size(), 1);
+    QVERIFY(!m_window->design().value().rectifiers[0]);
+}
+
+void TstFrmRectifier::everyTextFits()
+{
+    QStringList cut;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnDcVoltage", "13,8");
+        QTest::qWait(20);
+        if (!dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+            cut << QStringLiteral("the dialog");
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (!label->wordWrap() && label->width() < label->sizeHint().width())
+                cut << label->text();
+            else if (label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+                cut << label->text();
+        for (QWidget* field : dialog->findChildren<QWidget*>())
+            if (!field->isHidden() && field->width() < field->minimumSizeHint().width())
+                cut << field->objectName();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+    QCOMPARE(cut, QStringList());
+}
+
+void TstFrmRectifier::inEnglish()
+{
+    QVERIFY(UseLanguage(Language::English));
+    QStringList russian;
+    QString title;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnDcVoltage", "13.8");
+        QTest::qWait(20);
+        title = dialog->windowTitle();
+        QList<QWidget*> widgets = dialog->findChildren<QWidget*>();
+        widgets << dialog;
+        for (QWidget* widget : widgets) {
+            QStringList texts{widget->toolTip(), widget->accessibleName()};
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                texts << label->text();
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                texts << button->text();
+            if (auto* combo = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < combo->count(); ++i)
+                    texts << combo->itemText(i);
+            for (const QString& text : texts)
+                if (text.contains(Cyrillic))
+                    russian << text;
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+    QCOMPARE(title, QStringLiteral("Rectifier"));
+    QCOMPARE(russian, QStringList());
+    QCOMPARE(child<QAction>("mnuRectifier")->text(), QStringLiteral("&Rectifier…"));
+    QCOMPARE(child<QAction>("mnuRectifier")->shortcut(), QKeySequence(Qt::Key_F5));
+}
+
+QTEST_MAIN(TstFrmRectifier)
+#include "tst_frmrectifier.moc"

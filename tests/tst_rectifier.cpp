@@ -1,0 +1,354 @@
+// Rectifiers with their reservoir capacitor, simulated in their periodic
+// steady state: the worked figures, the state reached from either side,
+// unequal halves of a centre tap, light and heavy loads and one that does
+// not deliver; on a winding sheet, what the winding feeds them with; and the
+// winding's voltage and current worked out for the DC voltage wanted.
+
+#include "coregeometry.h"
+#include "corecatalogue.h"
+#include "numbertext.h"
+#include "sheetrectifier.h"
+#include "workedfigures.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+RectifierInput Input(RectifierCircuit circuit, double idc, double capacitance, double U0 = 13.25,
+                     double Rs = 0.5, double frequency = 50)
+{
+    RectifierInput input;
+    input.rectifier = {circuit, 0, idc, capacitance, 0.8};
+    input.source = {U0, Rs};
+    input.secondHalf = {U0, Rs};
+    input.frequency = frequency;
+    return input;
+}
+
+// Every figure of a result, by name.
+QList<std::pair<QByteArray, double>> Figures(const RectifierResult& r)
+{
+    return {{"Udc", r.udc},     {"Umin", r.minimum},    {"ripple", r.ripple},
+            {"Irms", r.rms},    {"second Irms", r.secondRms}, {"Ipk", r.peak},
+            {"Udc0", r.offLoad}, {"Udc+", r.highMains}};
+}
+
+// The reference figures come from a second implementation of the same
+// model; the search for the steady state stops within 10⁻⁹ of A.
+bool Close(double actual, double expected)
+{
+    return std::abs(actual - expected) <= 1e-7 * std::max(1.0, std::abs(expected));
+}
+
+// A Ш32×40 core with the usual settings, 220 V.
+Design OnSh32x40()
+{
+    Design design;
+    const EICore core = PlateCore(*FindPlate("Ш32"), 40);
+    design.core = core;
+    design.Sc = CoreSc(core);
+    design.So = CoreSo(core);
+    return design;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RectifierInput)
+Q_DECLARE_METATYPE(RectifierResult)
+Q_DECLARE_METATYPE(Rectifier)
+Q_DECLARE_METATYPE(Design)
+
+class TstRectifier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void worked_data();
+    void worked();
+    void reference_data();
+    void reference();
+    void steadyFromEitherSide_data();
+    void steadyFromEitherSide();
+    void fedByTheSheet();
+    void fill_data();
+    void fill();
+    void fillBeyondReach();
+    void memoWorksOutOnlyWhatChanged();
+};
+
+void TstRectifier::worked_data()
+{
+    QTest::addColumn<RectifierInput>("input");
+    QTest::addColumn<QStringList>("quoted"); // Udc, Umin, ripple, Irms, Ipk, Udc0, Udc+
+    QTest::addColumn<bool>("delivers");
+
+    // U0 13.25 V, Rs 0.5 Ω, C 4700 µF, Vf 0.8 V, 50 Hz, to the digits given.
+    QTest::newRow("bridge, 1 A") << Input(RectifierCircuit::Bridge, 1, 4700)
+                                 << QStringList{"14.708", "13.960", "1.475", "1.925", "4.648",
+                                                "17.138", "19.012"}
+                                 << true;
+    QTest::newRow("centre tap, 1 A")
+        << Input(RectifierCircuit::CentreTap, 1, 4700)
+        << QStringList{"15.508", "", "", "1.361", "", "", ""} << true;
+    QTest::newRow("half wave, 0.5 A")
+        << Input(RectifierCircuit::HalfWave, 0.5, 4700)
+        << QStringList{"15.471", "", "1.791", "1.361", "", "", ""} << true;
+    QTest::newRow("bridge, 3 A on 100 µF")
+        << Input(RectifierCircuit::Bridge, 3, 100) << QStringList{"", "0.000", "", "", "", "", ""}
+        << false;
+}
+
+void TstRectifier::worked()
+{
+    QFETCH(RectifierInput, input);
+    QFETCH(QStringList, quoted);
+    QFETCH(bool, delivers);
+
+    const RectifierResult result = SimulateRectifier(input);
+    const double figures[] = {result.udc,  result.minimum, result.ripple,   result.rms,
+                              result.peak, result.offLoad, result.highMains};
+    QStringList got;
+    for (int i = 0; i < quoted.size(); ++i)
+        got << (quoted[i].isEmpty() ? QString()
+                                    : QString::fromStdString(FixedText(figures[i], 3, '.')));
+    QCOMPARE(got, quoted);
+    QCOMPARE(result.delivers, delivers);
+    // A centre tap's halves alike draw alike.
+    if (input.rectifier.circuit == RectifierCircuit::CentreTap)
+        QVERIFY2(Close(result.secondRms, result.rms),
+                 Mismatch("second half", result.secondRms, result.rms));
+}
+
+void TstRectifier::reference_data()
+{
+    QTest::addColumn<RectifierInput>("input");
+    QTest::addColumn<RectifierResult>("expected");
+
+    {
+        // The second half 0.8 Ω: it gives less and draws less.
+        RectifierInput unequal = Input(RectifierCircuit::CentreTap, 1, 4700);
+        unequal.secondHalf.resistance = 0.8;
+        QTest::newRow("centre tap, halves of 0.5 and 0.8 Ω")
+            << unequal
+            << RectifierResult{0,
+                               15.16146067597319,
+                               14.238161825319773,
+                               1.8503557058203786,
+                               1.581010689132181,
+                               1.0486896848211569,
+                               5.234881341397372,
+                               17.93832970144351,
+                               19.812162671587863,
+                               true};
+    }
+    // 1 mA: the capacitor stays within 2 mV of the peak less the drops.
+    QTest::newRow("light load") << Input(RectifierCircuit::Bridge, 0.001, 4700)
+                                << RectifierResult{0,
+                                                   17.11477250617209,
+                                                   17.11374288961869,
+                                                   0.00205957446749494,
+                                                   0.006129548000039997,
+                                                   0,
+                                                   0.04694150256492691,
+                                                   17.13832970144351,
+                                                   19.012162671587863,
+                                                   true};
+    QTest::newRow("heavy load") << Input(RectifierCircuit::Bridge, 3, 4700)
+                                << RectifierResult{0,
+                                                   12.041180562796095,
+                                                   10.190057783385212,
+                                                   3.5940682405999826,
+                                                   4.7675664773469,
+                                                   0,
+                                                   9.536663898821306,
+                                                   17.13832970144351,
+                                                   19.012162671587863,
+                                                   true};
+    QTest::newRow("60 Hz") << Input(RectifierCircuit::Bridge, 1, 4700, 13.25, 0.5, 60)
+                           << RectifierResult{0,
+                                              14.734626636662174,
+                                              14.111583375183793,
+                                              1.231111965262718,
+                                              1.9275452603955332,
+                                              0,
+                                              4.658439070658574,
+                                              17.13832970144351,
+                                              19.012162671587863,
+                                              true};
+}
+
+void TstRectifier::reference()
+{
+    QFETCH(RectifierInput, input);
+    QFETCH(RectifierResult, expected);
+
+    const RectifierResult result = SimulateRectifier(input);
+    const auto got = Figures(result);
+    const auto want = Figures(expected);
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY2(Close(got[i].second, want[i].second),
+                 Mismatch(got[i].first, got[i].second, want[i].second));
+    QCOMPARE(result.delivers, expected.delivers);
+}
+
+void TstRectifier::steadyFromEitherSide_data()
+{
+    QTest::addColumn<RectifierInput>("input");
+    QTest::newRow("bridge, 1 A") << Input(RectifierCircuit::Bridge, 1, 4700);
+    // Above the peak a light load discharges the capacitor a few microvolts
+    // a period: some five thousand periods.
+    QTest::newRow("light load") << Input(RectifierCircuit::Bridge, 0.001, 4700);
+    QTest::newRow("half wave") << Input(RectifierCircuit::HalfWave, 0.5, 4700);
+    QTest::newRow("not delivering") << Input(RectifierCircuit::Bridge, 3, 100);
+}
+
+// Stepping whole periods from an empty capacitor and from one at twice the
+// peak ends where the search does.
+void TstRectifier::steadyFromEitherSide()
+{
+    QFETCH(RectifierInput, input);
+
+    const RectifierResult result = SimulateRectifier(input);
+    const double A = std::sqrt(2.0) * input.source.offLoad;
+    for (const double start : {0.0, 2 * A}) {
+        double v = start;
+        double before = 0;
+        int periods = 0;
+        do {
+            before = v;
+            v = VoltageAfterPeriod(input, v);
+        } while (std::abs(v - before) > 1e-13 && ++periods < 100000);
+        QVERIFY2(periods < 100000, "the periods never settled");
+        QVERIFY2(std::abs(v - result.start) <= 1e-8 * std::max(1.0, A),
+                 Mismatch("start from " + QByteArray::number(start), result.start, v));
+    }
+}
+
+// U0 = U1·N2/N1 and Rs = R2 + R1·(N2/N1)² of the sheet's own windings.
+void TstRectifier::fedByTheSheet()
+{
+    Design design = OnSh32x40();
+    design.secondaries[0] = {12, 6};
+    design.secondaries[1] = {12, 6};
+    design.rectifiers[0] = Rectifier{RectifierCircuit::CentreTap, 13.8, 4, 4700, 0.8};
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const std::optional<RectifierInput> input = RectifierInputOf(sheet, design, 0);
+    QVERIFY(input);
+    const SheetWinding& primary = sheet.windings[0];
+    const SheetWinding& first = sheet.windings[1];
+    const SheetWinding& second = sheet.windings[2];
+    const double ratio = first.turns / primary.turns;
+    QVERIFY2(Near(input->source.offLoad, 220 * ratio),
+             Mismatch("U0", input->source.offLoad, 220 * ratio));
+    QVERIFY2(Near(input->source.resistance,
+                  first.resistance + primary.resistance * ratio * ratio),
+             Mismatch("Rs", input->source.resistance,
+                      first.resistance + primary.resistance * ratio * ratio));
+    // The second half lies over the first: a longer turn, more resistance.
+    QVERIFY(second.resistance > first.resistance);
+    QVERIFY(input->secondHalf.resistance > input->source.resistance);
+    // No rectifier, or its winding not in use: nothing to feed.
+    QVERIFY(!RectifierInputOf(sheet, design, 1));
+    design.secondaries[1] = {0, 0};
+    QVERIFY(!RectifierInputOf(BuildWindingSheet(design, PrimaryCurrentOf(design)), design, 0));
+}
+
+void TstRectifier::fill_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<Rectifier>("rectifier");
+
+    const Design design = OnSh32x40();
+    QTest::newRow("13.8 V at 3 A from a bridge")
+        << design << Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
+    QTest::newRow("25 V at 2 A from a centre tap")
+        << design << Rectifier{RectifierCircuit::CentreTap, 25, 2, 4700, 0.8};
+    QTest::newRow("12 V at 0.3 A, half wave")
+        << design << Rectifier{RectifierCircuit::HalfWave, 12, 0.3, 2200, 0.8};
+    {
+        // Another winding on the core stays as it is.
+        Design busy = design;
+        busy.secondaries[3] = {6.3, 2};
+        QTest::newRow("beside another winding, Schottky diodes")
+            << busy << Rectifier{RectifierCircuit::Bridge, 5, 2, 10000, 0.4};
+    }
+    {
+        Design sixty = design;
+        sixty.conditions.frequency = 60;
+        QTest::newRow("at 60 Hz") << sixty << Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
+    }
+}
+
+// The smallest U in hundredths of a volt whose sheet reaches the DC voltage,
+// and the rms current it draws rounded up to hundredths.
+void TstRectifier::fill()
+{
+    QFETCH(Design, design);
+    QFETCH(Rectifier, rectifier);
+
+    const RectifierFill fill = FillForRectifier(design, 0, rectifier);
+    QCOMPARE(fill.outcome, FillOutcome::Found);
+    QCOMPARE(std::round(fill.U * 100) / 100, fill.U);
+    QCOMPARE(std::round(fill.I * 100) / 100, fill.I);
+
+    const auto resultAt = [&](double U, double I) {
+        Design trial = design;
+        trial.rectifiers[0] = rectifier;
+        trial.secondaries[0] = {U, I};
+        if (rectifier.circuit == RectifierCircuit::CentreTap)
+            trial.secondaries[1] = {U, I};
+        const WindingSheet sheet = BuildWindingSheet(trial, PrimaryCurrentOf(trial));
+        const std::optional<RectifierInput> input = RectifierInputOf(sheet, trial, 0);
+        return input ? std::optional(SimulateRectifier(*input)) : std::nullopt;
+    };
+    const std::optional<RectifierResult> at = resultAt(fill.U, fill.I);
+    QVERIFY(at);
+    QCOMPARE(*at, fill.result);
+    QVERIFY2(at->udc >= rectifier.udc, Mismatch("Udc", at->udc, rectifier.udc));
+    const std::optional<RectifierResult> below = resultAt(fill.U - 0.01, fill.I);
+    QVERIFY(below);
+    QVERIFY2(below->udc < rectifier.udc, Mismatch("Udc 0.01 V lower", below->udc, rectifier.udc));
+    const double drawn = std::max(at->rms, at->secondRms);
+    QVERIFY2(fill.I >= drawn && fill.I - 0.01 < drawn, Mismatch("I", fill.I, drawn));
+    // The winding carries more than the DC current: 1.6 to 2.6 times.
+    QVERIFY2(fill.I > 1.2 * rectifier.idc, Mismatch("I against Idc", fill.I, rectifier.idc));
+}
+
+// A core of 0.05 cm² needs 700 turns a volt: its winding's resistance grows
+// with its voltage faster than 3 A can ever leave 20 V on the capacitor.
+void TstRectifier::fillBeyondReach()
+{
+    Design design;
+    design.Sc = 0.05;
+    design.So = 1;
+    const RectifierFill fill =
+        FillForRectifier(design, 0, Rectifier{RectifierCircuit::Bridge, 20, 3, 4700, 0.8});
+    QCOMPARE(fill.outcome, FillOutcome::Unreachable);
+}
+
+// A sheet that follows the ticks works a rectifier out again only when what
+// feeds it has changed.
+void TstRectifier::memoWorksOutOnlyWhatChanged()
+{
+    Design design = OnSh32x40();
+    design.secondaries[0] = {12, 6};
+    design.rectifiers[0] = Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
+    RectifierMemo memo;
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const auto first = RectifiersOfSheet(sheet, design, &memo);
+    QCOMPARE(int(first.size()), 1);
+    QVERIFY(memo.last[0]);
+    // Planted in the memo, a result comes back while the input is the same...
+    RectifierResult planted = *first.front().result;
+    planted.udc = -1;
+    memo.last[0]->second = planted;
+    QCOMPARE(RectifiersOfSheet(sheet, design, &memo).front().result->udc, -1.0);
+    // ...and is worked out afresh once the capacitor changes.
+    design.rectifiers[0]->capacitance = 10000;
+    const auto changed = RectifiersOfSheet(sheet, design, &memo);
+    QVERIFY(changed.front().result->udc > first.front().result->udc);
+}
+
+QTEST_APPLESS_MAIN(TstRectifier)
+#include "tst_rectifier.moc"
