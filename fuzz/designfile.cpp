@@ -78,6 +78,24 @@ void CheckLimits(const Design& design, std::string_view text)
                 InRange(conditions.induction, InductionRange) &&
                 InRange(conditions.density, DensityRange),
             "ReadDesign: design condition out of range", text);
+    for (std::size_t row = 0; row < design.rectifiers.size(); ++row) {
+        const std::optional<Rectifier>& rectifier = design.rectifiers[row];
+        if (!rectifier)
+            continue;
+        Require(InRange(rectifier->udc, RectifierVoltageRange) &&
+                    InRange(rectifier->idc, RectifierCurrentRange) &&
+                    InRange(rectifier->capacitance, CapacitanceRange) &&
+                    InRange(rectifier->diodeDrop, DiodeDropRange),
+                "ReadDesign: rectifier value out of range", text);
+        Require(rectifier->circuit == RectifierCircuit::Bridge ||
+                    rectifier->circuit == RectifierCircuit::CentreTap ||
+                    rectifier->circuit == RectifierCircuit::HalfWave,
+                "ReadDesign: a circuit of no name", text);
+        // A centre tap takes the next row for its second half.
+        if (rectifier->circuit == RectifierCircuit::CentreTap)
+            Require(row + 1 < design.rectifiers.size() && !design.rectifiers[row + 1],
+                    "ReadDesign: a centre tap without a free next row", text);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "designfile.h"
 #include "workedfigures.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -62,6 +63,25 @@ QJsonObject Object(const QByteArray& json)
     return QJsonDocument::fromJson(json).object();
 }
 
+// The earlier file with a rectifier in each of the given rows.
+QByteArray WithRectifiers(const QList<std::pair<int, QByteArray>>& rows)
+{
+    QJsonObject file = Object(EarlierFile);
+    QJsonArray secondaries = file.value("secondaries").toArray();
+    for (const auto& [row, rectifier] : rows) {
+        QJsonObject secondary = secondaries[row].toObject();
+        secondary.insert("rectifier", QJsonDocument::fromJson("[" + rectifier + "]").array()[0]);
+        secondaries[row] = secondary;
+    }
+    file.insert("secondaries", secondaries);
+    return QJsonDocument(file).toJson(QJsonDocument::Compact);
+}
+
+QByteArray WithRectifier(int row, const QByteArray& rectifier)
+{
+    return WithRectifiers({{row, rectifier}});
+}
+
 } // namespace
 
 class TstDesignSettings : public QObject
@@ -75,6 +95,7 @@ private slots:
     void written();
     void conditions_data();
     void conditions();
+    void rectifiers();
     void refused_data();
     void refused();
 };
@@ -221,6 +242,34 @@ void TstDesignSettings::written()
     QCOMPARE(*read.design, design);
 }
 
+// A secondary that feeds a rectifier keeps it under its own row, the rows
+// without one as before; all of it comes back as it was.
+void TstDesignSettings::rectifiers()
+{
+    Design design = EarlierDesign();
+    design.secondaries[1] = {18, 2.5};
+    design.secondaries[2] = {18, 2.5};
+    design.secondaries[9] = {9, 0.3};
+    design.rectifiers[0] = Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
+    design.rectifiers[1] = Rectifier{RectifierCircuit::CentreTap, 24.5, 1.75, 10000, 0.4};
+    design.rectifiers[9] = Rectifier{RectifierCircuit::HalfWave, 1, 0.001, 1, 0};
+
+    const QByteArray text = WriteDesign(design);
+    const QJsonArray rows = QJsonDocument::fromJson(text).object().value("secondaries").toArray();
+    QCOMPARE(rows[0].toObject().value("rectifier").toObject(),
+             Object(R"({"circuit":"bridge","udc":13.8,"idc":3,"capacitance":4700,"diodeDrop":0.8})"));
+    QCOMPARE(rows[1].toObject().value("rectifier").toObject().value("circuit").toString(),
+             QString("centretap"));
+    QCOMPARE(rows[9].toObject().value("rectifier").toObject().value("circuit").toString(),
+             QString("halfwave"));
+    for (const int plain : {2, 3, 8})
+        QCOMPARE(rows[plain].toObject().keys(), QStringList({"current", "voltage"}));
+
+    const DesignRead read = ReadDesign(text);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QCOMPARE(*read.design, design);
+}
+
 void TstDesignSettings::refused_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -305,6 +354,46 @@ void TstDesignSettings::refused_data()
     QTest::newRow("a toroid without its height")
         << WithCore(R"({"type":"toroid","outer":80,"inner":40})")
         << QString("в файле нет поля «core.height»");
+
+    const QByteArray bridge = R"("circuit":"bridge","udc":13.8,"idc":3,"capacitance":4700)";
+    QTest::newRow("a circuit the program does not know")
+        << WithRectifier(0, R"({"circuit":"doubler","udc":13.8,"idc":3,"capacitance":4700,)"
+                            R"("diodeDrop":0.8})")
+        << QString("поле «secondaries[0].rectifier.circuit» должно быть строкой «bridge», "
+                   "«centretap» или «halfwave»");
+    QTest::newRow("a rectifier without its diode drop")
+        << WithRectifier(0, "{" + bridge + "}")
+        << QString("в файле нет поля «secondaries[0].rectifier.diodeDrop»");
+    QTest::newRow("a DC voltage below 1 V")
+        << WithRectifier(0, R"({"circuit":"bridge","udc":0.5,"idc":3,"capacitance":4700,)"
+                            R"("diodeDrop":0.8})")
+        << QString("поле «secondaries[0].rectifier.udc» должно быть числом от 1 до 1000");
+    QTest::newRow("a load of 101 A")
+        << WithRectifier(4, R"({"circuit":"bridge","udc":13.8,"idc":101,"capacitance":4700,)"
+                            R"("diodeDrop":0.8})")
+        << QString("поле «secondaries[4].rectifier.idc» должно быть числом от 0.001 до 100");
+    QTest::newRow("no capacitor")
+        << WithRectifier(0, R"({"circuit":"bridge","udc":13.8,"idc":3,"capacitance":0,)"
+                            R"("diodeDrop":0.8})")
+        << QString("поле «secondaries[0].rectifier.capacitance» должно быть числом от 1 до "
+                   "1000000");
+    QTest::newRow("a diode dropping 3 V")
+        << WithRectifier(0, "{" + bridge + R"(,"diodeDrop":3})")
+        << QString("поле «secondaries[0].rectifier.diodeDrop» должно быть числом от 0 до 2");
+    QTest::newRow("a rectifier as text")
+        << WithRectifier(0, R"("bridge")")
+        << QString("поле «secondaries[0].rectifier» должно быть объектом");
+    QTest::newRow("a centre tap on the last row")
+        << WithRectifier(9, R"({"circuit":"centretap","udc":13.8,"idc":3,"capacitance":4700,)"
+                            R"("diodeDrop":0.8})")
+        << QString("поле «secondaries[9].rectifier.circuit»: у последней строки нет следующей "
+                   "для второй половины обмотки");
+    QTest::newRow("a rectifier on a centre tap's second half")
+        << WithRectifiers({{0, R"({"circuit":"centretap","udc":13.8,"idc":3,"capacitance":4700,)"
+                               R"("diodeDrop":0.8})"},
+                           {1, "{" + bridge + R"(,"diodeDrop":0.8})"}})
+        << QString("в строке 2 не может быть выпрямителя: она вторая половина обмотки со "
+                   "средней точкой строки 1");
 }
 
 // Nothing of a bad file is taken: the reason names the field.

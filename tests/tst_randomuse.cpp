@@ -307,6 +307,8 @@ private:
             answerCore(modal);
         else if (modal->objectName() == "frmConditions")
             answerConditions(modal);
+        else if (modal->objectName() == "frmRectifier")
+            answerRectifier(modal);
         else
             fail("unexpected modal window " + modal->objectName());
         m_busy.removeAll(modal);
@@ -468,6 +470,61 @@ private:
             QTest::mouseClick(cancel, Qt::LeftButton);
         if (dialog->isVisible()) {
             fail("the core picker did not close on Cancel");
+            dialog->close();
+        }
+    }
+
+    // Another winding or circuit chosen, some of the numbers stepped or
+    // typed, then Ok, Cancel or Esc. Ok may answer with a message first.
+    void answerRectifier(QWidget* dialog)
+    {
+        auto* ok = dialog->findChild<QPushButton*>("cmdOk");
+        auto* cancel = dialog->findChild<QPushButton*>("cmdCancel");
+        if (!ok || !cancel) {
+            fail("the rectifier dialog without its buttons");
+            dialog->close();
+            return;
+        }
+        static const char* const Lists[] = {"cmbWinding", "cmbCircuit"};
+        static const char* const Fields[] = {"spnDcVoltage", "spnDcCurrent", "spnCapacitance",
+                                             "spnDiodeDrop"};
+        static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                           Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        for (int i = m_rng.below(5); i > 0; --i) {
+            if (m_rng.chance(30)) {
+                auto* list = dialog->findChild<QComboBox*>(m_rng.pick(Lists));
+                list->setFocus();
+                QTest::keyClick(list, m_rng.chance(50) ? Qt::Key_Up : Qt::Key_Down);
+                continue;
+            }
+            auto* field = dialog->findChild<QAbstractSpinBox*>(m_rng.pick(Fields));
+            field->setFocus();
+            if (m_rng.chance(50)) {
+                QTest::keyClick(field, m_rng.pick(StepKeys));
+            } else {
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                const QString text = randomText(m_rng).left(8);
+                if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; }))
+                    typeText(field, text);
+            }
+        }
+        switch (m_rng.below(4)) {
+        case 0:
+        case 1:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case 2:
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            break;
+        default:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        }
+        // A refused Ok leaves the dialog open after its message: then Cancel.
+        if (dialog->isVisible())
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        if (dialog->isVisible()) {
+            fail("the rectifier dialog did not close");
             dialog->close();
         }
     }
@@ -638,6 +695,8 @@ private:
             useSheet();
         else if (roll < 995)
             setConditions();
+        else if (roll < 997)
+            setRectifier();
         else
             fileCommand();
     }
@@ -682,6 +741,18 @@ private:
                  .arg(shown.density));
     }
 
+    // F5; the answerer takes the dialog, which may write a row or two.
+    void setRectifier()
+    {
+        QTest::keyClick(keyTarget(), Qt::Key_F5);
+        const Design shown = m_window.design().value_or(Design{});
+        QStringList rows;
+        for (int row = 0; row < SecondaryTable::RowCount; ++row)
+            if (shown.rectifiers[row])
+                rows << QString::number(row + 1);
+        note("rectifier -> rows with one: " + rows.join(", "));
+    }
+
     // F3, a few settings of the winding sheet changed or a row clicked,
     // sometimes Esc, and back to the main window.
     void useSheet()
@@ -702,7 +773,14 @@ private:
                                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         QStringList done;
         for (int i = 1 + m_rng.below(3); i > 0; --i) {
-            switch (m_rng.below(6)) {
+            switch (m_rng.below(7)) {
+            case 6: {
+                // The answerer takes the rectifier dialog it opens.
+                auto* rectifier = sheet->findChild<QPushButton*>("cmdRectifier");
+                QTest::mouseClick(rectifier, Qt::LeftButton);
+                done << "rectifier";
+                break;
+            }
             case 0: {
                 auto* grade =
                     sheet->findChild<QComboBox*>(m_rng.chance(50) ? "cmbGrade" : "cmbSteel");
