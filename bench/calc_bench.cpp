@@ -9,7 +9,9 @@
 #include "numbertext.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
+#include "rectifier.h"
 #include "secondarytable.h"
+#include "sheetrectifier.h"
 #include "windingsheet.h"
 
 #include <array>
@@ -258,6 +260,49 @@ void SuggestFittingCore_11windings_hot(benchmark::State& state)
     SearchOf(state, ElevenWindings());
 }
 
+// The rectifier's steady state on the worked source of 13.25 V behind 0.5 Ω.
+void SimulateOf(benchmark::State& state, double idc)
+{
+    RectifierInput input;
+    input.rectifier = Rectifier{RectifierCircuit::Bridge, 12, idc, 4700, 0.8};
+    input.source = {13.25, 0.5};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(input);
+        benchmark::DoNotOptimize(::SimulateRectifier(input));
+    }
+}
+
+void SimulateRectifier_bridge_3A(benchmark::State& state)
+{
+    SimulateOf(state, 3);
+}
+
+// A light load is the slowest to settle period by period: the search's case.
+void SimulateRectifier_bridge_1mA(benchmark::State& state)
+{
+    SimulateOf(state, 0.001);
+}
+
+// 13.8 V at 3 A through a bridge from the first secondary of a Ш32 × 40 core
+// that also carries two more windings: each U tried lays the whole sheet.
+void FillForRectifier_bridge_13V8_3A(benchmark::State& state)
+{
+    Design design;
+    const EICore core{"Ш32", 32, 80, 16, 48};
+    design.core = core;
+    design.Sc = CoreSc(core);
+    design.So = CoreSo(core);
+    design.secondaries[1] = {24, 0.5};
+    design.secondaries[2] = {6.3, 2};
+    const Rectifier rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
+    if (::FillForRectifier(design, 0, rectifier).outcome != FillOutcome::Found)
+        state.SkipWithError("the fill found no winding: the figure would be of a failure");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design);
+        benchmark::DoNotOptimize(::FillForRectifier(design, 0, rectifier));
+    }
+}
+
 } // namespace
 
 BENCHMARK(ParseNumber);
@@ -275,5 +320,8 @@ BENCHMARK(BuildWindingSheet_11windings_compensated);
 BENCHMARK(BuildWindingSheet_11windings_toroid);
 BENCHMARK(SuggestFittingCore_11windings)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SuggestFittingCore_11windings_hot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SimulateRectifier_bridge_3A)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SimulateRectifier_bridge_1mA)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FillForRectifier_bridge_13V8_3A)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

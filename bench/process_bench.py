@@ -13,7 +13,9 @@ starts Xvfb for it), and prints medians:
                 opened through the main window's About command;
   sheet open    peak resident memory and processor time over S seconds with
                 tests/data/threewindings.vitkoved open and the winding sheet
-                shown beside it, following the ticks;
+                shown beside it, following the ticks; the same with
+                tests/data/threerectifiers.vitkoved, whose sheet also shows
+                three rectifiers;
   report        wall time of `vitkoved --report` on that file, launch to exit,
                 beside the minimal window's start-up to its first paint.
 """
@@ -85,11 +87,12 @@ def main():
     real_program = os.path.join(opts.build, "bench", "bench_vitkoved")
     base_program = os.path.join(opts.build, "bench", "bench_baseline_window")
     vitkoved = os.path.join(opts.build, "app", "vitkoved")
-    design = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests", "data",
-                          "threewindings.vitkoved")
+    data = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests", "data")
+    design = os.path.join(data, "threewindings.vitkoved")
+    rectified = os.path.join(data, "threerectifiers.vitkoved")
     seconds = str(opts.seconds)
     timeout = 3 * opts.seconds + 60
-    real, base, sheet, reports = [], [], [], []
+    real, base, sheet, rectifiers, reports = [], [], [], [], []
     for run in range(opts.runs):
         # Alternate the order so that a slow drift of the machine favours neither.
         pair = [("real", real_program, ["--idle", seconds, "--open", seconds], real),
@@ -98,8 +101,9 @@ def main():
             pair.reverse()
         for _, program, args, into in pair:
             into.append(run_probe(program, args, timeout))
-        sheet.append(run_probe(real_program, ["--idle", "2", "--open", seconds, "--window",
-                                              "sheet", "--file", design], timeout))
+        for into, file in ((sheet, design), (rectifiers, rectified)):
+            into.append(run_probe(real_program, ["--idle", "2", "--open", seconds, "--window",
+                                                 "sheet", "--file", file], timeout))
         reports.append(run_report(vitkoved, design, timeout))
         print(f"run {run + 1}/{opts.runs}: start-up {real[-1]['startup_ms']:.0f} ms "
               f"(baseline {base[-1]['startup_ms']:.0f} ms)", file=sys.stderr)
@@ -130,11 +134,15 @@ def main():
         # Each tick works the sheet and its idle current out afresh.
         cpu_row(f"processor, {seconds_label} winding sheet open", med(sheet, "open_pct"),
                 med(base, "idle_pct"), 0.5),
+        # A rectifier is worked out again only when what feeds it changes.
+        cpu_row(f"processor, {seconds_label} sheet open, three rectifiers",
+                med(rectifiers, "open_pct"), med(base, "idle_pct"), 0.5),
     ]
     if opts.json:
         with open(opts.json, "w", encoding="utf-8") as f:
             json.dump({"runs": opts.runs, "seconds": opts.seconds, "rows": rows,
-                       "real": real, "baseline": base, "sheet": sheet, "reports": reports},
+                       "real": real, "baseline": base, "sheet": sheet,
+                       "rectifiers": rectifiers, "reports": reports},
                       f, indent=1)
     else:
         report.print_table(rows)

@@ -25,6 +25,9 @@ CALC = [
     ("Winding sheet, eleven, on a toroid", "BuildWindingSheet_11windings_toroid", None, 20000.0),
     ("Lightest core that fits, eleven", "SuggestFittingCore_11windings", None, 20e6),
     ("Lightest core that keeps cool, all hot", "SuggestFittingCore_11windings_hot", None, 20e6),
+    ("Rectifier steady state, bridge 3 A 4700 µF", "SimulateRectifier_bridge_3A", None, 1e6),
+    ("Rectifier steady state, bridge 1 mA 4700 µF", "SimulateRectifier_bridge_1mA", None, 1e6),
+    ("Winding for 13.8 V at 3 A, bridge", "FillForRectifier_bridge_13V8_3A", None, 300e6),
 ]
 
 

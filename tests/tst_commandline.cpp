@@ -2,7 +2,10 @@
 // display at all, writes the report of a design as a PDF, shows its help and
 // version, or refuses with one reason and leaves every file as it was.
 
+#include "designfile.h"
 #include "pdfpages.h"
+#include "sheetrectifier.h"
+#include "sheettexts.h"
 
 #include <QDate>
 #include <QDir>
@@ -188,6 +191,7 @@ private slots:
     void reportText_data();
     void reportText();
     void reportAtItsConditions();
+    void reportOfRectifiers();
     void pictureBands_data();
     void pictureBands();
     void pictureOverflow();
@@ -359,6 +363,43 @@ void TstCommandLine::reportAtItsConditions()
         "Условия расчета: частота сети 60 Гц, индукция в сердечнике 1,3 Тл, плотность тока 3 "
         "А/кв.мм");
     QVERIFY2(text.simplified().contains(conditions), qPrintable(text.left(400)));
+}
+
+// The rectifiers' section holds a row for each, its figures those of the
+// design's own sheet, and says which winding carries more than its wire is
+// sized for: the first, whose current was worked out before the other two
+// loaded the primary.
+void TstCommandLine::reportOfRectifiers()
+{
+    const QString path = QStringLiteral(VITKOVED_TEST_DATA "/threerectifiers.vitkoved");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const DesignRead read = ReadDesign(file.readAll());
+    QVERIFY2(read.design, qPrintable(read.problem));
+    const Design& design = *read.design;
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const std::vector<SheetRectifier> rectifiers = RectifiersOfSheet(sheet, design);
+    QCOMPARE(rectifiers.size(), std::size_t(3));
+
+    QTemporaryDir folder;
+    const Finished finished = runProgram({QStringLiteral("--report"), path,
+                                          QStringLiteral("report.pdf")},
+                                         folder.path(), CommaLocale);
+    QVERIFY2(finished.ran && finished.exitCode == 0, qPrintable(finished.err));
+    QString problem;
+    const QString text = pdfpages::text(folder.filePath(QStringLiteral("report.pdf")), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const qsizetype section = text.indexOf(QStringLiteral("Выпрямители"));
+    QVERIFY2(section >= 0, qPrintable(text));
+    const QString rest = text.mid(section);
+    for (const SheetRectifier& rectifier : rectifiers) {
+        const QString row = RectifierRowTexts(rectifier, ',').join(u' ');
+        QVERIFY2(rest.contains(row), qPrintable(row + QStringLiteral("\n in \n") + rest));
+    }
+    QVERIFY(RectifierCellIsBad(rectifiers[0], RectifierColumn::WindingCurrent));
+    QVERIFY2(rest.contains(QStringLiteral("Вторичная 1: провод рассчитан на меньший ток")),
+             qPrintable(rest));
+    QVERIFY2(!rest.contains(QStringLiteral("Вторичная 4:")), qPrintable(rest));
 }
 
 void TstCommandLine::pictureBands_data()

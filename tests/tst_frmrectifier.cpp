@@ -252,7 +252,6 @@ void TstFrmRectifier::okWritesTheRow()
     }));
     QCOMPARE(live, QStringLiteral("Обмотке: %1 В, %2 А")
                        .arg(twoDecimals(expected.U), twoDecimals(expected.I)));
-    QCOMPARE(row, row);
     QCOMPARE(this->row(row), (QStringList{QLocale().toString(expected.U), QLocale().toString(expected.I)}));
     const Design design = m_window->design().value();
     QCOMPARE(design.rectifiers[row], std::optional<Rectifier>(wanted));

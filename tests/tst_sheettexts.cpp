@@ -1,5 +1,6 @@
 // The lines of the winding sheet that tell the flux in the core and the idle
-// current, as the sheet window and the report show them.
+// current, and the rows of its table of rectifiers, as the sheet window and
+// the report show them.
 
 #include "sheettexts.h"
 #include "workedfigures.h"
@@ -24,6 +25,7 @@ Design OnSh20x40(std::initializer_list<SecondaryWinding> secondaries)
 } // namespace
 
 Q_DECLARE_METATYPE(Design)
+Q_DECLARE_METATYPE(SheetRectifier)
 
 class TstSheetTexts : public QObject
 {
@@ -32,6 +34,8 @@ class TstSheetTexts : public QObject
 private slots:
     void idleLines_data();
     void idleLines();
+    void rectifierRows_data();
+    void rectifierRows();
 };
 
 void TstSheetTexts::idleLines_data()
@@ -89,6 +93,94 @@ void TstSheetTexts::idleLines()
     QCOMPARE(summary.induction, induction);
     QCOMPARE(summary.idle, idle);
     QCOMPARE(summary.idleGood, good);
+}
+
+
+namespace {
+
+// The worked bridge of 13.25 V behind 0.5 Ω, 1 A on 4700 µF, on a winding
+// sized for `current`.
+SheetRectifier WorkedBridge(double current)
+{
+    SheetRectifier shown;
+    shown.row = 2;
+    shown.rectifier = Rectifier{RectifierCircuit::Bridge, 14.5, 1, 4700, 0.8};
+    shown.result = RectifierResult{0, 14.708, 13.96, 1.475, 1.925, 0, 4.648, 17.138, 19.012, true};
+    shown.current = current;
+    return shown;
+}
+
+} // namespace
+
+void TstSheetTexts::rectifierRows_data()
+{
+    QTest::addColumn<SheetRectifier>("rectifier");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("red"); // the columns in red
+    QTest::addColumn<QString>("fault");
+
+    const QStringList worked{"Вторичная 3", "Мост", "4700", "1", "14,71", "13,96", "1,48",
+                             "17,14", "19,01", "1,93", "4,65"};
+    const int current = int(RectifierColumn::WindingCurrent);
+    QTest::newRow("the wire for the current it carries")
+        << WorkedBridge(1.93) << worked << QList<int>{} << QString();
+    // What the fill writes: the rms current rounded up, which may come out a
+    // rounding's width below it.
+    QTest::newRow("the wire for its rms current rounded")
+        << WorkedBridge(1.925 - 1e-12) << worked << QList<int>{} << QString();
+    QTest::newRow("the wire for the DC current")
+        << WorkedBridge(1) << worked << QList<int>{current}
+        << QString("провод рассчитан на меньший ток");
+    {
+        SheetRectifier dead = WorkedBridge(1.93);
+        dead.rectifier.capacitance = 100;
+        dead.rectifier.idc = 3;
+        dead.result = RectifierResult{0, 5.5, 0, 17.1, 1.8, 0, 9, 17.138, 19.012, false};
+        QTest::newRow("a rectifier that does not deliver")
+            << dead
+            << QStringList{"Вторичная 3", "Мост", "100", "3", "5,50", "0,00", "17,10", "17,14",
+                           "19,01", "1,80", "9,00"}
+            << QList<int>{int(RectifierColumn::Udc), int(RectifierColumn::Minimum)}
+            << QString("выпрямитель не дает напряжения: конденсатор разряжается до нуля");
+    }
+    {
+        // Each half of its own row; the second sized for less than it draws.
+        SheetRectifier tap = WorkedBridge(1.4);
+        tap.rectifier.circuit = RectifierCircuit::CentreTap;
+        tap.result->rms = 1.36;
+        tap.result->secondRms = 1.45;
+        tap.secondCurrent = 1.4;
+        QTest::newRow("a centre tap's second half")
+            << tap
+            << QStringList{"Вторичные 3 и 4", "Со средней точкой (две полуобмотки)", "4700", "1",
+                           "14,71", "13,96", "1,48", "17,14", "19,01", "1,45", "4,65"}
+            << QList<int>{current} << QString("провод рассчитан на меньший ток");
+    }
+    {
+        SheetRectifier unknown = WorkedBridge(1);
+        unknown.result.reset();
+        QTest::newRow("a winding not in use")
+            << unknown
+            << QStringList{"Вторичная 3", "Мост", "4700", "1", "—", "—", "—", "—", "—", "—", "—"}
+            << QList<int>{} << QString();
+    }
+}
+
+// Every column of a rectifier's row, what of it is red and why.
+void TstSheetTexts::rectifierRows()
+{
+    QFETCH(SheetRectifier, rectifier);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, red);
+    QFETCH(QString, fault);
+
+    QCOMPARE(RectifierRowTexts(rectifier, ','), texts);
+    QList<int> shownRed;
+    for (int column = 0; column < RectifierColumnCount; ++column)
+        if (RectifierCellIsBad(rectifier, RectifierColumn(column)))
+            shownRed << column;
+    QCOMPARE(shownRed, red);
+    QCOMPARE(RectifierFault(rectifier), fault);
 }
 
 QTEST_APPLESS_MAIN(TstSheetTexts)

@@ -312,6 +312,13 @@ double WindingRms(const RectifierResult& result)
     return std::max(result.rms, result.secondRms);
 }
 
+// The fill writes the rms current rounded up to hundredths, which may lie a
+// rounding's width below the current it was rounded from.
+bool Exceeds(double rms, double current)
+{
+    return rms > current + 1e-9;
+}
+
 } // namespace
 
 QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator)
@@ -346,8 +353,8 @@ bool RectifierCellIsBad(const SheetRectifier& rectifier, RectifierColumn column)
     case RectifierColumn::Minimum:
         return !rectifier.result->delivers;
     case RectifierColumn::WindingCurrent:
-        return rectifier.result->rms > rectifier.current ||
-               rectifier.result->secondRms > rectifier.secondCurrent;
+        return Exceeds(rectifier.result->rms, rectifier.current) ||
+               Exceeds(rectifier.result->secondRms, rectifier.secondCurrent);
     default:
         return false;
     }
