@@ -91,6 +91,20 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The text of the report that `vitkoved --report` writes of a design into
+// `folder`, under the decimal comma; empty, with the reason, where it wrote none.
+QString reportTextOf(const QString& design, const QString& folder, QString* problem)
+{
+    const Finished finished =
+        runProgram({QStringLiteral("--report"), design, QStringLiteral("report.pdf")}, folder,
+                   CommaLocale);
+    if (!finished.ran || finished.exitCode != 0) {
+        *problem = QStringLiteral("the report failed: ") + finished.err;
+        return {};
+    }
+    return pdfpages::text(QDir(folder).filePath(QStringLiteral("report.pdf")), problem);
+}
+
 struct Report
 {
     QString text;
@@ -352,12 +366,8 @@ void TstCommandLine::reportAtItsConditions()
     QFile file(folder.filePath(QStringLiteral("60 Гц.vitkoved")));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(design) == design.size());
     file.close();
-    const Finished finished = runProgram({QStringLiteral("--report"), file.fileName(),
-                                          QStringLiteral("report.pdf")},
-                                         folder.path(), CommaLocale);
-    QVERIFY2(finished.ran && finished.exitCode == 0, qPrintable(finished.err));
     QString problem;
-    const QString text = pdfpages::text(folder.filePath(QStringLiteral("report.pdf")), &problem);
+    const QString text = reportTextOf(file.fileName(), folder.path(), &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QString conditions = QStringLiteral(
         "Условия расчета: частота сети 60 Гц, индукция в сердечнике 1,3 Тл, плотность тока 3 "
@@ -382,12 +392,8 @@ void TstCommandLine::reportOfRectifiers()
     QCOMPARE(rectifiers.size(), std::size_t(3));
 
     QTemporaryDir folder;
-    const Finished finished = runProgram({QStringLiteral("--report"), path,
-                                          QStringLiteral("report.pdf")},
-                                         folder.path(), CommaLocale);
-    QVERIFY2(finished.ran && finished.exitCode == 0, qPrintable(finished.err));
     QString problem;
-    const QString text = pdfpages::text(folder.filePath(QStringLiteral("report.pdf")), &problem);
+    const QString text = reportTextOf(path, folder.path(), &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const qsizetype section = text.indexOf(QStringLiteral("Выпрямители"));
     QVERIFY2(section >= 0, qPrintable(text));

@@ -120,25 +120,12 @@ void TstFrmConditions::cleanup()
 
 void TstFrmConditions::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    // The offscreen platform gives the focus back to no window once a dialog has gone.
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : m_window.get(), key, modifiers);
+    pressOn(m_window.get(), key, modifiers);
 }
 
 bool TstFrmConditions::withDialog(const std::function<void(QWidget*)>& use)
 {
-    bool seen = false;
-    whenModalAppears([&](QWidget* dialog) {
-        seen = dialog->objectName() == "frmConditions";
-        if (seen && QTest::qWaitForWindowActive(dialog))
-            use(dialog);
-        else
-            dialog->close();
-    });
-    press(Qt::Key_F4);
-    return QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 10000);
+    return withModalOf(m_window.get(), Qt::Key_F4, QStringLiteral("frmConditions"), use);
 }
 
 // 220 V, Sc 10, So 12 and one winding of 12 V × 1.01 A, and a tick.

@@ -127,25 +127,12 @@ void TstFrmRectifier::cleanup()
 
 void TstFrmRectifier::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : m_window.get(), key, modifiers);
+    pressOn(m_window.get(), key, modifiers);
 }
 
 bool TstFrmRectifier::withDialog(const std::function<void(QWidget*)>& use)
 {
-    bool seen = false;
-    whenModalAppears([&](QWidget* dialog) {
-        seen = dialog->objectName() == "frmRectifier";
-        if (!seen || !QTest::qWaitForWindowActive(dialog)) {
-            dialog->close();
-            return;
-        }
-        use(dialog);
-    });
-    press(Qt::Key_F5);
-    return QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 20000);
+    return withModalOf(m_window.get(), Qt::Key_F5, QStringLiteral("frmRectifier"), use);
 }
 
 void TstFrmRectifier::setCore()

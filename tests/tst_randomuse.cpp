@@ -474,6 +474,39 @@ private:
         }
     }
 
+    // A field of a dialog stepped by a key, or a random text typed over it.
+    void stepOrType(QAbstractSpinBox* field)
+    {
+        static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                           Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        field->setFocus();
+        if (m_rng.chance(50)) {
+            QTest::keyClick(field, m_rng.pick(StepKeys));
+            return;
+        }
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        const QString text = randomText(m_rng).left(8);
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; }))
+            typeText(field, text);
+    }
+
+    // Ok half the times, else Cancel or Esc.
+    void okCancelOrEscape(QWidget* dialog, QPushButton* ok, QPushButton* cancel)
+    {
+        switch (m_rng.below(4)) {
+        case 0:
+        case 1:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case 2:
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            break;
+        default:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        }
+    }
+
     // Another winding or circuit chosen, some of the numbers stepped or
     // typed, then Ok, Cancel or Esc. Ok may answer with a message first.
     void answerRectifier(QWidget* dialog)
@@ -488,38 +521,16 @@ private:
         static const char* const Lists[] = {"cmbWinding", "cmbCircuit"};
         static const char* const Fields[] = {"spnDcVoltage", "spnDcCurrent", "spnCapacitance",
                                              "spnDiodeDrop"};
-        static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
-                                           Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         for (int i = m_rng.below(5); i > 0; --i) {
             if (m_rng.chance(30)) {
                 auto* list = dialog->findChild<QComboBox*>(m_rng.pick(Lists));
                 list->setFocus();
                 QTest::keyClick(list, m_rng.chance(50) ? Qt::Key_Up : Qt::Key_Down);
-                continue;
-            }
-            auto* field = dialog->findChild<QAbstractSpinBox*>(m_rng.pick(Fields));
-            field->setFocus();
-            if (m_rng.chance(50)) {
-                QTest::keyClick(field, m_rng.pick(StepKeys));
             } else {
-                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-                const QString text = randomText(m_rng).left(8);
-                if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; }))
-                    typeText(field, text);
+                stepOrType(dialog->findChild<QAbstractSpinBox*>(m_rng.pick(Fields)));
             }
         }
-        switch (m_rng.below(4)) {
-        case 0:
-        case 1:
-            QTest::mouseClick(ok, Qt::LeftButton);
-            break;
-        case 2:
-            QTest::mouseClick(cancel, Qt::LeftButton);
-            break;
-        default:
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            break;
-        }
+        okCancelOrEscape(dialog, ok, cancel);
         // A refused Ok leaves the dialog open after its message: then Cancel.
         if (dialog->isVisible())
             QTest::mouseClick(cancel, Qt::LeftButton);
@@ -542,34 +553,11 @@ private:
             return;
         }
         static const char* const Fields[] = {"spnFrequency", "spnInduction", "spnDensity"};
-        static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
-                                           Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-        for (int i = m_rng.below(4); i > 0; --i) {
-            auto* field = dialog->findChild<QAbstractSpinBox*>(m_rng.pick(Fields));
-            field->setFocus();
-            if (m_rng.chance(50)) {
-                QTest::keyClick(field, m_rng.pick(StepKeys));
-            } else {
-                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-                const QString text = randomText(m_rng).left(8);
-                if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; }))
-                    typeText(field, text);
-            }
-        }
+        for (int i = m_rng.below(4); i > 0; --i)
+            stepOrType(dialog->findChild<QAbstractSpinBox*>(m_rng.pick(Fields)));
         if (m_rng.chance(15))
             QTest::mouseClick(defaults, Qt::LeftButton);
-        switch (m_rng.below(4)) {
-        case 0:
-        case 1:
-            QTest::mouseClick(ok, Qt::LeftButton);
-            break;
-        case 2:
-            QTest::mouseClick(cancel, Qt::LeftButton);
-            break;
-        default:
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            break;
-        }
+        okCancelOrEscape(dialog, ok, cancel);
         if (dialog->isVisible()) {
             fail("the conditions dialog did not close");
             dialog->close();

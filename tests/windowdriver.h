@@ -162,3 +162,31 @@ inline void stopTimers(QWidget* window)
     for (QTimer* timer : window->findChildren<QTimer*>())
         timer->stop();
 }
+
+// A key on the main window as a user gives it: the window made active first,
+// since the offscreen platform gives the focus back to no window once a
+// dialog has gone.
+inline void pressOn(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : window, key, modifiers);
+}
+
+// Presses `key` on the window and runs `use` on the modal dialog named
+// `dialogName` while it is up; true when it came up and has gone again.
+inline bool withModalOf(QWidget* window, Qt::Key key, const QString& dialogName,
+                        const std::function<void(QWidget*)>& use, int timeoutMs = 20000)
+{
+    bool seen = false;
+    whenModalAppears([&](QWidget* dialog) {
+        seen = dialog->objectName() == dialogName;
+        if (seen && QTest::qWaitForWindowActive(dialog))
+            use(dialog);
+        else
+            dialog->close();
+    });
+    pressOn(window, key);
+    return QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, timeoutMs);
+}
