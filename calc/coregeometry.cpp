@@ -150,25 +150,30 @@ Core SizesOrZero(const Core& core)
 CoreTraits TraitsOf(const Core& core)
 {
     return std::visit(Overloaded{
-                          [](const EICore&) { return CoreTraits{false, true}; },
-                          [](const UCore&) { return CoreTraits{false, true}; },
-                          [](const RingCore&) { return CoreTraits{true, false}; },
+                          [](const EICore&) {
+                              return CoreTraits{false, true};
+                          },
+                          [](const UCore&) {
+                              return CoreTraits{false, true};
+                          },
+                          [](const RingCore&) {
+                              return CoreTraits{true, false};
+                          },
                       },
                       core);
 }
 
 double MagneticPathLength(const Core& core)
 {
-    return std::visit(
-        Overloaded{
-            // Across: half the centre leg, the window and a quarter of an
-            // outer leg, twice; up: the window and a quarter of a yoke at
-            // each end, twice. 2(a/2 + c + a/4) + 2(h + a/2) = 2(c + h) + 5a/2.
-            [](const EICore& ei) { return 2 * (ei.c + ei.h) + 5 * ei.a / 2; },
-            [](const UCore& u) { return 2 * (u.c + u.h) + Pi * u.a; },
-            [](const RingCore& ring) { return Pi * (ring.outer + ring.inner) / 2; },
-        },
-        core);
+    return std::visit(Overloaded{
+                          // Across: half the centre leg, the window and a quarter of an
+                          // outer leg, twice; up: the window and a quarter of a yoke at
+                          // each end, twice. 2(a/2 + c + a/4) + 2(h + a/2) = 2(c + h) + 5a/2.
+                          [](const EICore& ei) { return 2 * (ei.c + ei.h) + 5 * ei.a / 2; },
+                          [](const UCore& u) { return 2 * (u.c + u.h) + Pi * u.a; },
+                          [](const RingCore& ring) { return Pi * (ring.outer + ring.inner) / 2; },
+                      },
+                      core);
 }
 
 double SteelVolume(const Core& core, double stacking)

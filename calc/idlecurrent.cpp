@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int Samples = 1000; // K, over a quarter period
+constexpr int Samples = 1000;                      // K, over a quarter period
 constexpr double MagneticConstant = 4 * Pi * 1e-7; // µ0, V·s/(A·m)
 constexpr double MmPerM = 1000;
 

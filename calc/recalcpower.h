@@ -11,9 +11,9 @@ struct PowerResult
     double LoadSum = 0;      // sum of voltage x current over the rows, W
     bool WarningDue = false; // LoadSum above 1000 W
     double Pr = 0;           // design power, W: LoadSum x 1.15
-    double ScSo = 0;         // Sc x So the core must offer: Pr x 0.89, at other conditions x k x 2.5/J
-    std::string PrText;      // for lblP
-    std::string ScSoText;    // for lblScSo
+    double ScSo = 0;      // Sc x So the core must offer: Pr x 0.89, at other conditions x k x 2.5/J
+    std::string PrText;   // for lblP
+    std::string ScSoText; // for lblScSo
 };
 
 // Reads the voltage and current columns of every row. Throws CalcError when a

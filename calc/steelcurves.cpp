@@ -73,11 +73,8 @@ struct GradeCurve
 };
 
 constexpr GradeCurve Curves[] = {
-    {"M270-35A", M270_35A},
-    {"M330-50A", M330_50A},
-    {"M400-50A", M400_50A},
-    {"M530-50A", M530_50A},
-    {"M800-50A", M800_50A},
+    {"M270-35A", M270_35A}, {"M330-50A", M330_50A}, {"M400-50A", M400_50A},
+    {"M530-50A", M530_50A}, {"M800-50A", M800_50A},
 };
 
 // The sheet reads H along a curve node by node: J must rise from node to node.

@@ -36,8 +36,7 @@ QString spokenButton(QString caption)
     return caption.remove(u'&');
 }
 
-template <class Spin>
-Spin* conditionBox(const SettingRange& range, QWidget* parent)
+template <class Spin> Spin* conditionBox(const SettingRange& range, QWidget* parent)
 {
     auto* spin = new Spin(parent);
     spin->setRange(range.min, range.max);
@@ -48,8 +47,7 @@ Spin* conditionBox(const SettingRange& range, QWidget* parent)
 
 } // namespace
 
-FrmConditions::FrmConditions(const DesignConditions& conditions, QWidget* parent)
-    : QDialog(parent)
+FrmConditions::FrmConditions(const DesignConditions& conditions, QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmConditions");
     setWindowTitle(tr("Условия расчета"));
