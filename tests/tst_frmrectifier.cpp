@@ -85,6 +85,7 @@ private slots:
     void refused_data();
     void refused();
     void cancelAndEscChangeNothing();
+    void beyondReach();
     void keptWhenEditedByHand();
     void detached();
     void everyTextFits();
@@ -317,6 +318,40 @@ void TstFrmRectifier::refused()
             click(dialog, "cmdCancel");
     }));
     QCOMPARE(messages, QStringList{message});
+    QCOMPARE(m_window->design().value(), before);
+}
+
+// 1 µF cannot hold 100 A between the peaks at any voltage the entry takes
+// (up to 10⁶ V): the dialog says so, stays open, and Ok writes nothing.
+void TstFrmRectifier::beyondReach()
+{
+    const Design before = m_window->design().value();
+    QString live;
+    QStringList messages;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnDcVoltage", "1000");
+        typeField(dialog, "spnDcCurrent", "100");
+        typeField(dialog, "spnCapacitance", "1");
+        QTest::qWait(20);
+        live = part<QLabel>(dialog, "lblWinding")->text();
+        whenModalAppears(
+            [&](QWidget* box) {
+                if (auto* shown = qobject_cast<QMessageBox*>(box)) {
+                    messages << shown->text();
+                    clickButton(shown->buttons().value(0));
+                } else {
+                    box->close();
+                }
+            },
+            10000, dialog);
+        click(dialog, "cmdOk");
+        if (dialog->isVisible())
+            click(dialog, "cmdCancel");
+    }));
+    QCOMPARE(live, QStringLiteral("Такого напряжения на конденсаторе не получить"));
+    QCOMPARE(messages, QStringList{QStringLiteral(
+                           "Ни при каком напряжении обмотки до 1000000 В выпрямитель не дает 1000,00 "
+                           "В: обмотка не изменена.")});
     QCOMPARE(m_window->design().value(), before);
 }
 
