@@ -27,28 +27,11 @@
 
 namespace {
 
-template <typename T> T* part(QWidget* dialog, const char* name)
-{
-    auto* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qWarning("the dialog has no %s", name);
-    return widget;
-}
-
-// Replaces a field's value by typing, as a user selecting it does.
-void typeField(QWidget* dialog, const char* name, const QString& text)
-{
-    auto* spin = part<QAbstractSpinBox>(dialog, name);
-    spin->setFocus();
-    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(spin, text);
-}
-
 QStringList fieldTexts(QWidget* dialog)
 {
-    return {part<QAbstractSpinBox>(dialog, "spnFrequency")->text(),
-            part<QAbstractSpinBox>(dialog, "spnInduction")->text(),
-            part<QAbstractSpinBox>(dialog, "spnDensity")->text()};
+    return {dialogPart<QAbstractSpinBox>(dialog, "spnFrequency")->text(),
+            dialogPart<QAbstractSpinBox>(dialog, "spnInduction")->text(),
+            dialogPart<QAbstractSpinBox>(dialog, "spnDensity")->text()};
 }
 
 QString captionOf(QWidget* dialog, const QWidget* control)
@@ -158,13 +141,13 @@ void TstFrmConditions::opensWithTheDefaults()
         title = dialog->windowTitle();
         fields = fieldTexts(dialog);
         for (const char* name : {"spnFrequency", "spnInduction", "spnDensity"}) {
-            auto* field = part<QWidget>(dialog, name);
+            auto* field = dialogPart<QWidget>(dialog, name);
             captions << captionOf(dialog, field);
             everyFieldExplained = everyFieldExplained && !field->toolTip().isEmpty() &&
                                   !field->accessibleName().isEmpty();
         }
         for (const char* name : {"cmdDefaults", "cmdOk", "cmdCancel"})
-            buttons << part<QPushButton>(dialog, name)->text();
+            buttons << dialogPart<QPushButton>(dialog, name)->text();
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
     QCOMPARE(title, QStringLiteral("Условия расчета"));
@@ -207,7 +190,7 @@ void TstFrmConditions::okAppliesAtOnce()
         for (int i = 0; i < 3; ++i)
             if (!typed[i].isEmpty())
                 typeField(dialog, names[i], typed[i]);
-        QTest::mouseClick(part<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+        QTest::mouseClick(dialogPart<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
     }));
     QCOMPARE(figures(), shown);
     const DesignConditions kept = m_window->design().value().conditions;
@@ -236,7 +219,7 @@ void TstFrmConditions::cancelAndEscChangeNothing()
         if (escape)
             QTest::keyClick(dialog, Qt::Key_Escape);
         else
-            QTest::mouseClick(part<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+            QTest::mouseClick(dialogPart<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     }));
     QCOMPARE(figures(), before);
     QCOMPARE(m_window->design().value().conditions, DesignConditions{});
@@ -256,9 +239,9 @@ void TstFrmConditions::defaultsComeBack()
     QStringList afterDefaults;
     QVERIFY(withDialog([&](QWidget* dialog) {
         shown = fieldTexts(dialog);
-        QTest::mouseClick(part<QPushButton>(dialog, "cmdDefaults"), Qt::LeftButton);
+        QTest::mouseClick(dialogPart<QPushButton>(dialog, "cmdDefaults"), Qt::LeftButton);
         afterDefaults = fieldTexts(dialog);
-        QTest::mouseClick(part<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+        QTest::mouseClick(dialogPart<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
     }));
     QCOMPARE(shown, (QStringList{"60", "1,20", "2,50"}));
     QCOMPARE(afterDefaults, (QStringList{"50", "1,50", "2,50"}));
@@ -270,7 +253,7 @@ void TstFrmConditions::newGoesBackToTheDefaults()
 {
     QVERIFY(withDialog([&](QWidget* dialog) {
         typeField(dialog, "spnFrequency", "60");
-        QTest::mouseClick(part<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+        QTest::mouseClick(dialogPart<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
     }));
     QCOMPARE(m_window->design().value().conditions.frequency, 60.0);
     // The changed design asks first; it is let go.
@@ -339,7 +322,7 @@ void TstFrmConditions::sheetFollows()
     // 189 A/m there, the gap 943 A/m at the peak: the idle current falls.
     QVERIFY(withDialog([&](QWidget* dialog) {
         typeField(dialog, "spnInduction", "1,2");
-        QTest::mouseClick(part<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+        QTest::mouseClick(dialogPart<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
     }));
     QCOMPARE(line("lblInduction"), QStringLiteral("Индукция в сердечнике 1,19 Тл"));
     QCOMPARE(sheet->findChild<QTableView*>("tblWindings")->model()->index(0, 3).data().toString(),

@@ -25,26 +25,10 @@
 
 namespace {
 
-template <typename T> T* part(QWidget* dialog, const char* name)
-{
-    auto* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qWarning("the dialog has no %s", name);
-    return widget;
-}
-
-void typeField(QWidget* dialog, const char* name, const QString& text)
-{
-    auto* spin = part<QAbstractSpinBox>(dialog, name);
-    spin->setFocus();
-    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(spin, text);
-}
-
 // Steps through a list with the keyboard to the item shown.
 void chooseIn(QWidget* dialog, const char* name, const QString& shown)
 {
-    auto* box = part<QComboBox>(dialog, name);
+    auto* box = dialogPart<QComboBox>(dialog, name);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Home);
     for (int i = 0; i < box->count() && box->currentText() != shown; ++i)
@@ -53,7 +37,7 @@ void chooseIn(QWidget* dialog, const char* name, const QString& shown)
 
 void click(QWidget* dialog, const char* button)
 {
-    QTest::mouseClick(part<QPushButton>(dialog, button), Qt::LeftButton);
+    QTest::mouseClick(dialogPart<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
 const QString Bridge = QStringLiteral("Мост");
@@ -164,13 +148,13 @@ void TstFrmRectifier::opensFromTheMenuAndTheSheet()
     QStringList values;
     QVERIFY(withDialog([&](QWidget* dialog) {
         title = dialog->windowTitle();
-        auto* circuit = part<QComboBox>(dialog, "cmbCircuit");
+        auto* circuit = dialogPart<QComboBox>(dialog, "cmbCircuit");
         for (int i = 0; i < circuit->count(); ++i)
             circuits << circuit->itemText(i);
-        auto* winding = part<QComboBox>(dialog, "cmbWinding");
+        auto* winding = dialogPart<QComboBox>(dialog, "cmbWinding");
         windings << winding->itemText(0) << winding->itemText(9);
         for (const char* name : {"spnCapacitance", "spnDiodeDrop"})
-            values << part<QAbstractSpinBox>(dialog, name)->text();
+            values << dialogPart<QAbstractSpinBox>(dialog, name)->text();
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
     QCOMPARE(title, QStringLiteral("Выпрямитель"));
@@ -235,7 +219,7 @@ void TstFrmRectifier::okWritesTheRow()
         typeField(dialog, "spnCapacitance", typed[2]);
         typeField(dialog, "spnDiodeDrop", typed[3]);
         QTest::qWait(20); // the live labels follow once the typing has settled
-        live = part<QLabel>(dialog, "lblWinding")->text();
+        live = dialogPart<QLabel>(dialog, "lblWinding")->text();
         click(dialog, "cmdOk");
     }));
     QCOMPARE(live, QStringLiteral("Обмотке: %1 В, %2 А")
@@ -303,19 +287,8 @@ void TstFrmRectifier::refused()
         chooseIn(dialog, "cmbWinding", QStringLiteral("Вторичная %1").arg(row + 1));
         chooseIn(dialog, "cmbCircuit", CentreTap);
         // The message comes up inside the click, over the dialog.
-        whenModalAppears(
-            [&](QWidget* box) {
-                if (auto* shown = qobject_cast<QMessageBox*>(box)) {
-                    messages << shown->text();
-                    clickButton(shown->buttons().value(0));
-                } else {
-                    box->close();
-                }
-            },
-            3000, dialog);
-        click(dialog, "cmdOk");
-        if (dialog->isVisible())
-            click(dialog, "cmdCancel");
+        messages = clickAndReadMessages(dialog, dialogPart<QPushButton>(dialog, "cmdOk"),
+                                        dialogPart<QPushButton>(dialog, "cmdCancel"), 3000);
     }));
     QCOMPARE(messages, QStringList{message});
     QCOMPARE(m_window->design().value(), before);
@@ -333,20 +306,9 @@ void TstFrmRectifier::beyondReach()
         typeField(dialog, "spnDcCurrent", "100");
         typeField(dialog, "spnCapacitance", "1");
         QTest::qWait(20);
-        live = part<QLabel>(dialog, "lblWinding")->text();
-        whenModalAppears(
-            [&](QWidget* box) {
-                if (auto* shown = qobject_cast<QMessageBox*>(box)) {
-                    messages << shown->text();
-                    clickButton(shown->buttons().value(0));
-                } else {
-                    box->close();
-                }
-            },
-            10000, dialog);
-        click(dialog, "cmdOk");
-        if (dialog->isVisible())
-            click(dialog, "cmdCancel");
+        live = dialogPart<QLabel>(dialog, "lblWinding")->text();
+        messages = clickAndReadMessages(dialog, dialogPart<QPushButton>(dialog, "cmdOk"),
+                                        dialogPart<QPushButton>(dialog, "cmdCancel"));
     }));
     QCOMPARE(live, QStringLiteral("Такого напряжения на конденсаторе не получить"));
     QCOMPARE(messages, QStringList{QStringLiteral(

@@ -190,3 +190,44 @@ inline bool withModalOf(QWidget* window, Qt::Key key, const QString& dialogName,
     pressOn(window, key);
     return QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, timeoutMs);
 }
+
+// A named part of a dialog; a warning names what is missing.
+template <typename T> T* dialogPart(QWidget* dialog, const char* name)
+{
+    auto* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning("the dialog has no %s", name);
+    return widget;
+}
+
+// Replaces a field's value by typing, as a user selecting it does.
+inline void typeField(QWidget* dialog, const char* name, const QString& text)
+{
+    auto* spin = dialogPart<QAbstractSpinBox>(dialog, name);
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, text);
+}
+
+// Clicks `button` of the dialog and answers each message box that comes up
+// over it inside the click; their texts. A dialog still open after them is
+// cancelled with `cancel`.
+inline QStringList clickAndReadMessages(QWidget* dialog, QAbstractButton* button,
+                                        QAbstractButton* cancel, int timeoutMs = 10000)
+{
+    QStringList messages;
+    whenModalAppears(
+        [&messages](QWidget* box) {
+            if (auto* shown = qobject_cast<QMessageBox*>(box)) {
+                messages << shown->text();
+                clickButton(shown->buttons().value(0));
+            } else {
+                box->close();
+            }
+        },
+        timeoutMs, dialog);
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (dialog->isVisible())
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    return messages;
+}
