@@ -28,6 +28,12 @@ struct Rectifier
     bool operator==(const Rectifier&) const = default;
 };
 
+// A rectifier on two rows: this one and the next, its second half.
+inline bool IsCentreTap(const std::optional<Rectifier>& rectifier)
+{
+    return rectifier && rectifier->circuit == RectifierCircuit::CentreTap;
+}
+
 inline constexpr SettingRange RectifierVoltageRange{1, 1000, 2, 0.1};
 inline constexpr SettingRange RectifierCurrentRange{0.001, 100, 3, 0.1};
 inline constexpr SettingRange CapacitanceRange{1, 1000000, 0, 100};

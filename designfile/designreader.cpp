@@ -247,7 +247,7 @@ std::array<std::optional<Rectifier>, SecondaryTable::RowCount> ReadRectifiers(co
               std::tuple{"capacitance", CapacitanceRange, &Rectifier::capacitance},
               std::tuple{"diodeDrop", DiodeDropRange, &Rectifier::diodeDrop}})
             rectifier.*value = fields.Between(key, range.min, range.max);
-        if (i > 0 && rectifiers[i - 1] && rectifiers[i - 1]->circuit == RectifierCircuit::CentreTap)
+        if (i > 0 && IsCentreTap(rectifiers[i - 1]))
             Refuse(QCoreApplication::translate(
                        "DesignFile", "в строке %1 не может быть выпрямителя: она вторая половина "
                                      "обмотки со средней точкой строки %2")

@@ -10,17 +10,7 @@
 #include <QApplication>
 #include <QListWidget>
 
-namespace {
-
-bool isCentreTap(const std::optional<Rectifier>& rectifier)
-{
-    return rectifier && rectifier->circuit == RectifierCircuit::CentreTap;
-}
-
-} // namespace
-
-// The first row that feeds a rectifier, else the first that feeds none and
-// is not a centre tap's other half.
+// The dialog opens on the first row that feeds a rectifier, else on the first row.
 void FrmCalc::mnuRectifier_Click()
 {
     if (QApplication::activeModalWidget())
@@ -73,6 +63,6 @@ void FrmCalc::applyRectifier(const RectifierChoice& choice)
 void FrmCalc::detachRectifierOf(int row)
 {
     m_rectifiers[row].reset();
-    if (row > 0 && isCentreTap(m_rectifiers[row - 1]))
+    if (row > 0 && IsCentreTap(m_rectifiers[row - 1]))
         m_rectifiers[row - 1].reset();
 }

@@ -55,11 +55,6 @@ QString spokenButton(QString caption)
     return caption.remove(u'&');
 }
 
-bool isCentreTap(const std::optional<Rectifier>& rectifier)
-{
-    return rectifier && rectifier->circuit == RectifierCircuit::CentreTap;
-}
-
 } // namespace
 
 FrmRectifier::FrmRectifier(const Design& design, int row, QWidget* parent)
@@ -258,7 +253,7 @@ QString FrmRectifier::refusal() const
 {
     const int row = m_cmbWinding->currentIndex();
     const std::optional<Rectifier> wanted = rectifier();
-    if (row > 0 && isCentreTap(m_design.rectifiers[row - 1]))
+    if (row > 0 && IsCentreTap(m_design.rectifiers[row - 1]))
         return tr("Строка %1 — вторая половина обмотки со средней точкой строки %2")
             .arg(row + 1)
             .arg(row);
@@ -269,7 +264,7 @@ QString FrmRectifier::refusal() const
                   "половина — следующая строка");
     const SecondaryWinding& next = m_design.secondaries[row + 1];
     const bool free = next.U == 0 && next.I == 0 && !m_design.rectifiers[row + 1];
-    if (!free && !isCentreTap(m_design.rectifiers[row]))
+    if (!free && !IsCentreTap(m_design.rectifiers[row]))
         return tr("Строка %1 занята: второй половине обмотки со средней точкой нужна свободная "
                   "строка")
             .arg(row + 2);
