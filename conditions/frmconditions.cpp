@@ -1,6 +1,7 @@
 #include "frmconditions.h"
 
 #include "decimalseparator.h"
+#include "guidepages.h"
 #include "numbertext.h"
 #include "spokenname.h"
 
@@ -70,7 +71,7 @@ void FrmConditions::createWidgets()
     for (std::size_t i = 0; i < std::size(Rows); ++i) {
         QWidget* field = fields[i];
         field->setObjectName(QString::fromLatin1(Rows[i].name));
-        field->setToolTip(tr(Rows[i].toolTip));
+        field->setToolTip(WithGuideHint(tr(Rows[i].toolTip), Rows[i].name));
         field->setAccessibleName(SpokenName(tr(Rows[i].caption)));
         auto* caption = new QLabel(tr(Rows[i].caption), this);
         caption->setBuddy(field);

@@ -34,14 +34,14 @@ const CorePage Pages[] = {
      EISizes,
      QT_TRANSLATE_NOOP("FrmCore", "Sc = a·b, кв. см:"),
      QT_TRANSLATE_NOOP("FrmCore", "So = c·h, кв. см:"),
-     true, nullptr, nullptr},
+     true, nullptr, nullptr, "p-ei"},
     {UCore{},
      QT_TRANSLATE_NOOP("FrmCore", "П-образный ленточный (ПЛ)"),
      QT_TRANSLATE_NOOP("FrmCore", "Ленточный П-образный сердечник ПЛ: каждая обмотка пополам на двух стержнях"),
      USizes,
      QT_TRANSLATE_NOOP("FrmCore", "Sc = a·b, кв. см:"),
      QT_TRANSLATE_NOOP("FrmCore", "So = c·h, кв. см:"),
-     false, nullptr, nullptr},
+     false, nullptr, nullptr, "p-u"},
     {RingCore{},
      QT_TRANSLATE_NOOP("FrmCore", "Тороидальный (ОЛ)"),
      QT_TRANSLATE_NOOP("FrmCore", "Ленточный тороид ОЛ: обмотки наматываются через его отверстие"),
@@ -50,7 +50,8 @@ const CorePage Pages[] = {
      QT_TRANSLATE_NOOP("FrmCore", "So = π·d²/4, кв. см:"),
      false,
      QT_TRANSLATE_NOOP("FrmCore", "d должен быть меньше D"),
-     QT_TRANSLATE_NOOP("FrmCore", "Внутренний диаметр тороида d должен быть меньше наружного D.")},
+     QT_TRANSLATE_NOOP("FrmCore", "Внутренний диаметр тороида d должен быть меньше наружного D."),
+     "p-ring"},
 };
 // clang-format on
 static_assert(std::size(Pages) == std::variant_size_v<Core>, "every kind of core has its page");

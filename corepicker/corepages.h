@@ -32,6 +32,7 @@ struct CorePage
     // nothing for a kind whose every size can be.
     const char* impossible;
     const char* impossibleMessage;
+    const char* guide; // the anchor of the guide's paragraph on measuring this kind
 };
 
 std::span<const CorePage> CorePages();

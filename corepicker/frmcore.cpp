@@ -5,6 +5,7 @@
 #include "coregeometry.h"
 #include "corepages.h"
 #include "decimalseparator.h"
+#include "guidepages.h"
 #include "messagebox.h"
 #include "numbertext.h"
 #include "spokenname.h"
@@ -66,12 +67,15 @@ QDoubleSpinBox* sizeBox(QWidget* parent)
     return spin;
 }
 
-// The caption of a control that a page names, and its tool tip and name.
-void describe(QLabel* caption, QWidget* control, const char* text, const char* toolTip)
+// The caption of a control that a page names, and its tool tip and name; a
+// setting's tool tip ends with where the guide explains it.
+void describe(QLabel* caption, QWidget* control, const char* text, const char* toolTip,
+              const char* guide = nullptr)
 {
     const QString shown = FrmCore::tr(text);
     caption->setText(shown);
-    control->setToolTip(FrmCore::tr(toolTip));
+    const QString tip = FrmCore::tr(toolTip);
+    control->setToolTip(guide ? WithGuideHint(tip, guide) : tip);
     control->setAccessibleName(SpokenName(spokenButton(shown)));
 }
 
@@ -96,7 +100,7 @@ void FrmCore::createWidgets()
         auto* caption = new QLabel(this);
         caption->setBuddy(control);
         control->setObjectName(QString::fromLatin1(row.name));
-        describe(caption, control, row.caption, row.toolTip);
+        describe(caption, control, row.caption, row.toolTip, row.name);
         grid->addWidget(caption, line, 0);
         grid->addWidget(control, line, 1);
         ++line;
@@ -173,7 +177,7 @@ void FrmCore::createSizes(QGridLayout* grid, int& line)
             spin->setObjectName(QString::fromLatin1(field.name));
             auto* caption = new QLabel(this);
             caption->setBuddy(spin);
-            describe(caption, spin, field.caption, field.toolTip);
+            describe(caption, spin, field.caption, field.toolTip, page.guide);
             m_sizes << spin;
             m_sizeCaptions << caption;
             grid->addWidget(caption, line, 0);
@@ -323,7 +327,7 @@ void FrmCore::showKind()
         spin->setVisible(field);
         m_sizeCaptions[i]->setVisible(field);
         if (field)
-            describe(m_sizeCaptions[i], spin, field->caption, field->toolTip);
+            describe(m_sizeCaptions[i], spin, field->caption, field->toolTip, page.guide);
     }
     describe(m_scCaption, m_lblCoreSc, page.scCaption, ReadoutRows[0].toolTip);
     describe(m_soCaption, m_lblCoreSo, page.soCaption, ReadoutRows[1].toolTip);

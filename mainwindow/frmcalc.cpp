@@ -211,6 +211,7 @@ void FrmCalc::createConnections()
     connect(m_mnuPrintReport, &QAction::triggered, this, &FrmCalc::mnuPrintReport_Click);
     connect(m_mnuPrint, &QAction::triggered, this, &FrmCalc::mnuPrint_Click);
     connect(m_mnuExit, &QAction::triggered, this, &FrmCalc::mnuExit_Click);
+    connect(m_mnuGuide, &QAction::triggered, this, &FrmCalc::mnuGuide_Click);
     connect(m_mnuAbout, &QAction::triggered, this, &FrmCalc::mnuAbout_Click);
     connect(m_mnuCore, &QAction::triggered, this, &FrmCalc::mnuCore_Click);
     connect(m_mnuWinding, &QAction::triggered, this, &FrmCalc::mnuWinding_Click);

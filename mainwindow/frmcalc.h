@@ -44,6 +44,7 @@ class QMenu;
 class QStyle;
 class QTimer;
 class FrmAbout;
+class FrmGuide;
 class FrmWinding;
 enum class PrintOutcome;
 struct RectifierChoice;
@@ -68,6 +69,9 @@ public:
     // Opens a design file; a file that cannot be opened is reported and
     // changes nothing.
     bool openFile(const QString& path);
+    // Opens an example design of the guide, asking first about changes to
+    // this one. It opens unnamed, so that saving it asks for a file.
+    bool openExample(const QString& path);
     const QString& fileName() const { return m_fileName; }
 
 signals:
@@ -89,6 +93,7 @@ public slots:
     void mnuPrintReport_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
+    void mnuGuide_Click();
     void mnuAbout_Click();
     void mnuCore_Click();
     void mnuWinding_Click();
@@ -220,6 +225,7 @@ private:
     QAction* m_mnuPrintReport = nullptr;
     QAction* m_mnuPrint = nullptr;
     QAction* m_mnuExit = nullptr;
+    QAction* m_mnuGuide = nullptr;
     QAction* m_mnuAbout = nullptr;
     QAction* m_mnuCore = nullptr;
     QAction* m_mnuWinding = nullptr;
@@ -231,4 +237,5 @@ private:
 
     QPointer<FrmAbout> m_about;
     QPointer<FrmWinding> m_winding; // made when first shown
+    QPointer<FrmGuide> m_guide;     // made when first shown
 };

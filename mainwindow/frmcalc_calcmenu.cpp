@@ -96,10 +96,10 @@ void FrmCalc::mnuWinding_Click()
                     m_windingSettings = settings;
                     updateTitle();
                 });
-        // The menus' keys work in the sheet as well: F2 to F5, and those of
-        // the File menu, so a design is saved from either window.
-        m_winding->addActions({m_mnuCore, m_mnuWinding, m_mnuConditions, m_mnuRectifier, m_mnuNew,
-                               m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExit});
+        // The menus' keys work in the sheet as well: F2 to F5, the guide's,
+        // and those of the File menu, so a design is saved from either window.
+        m_winding->addActions({m_mnuCore, m_mnuWinding, m_mnuConditions, m_mnuRectifier, m_mnuGuide,
+                               m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExit});
     }
     // A design that does not read leaves the sheet with the last one it showed.
     if (const std::optional<Design> now = design())

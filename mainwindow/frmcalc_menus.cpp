@@ -41,7 +41,9 @@ void FrmCalc::createMenus()
         {"mnuRectifier", QT_TR_NOOP("&Выпрямитель…"), QKeySequence(Qt::Key_F5), &FrmCalc::m_mnuRectifier},
     };
     const MenuItem helpItems[] = {
+        // About keeps the first place, where Alt+М and Enter find it.
         {"mnuAbout", QT_TR_NOOP("О программе"), QKeySequence(Qt::Key_F1), &FrmCalc::m_mnuAbout},
+        {"mnuGuide", QT_TR_NOOP("&Руководство"), QKeySequence(Qt::SHIFT | Qt::Key_F1), &FrmCalc::m_mnuGuide},
     };
     // clang-format on
     QMenu* fileMenu = addMenu(nullptr, "file_menu", QT_TR_NOOP("&Файл"));

@@ -30,4 +30,5 @@ fi
 dpkg -x "$deb" "$work/root"
 source "$(dirname "$0")/desktop_tree_checks.sh"
 check_desktop_tree "$work/root/usr" "/usr"
+check_guide_tree "$work/root/usr"
 echo "package OK: $(basename "$deb")"

@@ -9,6 +9,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 source "$(dirname "$0")/desktop_tree_checks.sh"
 check_desktop_tree "$prefix" "$prefix"
+check_guide_tree "$prefix"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.example.vitkoved.metainfo.xml"
 # The manual page as man shows it, and nothing groff would complain of.
 page="$prefix/share/man/man1/vitkoved.1.gz"

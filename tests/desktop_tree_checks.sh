@@ -54,3 +54,18 @@ check_mime_package() {
             || { echo "application/x-vitkoved lacks its English or Russian comment" >&2; exit 1; }
     )
 }
+
+# check_guide_tree TREE: the user's guide is installed in both languages,
+# and every file its pages link to or show is there beside them.
+check_guide_tree() {
+    local guide=$1/share/doc/vitkoved/guide
+    local language page target
+    for language in ru en; do
+        page=$guide/$language/index.html
+        [ -f "$page" ] || { echo "no guide page $page" >&2; return 1; }
+        for target in $(grep -oE '(href|src)="[^"#]+' "$page" | sed 's/^[a-z]*="//'); do
+            [ -f "$guide/$language/$target" ] \
+                || { echo "$page: $target is not installed" >&2; return 1; }
+        done
+    done
+}

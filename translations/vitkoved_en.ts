@@ -769,6 +769,10 @@ the windings = %3 A/mm²;
         <source>&amp;Выпрямитель…</source>
         <translation>&amp;Rectifier…</translation>
     </message>
+    <message>
+        <source>&amp;Руководство</source>
+        <translation>&amp;Guide</translation>
+    </message>
 </context>
 <context>
     <name>FrmConditions</name>
@@ -1082,6 +1086,69 @@ the windings = %3 A/mm²;
     </message>
 </context>
 <context>
+    <name>FrmGuide</name>
+    <message>
+        <source>Руководство — Витковед</source>
+        <translation>Guide — Vitkoved</translation>
+    </message>
+    <message>
+        <source>&amp;Назад</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>К месту руководства, открытому перед этим (Alt+Влево)</source>
+        <translation>To the place of the guide shown before this one (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>&amp;Вперед</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>К месту, от которого Вы вернулись назад (Alt+Вправо)</source>
+        <translation>To the place you went back from (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>&amp;Содержание</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>К содержанию руководства</source>
+        <translation>To the guide&apos;s contents</translation>
+    </message>
+    <message>
+        <source>&amp;Предыдущее</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>Найти это слово выше (Shift+F3)</source>
+        <translation>Find this word further up (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>С&amp;ледующее</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Найти это слово дальше (Enter, F3)</source>
+        <translation>Find this word further on (Enter, F3)</translation>
+    </message>
+    <message>
+        <source>На&amp;йти:</source>
+        <translation>F&amp;ind:</translation>
+    </message>
+    <message>
+        <source>Слово, которое найти в руководстве (Ctrl+F)</source>
+        <translation>A word to find in the guide (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Не найдено</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Guide</translation>
+    </message>
+</context>
+<context>
     <name>FrmRectifier</name>
     <message>
         <source>Обмотка:</source>
@@ -1373,6 +1440,14 @@ the windings = %3 A/mm²;
     <message>
         <source>Выпрямитель с конденсатором, который питает вторичная обмотка: напряжение и ток обмотки для нужного постоянного напряжения</source>
         <translation>A rectifier with a capacitor fed by a secondary: the winding&apos;s voltage and current for the DC voltage wanted</translation>
+    </message>
+</context>
+<context>
+    <name>GuideHint</name>
+    <message>
+        <source>Подробнее: Помощь → Руководство, «%1»</source>
+        <extracomment>The last line of a setting&apos;s tool tip; %1 is the heading of the guide&apos;s paragraph.</extracomment>
+        <translation>More: Help → Guide, “%1”</translation>
     </message>
 </context>
 <context>

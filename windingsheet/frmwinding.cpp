@@ -2,6 +2,7 @@
 
 #include "coregeometry.h"
 #include "decimalseparator.h"
+#include "guidepages.h"
 #include "rectifiertablemodel.h"
 #include "sheettexts.h"
 #include "spokenname.h"
@@ -310,13 +311,13 @@ void FrmWinding::retranslate()
             m_chkCompensate->setText(tr(row.caption));
             control->setAccessibleName(tr(row.caption));
         }
-        control->setToolTip(tr(row.toolTip));
+        control->setToolTip(WithGuideHint(tr(row.toolTip), row.name));
     }
     for (int i = 0; i < m_cmbGrade->count(); ++i)
         m_cmbGrade->setItemText(i, tr(GradeItems[i]));
     m_cmbSteel->setItemText(m_cmbSteel->count() - 1, tr(OwnSteel));
     m_spnSteelLoss->setAccessibleName(tr(SteelLossName));
-    m_spnSteelLoss->setToolTip(tr(SteelLossTip));
+    m_spnSteelLoss->setToolTip(WithGuideHint(tr(SteelLossTip), "cmbSteel"));
     m_tblWindings->setAccessibleName(tr("Обмотки: провод, укладка, медь и потери"));
     m_tblWindings->setToolTip(tr("Одна строка на обмотку: первичная, затем вторичные по порядку"));
     m_tblRectifiers->setAccessibleName(tr("Выпрямители: напряжение, пульсации и ток обмотки"));

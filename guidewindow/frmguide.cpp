@@ -1,0 +1,248 @@
+#include "frmguide.h"
+
+#include "guidepages.h"
+#include "language.h"
+#include "spokenname.h"
+#include "textcolour.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+struct ButtonRow
+{
+    const char* caption;
+    const char* toolTip;
+    QPushButton* FrmGuide::*button;
+};
+
+// The window's size at first: a page of text wide, most of the screen high.
+constexpr int PageWidth = 860;
+constexpr double ScreenHeightShare = 0.85;
+
+// A button's caption as a screen reader says it: without its mnemonic.
+QString spokenButton(QString caption)
+{
+    return caption.remove(u'&');
+}
+
+} // namespace
+
+FrmGuide::FrmGuide(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName("frmGuide");
+    createWidgets();
+    createConnections();
+    retranslate();
+    showSection(QString());
+    const QSize screen = this->screen()->availableSize();
+    resize(std::min(PageWidth, screen.width()), int(screen.height() * ScreenHeightShare));
+}
+
+void FrmGuide::createWidgets()
+{
+    const auto button = [this](const char* name) {
+        auto* made = new QPushButton(this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        return made;
+    };
+    m_cmdBack = button("cmdBack");
+    m_cmdForward = button("cmdForward");
+    m_cmdContents = button("cmdContents");
+    m_cmdFindNext = button("cmdFindNext");
+    m_cmdFindPrevious = button("cmdFindPrevious");
+    m_cmdBack->setEnabled(false);
+    m_cmdForward->setEnabled(false);
+
+    m_lblFind = new QLabel(this);
+    m_txtFind = new QLineEdit(this);
+    m_txtFind->setObjectName("txtFind");
+    m_txtFind->setClearButtonEnabled(true);
+    m_lblFind->setBuddy(m_txtFind);
+    m_lblNotFound = new QLabel(this);
+    m_lblNotFound->setObjectName("lblNotFound");
+    SetTextColour(m_lblNotFound, RedText);
+    m_lblNotFound->hide();
+
+    m_txtGuide = new QTextBrowser(this);
+    m_txtGuide->setObjectName("txtGuide");
+    // Every link comes to txtGuide_Click, which knows the examples.
+    m_txtGuide->setOpenLinks(false);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(m_cmdBack);
+    bar->addWidget(m_cmdForward);
+    bar->addWidget(m_cmdContents);
+    bar->addSpacing(16);
+    bar->addWidget(m_lblFind);
+    bar->addWidget(m_txtFind, 1);
+    bar->addWidget(m_cmdFindPrevious);
+    bar->addWidget(m_cmdFindNext);
+    bar->addWidget(m_lblNotFound);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(m_txtGuide, 1);
+}
+
+void FrmGuide::createConnections()
+{
+    connect(m_cmdBack, &QPushButton::clicked, this, &FrmGuide::cmdBack_Click);
+    connect(m_cmdForward, &QPushButton::clicked, this, &FrmGuide::cmdForward_Click);
+    connect(m_cmdContents, &QPushButton::clicked, this, &FrmGuide::cmdContents_Click);
+    connect(m_cmdFindNext, &QPushButton::clicked, this, &FrmGuide::cmdFindNext_Click);
+    connect(m_cmdFindPrevious, &QPushButton::clicked, this, &FrmGuide::cmdFindPrevious_Click);
+    connect(m_txtFind, &QLineEdit::textEdited, this, &FrmGuide::txtFind_Change);
+    connect(m_txtFind, &QLineEdit::returnPressed, this, &FrmGuide::cmdFindNext_Click);
+    connect(m_txtGuide, &QTextBrowser::anchorClicked, this, &FrmGuide::txtGuide_Click);
+    connect(m_txtGuide, &QTextBrowser::backwardAvailable, m_cmdBack, &QPushButton::setEnabled);
+    connect(m_txtGuide, &QTextBrowser::forwardAvailable, m_cmdForward, &QPushButton::setEnabled);
+
+    const auto shortcut = [this](const QKeySequence& keys, auto slot) {
+        auto* made = new QShortcut(keys, this);
+        connect(made, &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence::Find, [this] {
+        m_txtFind->setFocus(Qt::ShortcutFocusReason);
+        m_txtFind->selectAll();
+    });
+    shortcut(QKeySequence::FindNext, &FrmGuide::cmdFindNext_Click);
+    shortcut(QKeySequence::FindPrevious, &FrmGuide::cmdFindPrevious_Click);
+    shortcut(QKeySequence::Back, &FrmGuide::cmdBack_Click);
+    shortcut(QKeySequence::Forward, &FrmGuide::cmdForward_Click);
+}
+
+void FrmGuide::retranslate()
+{
+    setWindowTitle(tr("Руководство — Витковед"));
+    // clang-format off
+    const ButtonRow buttons[] = {
+        {QT_TR_NOOP("&Назад"), QT_TR_NOOP("К месту руководства, открытому перед этим (Alt+Влево)"), &FrmGuide::m_cmdBack},
+        {QT_TR_NOOP("&Вперед"), QT_TR_NOOP("К месту, от которого Вы вернулись назад (Alt+Вправо)"), &FrmGuide::m_cmdForward},
+        {QT_TR_NOOP("&Содержание"), QT_TR_NOOP("К содержанию руководства"), &FrmGuide::m_cmdContents},
+        {QT_TR_NOOP("&Предыдущее"), QT_TR_NOOP("Найти это слово выше (Shift+F3)"), &FrmGuide::m_cmdFindPrevious},
+        {QT_TR_NOOP("С&ледующее"), QT_TR_NOOP("Найти это слово дальше (Enter, F3)"), &FrmGuide::m_cmdFindNext},
+    };
+    // clang-format on
+    for (const ButtonRow& row : buttons) {
+        QPushButton* button = this->*row.button;
+        button->setText(tr(row.caption));
+        button->setToolTip(tr(row.toolTip));
+        button->setAccessibleName(spokenButton(button->text()));
+    }
+    m_lblFind->setText(tr("На&йти:"));
+    m_txtFind->setToolTip(tr("Слово, которое найти в руководстве (Ctrl+F)"));
+    m_txtFind->setAccessibleName(SpokenName(spokenButton(m_lblFind->text())));
+    m_lblNotFound->setText(tr("Не найдено"));
+    m_txtGuide->setAccessibleName(tr("Руководство"));
+}
+
+void FrmGuide::showSection(const QString& anchor)
+{
+    m_txtGuide->setSource(GuidePage(LanguageInUse(), anchor));
+}
+
+void FrmGuide::cmdBack_Click()
+{
+    m_txtGuide->backward();
+}
+
+void FrmGuide::cmdForward_Click()
+{
+    m_txtGuide->forward();
+}
+
+void FrmGuide::cmdContents_Click()
+{
+    showSection(QStringLiteral("contents"));
+}
+
+void FrmGuide::cmdFindNext_Click()
+{
+    find(false, false);
+}
+
+void FrmGuide::cmdFindPrevious_Click()
+{
+    find(true, false);
+}
+
+// While the word is typed, the place found grows with it rather than moving on.
+void FrmGuide::txtFind_Change()
+{
+    find(false, true);
+}
+
+void FrmGuide::find(bool backwards, bool fromSelectionStart)
+{
+    const QString text = m_txtFind->text();
+    if (text.isEmpty()) {
+        showFound(true);
+        return;
+    }
+    QTextCursor cursor = m_txtGuide->textCursor();
+    if (fromSelectionStart) {
+        cursor.setPosition(cursor.selectionStart());
+        m_txtGuide->setTextCursor(cursor);
+    }
+    const QTextDocument::FindFlags flags =
+        backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    bool found = m_txtGuide->find(text, flags);
+    if (!found) {
+        cursor.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
+        m_txtGuide->setTextCursor(cursor);
+        found = m_txtGuide->find(text, flags);
+    }
+    showFound(found);
+}
+
+void FrmGuide::showFound(bool found)
+{
+    m_lblNotFound->setVisible(!found);
+}
+
+void FrmGuide::txtGuide_Click(const QUrl& link)
+{
+    const QString example = ExampleOfLink(link);
+    if (!example.isEmpty()) {
+        emit exampleRequested(example);
+        return;
+    }
+    if (link.scheme() == QLatin1StringView("qrc") || link.isRelative())
+        m_txtGuide->setSource(m_txtGuide->source().resolved(link));
+    else
+        QDesktopServices::openUrl(link);
+}
+
+void FrmGuide::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The page of the other language, at the same place; the places
+        // visited were those of the language before.
+        showSection(m_txtGuide->source().fragment());
+        m_txtGuide->clearHistory();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FrmGuide::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
