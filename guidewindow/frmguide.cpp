@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -206,6 +207,17 @@ void FrmGuide::find(bool backwards, bool fromSelectionStart)
         found = m_txtGuide->find(text, flags);
     }
     showFound(found);
+    if (found)
+        showCursorHigh();
+}
+
+// The place found a third down the page, with the text after it in view,
+// rather than on the last line, where the browser alone would leave it.
+void FrmGuide::showCursorHigh()
+{
+    QScrollBar* scroll = m_txtGuide->verticalScrollBar();
+    const int top = m_txtGuide->cursorRect().top();
+    scroll->setValue(scroll->value() + top - m_txtGuide->viewport()->height() / 3);
 }
 
 void FrmGuide::showFound(bool found)

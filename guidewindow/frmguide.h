@@ -50,6 +50,7 @@ private:
     // round from the other end when it is not found before it.
     void find(bool backwards, bool fromSelectionStart);
     void showFound(bool found);
+    void showCursorHigh();
 
     QPushButton* m_cmdBack = nullptr;
     QPushButton* m_cmdForward = nullptr;

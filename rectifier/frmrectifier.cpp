@@ -1,6 +1,7 @@
 #include "frmrectifier.h"
 
 #include "decimalseparator.h"
+#include "guidepages.h"
 #include "messagebox.h"
 #include "numbertext.h"
 #include "sheettexts.h"
@@ -99,7 +100,7 @@ void FrmRectifier::createWidgets()
             field = spin;
         }
         field->setObjectName(QString::fromLatin1(row.name));
-        field->setToolTip(tr(row.toolTip));
+        field->setToolTip(WithGuideHint(tr(row.toolTip), "r-fields"));
         field->setAccessibleName(SpokenName(tr(row.caption)));
         auto* caption = new QLabel(tr(row.caption), this);
         caption->setBuddy(field);

@@ -211,8 +211,8 @@ void TstGuide::everySettingIsExplained_data()
 
 // The captions of every field, list and box of the sheet, the picker (on
 // each kind of core), the conditions and the rectifier, as the user reads
-// them, stand in the guide; the tool tip of every setting of the sheet, the
-// picker and the conditions ends with the heading of a paragraph of it.
+// them, stand in the guide, and the tool tip of every one of them ends with
+// the heading of a paragraph of it.
 void TstGuide::everySettingIsExplained()
 {
     QFETCH(Language, language);
@@ -229,7 +229,7 @@ void TstGuide::everySettingIsExplained()
         return qobject_cast<const QAbstractSpinBox*>(control) ||
                qobject_cast<const QComboBox*>(control) || qobject_cast<const QCheckBox*>(control);
     };
-    const auto note = [&](QWidget* window, bool hinted) {
+    const auto note = [&](QWidget* window) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (!isSetting(control) || !control->isVisibleTo(window))
                 continue;
@@ -249,7 +249,7 @@ void TstGuide::everySettingIsExplained()
                                    return !h.isEmpty() && (lines.last().endsWith(h + u'»') ||
                                                            lines.last().endsWith(h + u'”'));
                                });
-            if (hinted && !named)
+            if (!named)
                 unhinted << control->objectName() + ": " + lines.last();
         }
     };
@@ -257,21 +257,21 @@ void TstGuide::everySettingIsExplained()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "mnuWinding_Click"));
     QWidget* sheet = m_window->findChild<QWidget*>("frmWinding");
     QVERIFY(sheet);
-    note(sheet, true);
+    note(sheet);
     sheet->close();
 
     for (int kind = 0; kind < 3; ++kind)
         QVERIFY(withModalOf(m_window.get(), Qt::Key_F2, "frmCore", [&](QWidget* dialog) {
             dialogPart<QComboBox>(dialog, "cmbCoreType")->setCurrentIndex(kind);
-            note(dialog, true);
+            note(dialog);
             QTest::keyClick(dialog, Qt::Key_Escape);
         }));
     QVERIFY(withModalOf(m_window.get(), Qt::Key_F4, "frmConditions", [&](QWidget* dialog) {
-        note(dialog, true);
+        note(dialog);
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
     QVERIFY(withModalOf(m_window.get(), Qt::Key_F5, "frmRectifier", [&](QWidget* dialog) {
-        note(dialog, false);
+        note(dialog);
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
     QVERIFY2(settings > 30, qPrintable(QString::number(settings)));
