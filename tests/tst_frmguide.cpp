@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -56,6 +57,8 @@ private slots:
     void opensAnExample();
     void switchesLanguageWithTheProgram();
     void closesWithEsc();
+    void everyTextFits_data();
+    void everyTextFits();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -316,6 +319,41 @@ void TstFrmGuide::closesWithEsc()
     QTRY_VERIFY(!guide->isVisible());
     // The main window goes on.
     QVERIFY(m_window->isVisible());
+}
+
+void TstFrmGuide::everyTextFits_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("ru") << Language::Russian;
+    QTest::newRow("en") << Language::English;
+}
+
+// No caption cut short, on the window as it first opens, and a page of
+// text wide, on a screen of any scale.
+void TstFrmGuide::everyTextFits()
+{
+    QFETCH(Language, language);
+    QVERIFY(UseLanguage(language));
+    QWidget* guide = openGuide();
+    QVERIFY(guide);
+    QStringList cut;
+    for (QWidget* part : guide->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* button = qobject_cast<QPushButton*>(part))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(part))
+            text = label->text();
+        if (!text.isEmpty() && part->width() < part->sizeHint().width())
+            cut << text;
+        if (!part->accessibleName().isEmpty() || text.isEmpty())
+            continue;
+        if (qobject_cast<QPushButton*>(part))
+            cut << "unnamed: " + text;
+    }
+    QCOMPARE(cut, QStringList());
+    auto* browser = guidePart<QTextBrowser>("txtGuide");
+    QVERIFY(browser->width() >= browser->fontMetrics().averageCharWidth() * 60);
+    QVERIFY(guide->frameGeometry().bottom() <= guide->screen()->availableGeometry().bottom());
 }
 
 QTEST_MAIN(TstFrmGuide)
