@@ -31,12 +31,6 @@ const ConditionRow Rows[] = {
 };
 // clang-format on
 
-// A button's caption as a screen reader says it: without its mnemonic.
-QString spokenButton(QString caption)
-{
-    return caption.remove(u'&');
-}
-
 template <class Spin> Spin* conditionBox(const SettingRange& range, QWidget* parent)
 {
     auto* spin = new Spin(parent);
@@ -95,7 +89,7 @@ void FrmConditions::createWidgets()
     m_cmdCancel->setObjectName("cmdCancel");
     m_cmdCancel->setToolTip(tr("Закрыть, ничего не меняя"));
     for (QPushButton* button : {m_cmdDefaults, m_cmdOk, m_cmdCancel})
-        button->setAccessibleName(spokenButton(button->text()));
+        button->setAccessibleName(SpokenButton(button->text()));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_cmdDefaults);

@@ -51,12 +51,6 @@ QString shownFixed(double value)
     return QString::fromStdString(ShownFixed(value, LocaleDecimalSeparator()));
 }
 
-// A button's caption as a screen reader says it: without its mnemonic.
-QString spokenButton(QString caption)
-{
-    return caption.remove(u'&');
-}
-
 QDoubleSpinBox* sizeBox(QWidget* parent)
 {
     auto* spin = new QDoubleSpinBox(parent);
@@ -76,7 +70,7 @@ void describe(QLabel* caption, QWidget* control, const char* text, const char* t
     caption->setText(shown);
     const QString tip = FrmCore::tr(toolTip);
     control->setToolTip(guide ? WithGuideHint(tip, guide) : tip);
-    control->setAccessibleName(SpokenName(spokenButton(shown)));
+    control->setAccessibleName(SpokenName(SpokenButton(shown)));
 }
 
 } // namespace
@@ -232,7 +226,7 @@ void FrmCore::createButtons()
     m_cmdCancel->setObjectName("cmdCancel");
     m_cmdCancel->setToolTip(tr("Закрыть, ничего не меняя"));
     for (QPushButton* button : {m_cmdSuggest, m_cmdSuggestFit, m_cmdOk, m_cmdCancel})
-        button->setAccessibleName(spokenButton(button->text()));
+        button->setAccessibleName(SpokenButton(button->text()));
 }
 
 void FrmCore::createConnections()

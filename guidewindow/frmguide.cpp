@@ -32,12 +32,6 @@ struct ButtonRow
 constexpr int PageWidth = 860;
 constexpr double ScreenHeightShare = 0.85;
 
-// A button's caption as a screen reader says it: without its mnemonic.
-QString spokenButton(QString caption)
-{
-    return caption.remove(u'&');
-}
-
 } // namespace
 
 FrmGuide::FrmGuide(QWidget* owner) : QWidget(owner, Qt::Window)
@@ -141,11 +135,11 @@ void FrmGuide::retranslate()
         QPushButton* button = this->*row.button;
         button->setText(tr(row.caption));
         button->setToolTip(tr(row.toolTip));
-        button->setAccessibleName(spokenButton(button->text()));
+        button->setAccessibleName(SpokenButton(button->text()));
     }
     m_lblFind->setText(tr("На&йти:"));
     m_txtFind->setToolTip(tr("Слово, которое найти в руководстве (Ctrl+F)"));
-    m_txtFind->setAccessibleName(SpokenName(spokenButton(m_lblFind->text())));
+    m_txtFind->setAccessibleName(SpokenName(SpokenButton(m_lblFind->text())));
     m_lblNotFound->setText(tr("Не найдено"));
     m_txtGuide->setAccessibleName(tr("Руководство"));
 }
@@ -172,21 +166,21 @@ void FrmGuide::cmdContents_Click()
 
 void FrmGuide::cmdFindNext_Click()
 {
-    find(false, false);
+    findText(false, false);
 }
 
 void FrmGuide::cmdFindPrevious_Click()
 {
-    find(true, false);
+    findText(true, false);
 }
 
 // While the word is typed, the place found grows with it rather than moving on.
 void FrmGuide::txtFind_Change()
 {
-    find(false, true);
+    findText(false, true);
 }
 
-void FrmGuide::find(bool backwards, bool fromSelectionStart)
+void FrmGuide::findText(bool backwards, bool fromSelectionStart)
 {
     const QString text = m_txtFind->text();
     if (text.isEmpty()) {

@@ -48,7 +48,7 @@ private:
     void retranslate();
     // Looks for the find field's text from the cursor on (or back), and
     // round from the other end when it is not found before it.
-    void find(bool backwards, bool fromSelectionStart);
+    void findText(bool backwards, bool fromSelectionStart);
     void showFound(bool found);
     void showCursorHigh();
 

@@ -50,12 +50,6 @@ QString number(double value, int decimals)
     return QString::fromStdString(FixedText(value, decimals, LocaleDecimalSeparator()));
 }
 
-// A button's caption as a screen reader says it: without its mnemonic.
-QString spokenButton(QString caption)
-{
-    return caption.remove(u'&');
-}
-
 } // namespace
 
 FrmRectifier::FrmRectifier(const Design& design, int row, QWidget* parent)
@@ -137,7 +131,7 @@ void FrmRectifier::createWidgets()
     m_cmdCancel->setObjectName("cmdCancel");
     m_cmdCancel->setToolTip(tr("Закрыть, ничего не меняя"));
     for (QPushButton* button : {m_cmdOk, m_cmdCancel})
-        button->setAccessibleName(spokenButton(button->text()));
+        button->setAccessibleName(SpokenButton(button->text()));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_cmdOk);

@@ -5,6 +5,7 @@
 
 #include "frmcalc.h"
 #include "language.h"
+#include "mainwindowfixture.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -78,19 +79,12 @@ private:
 
 void TstFrmGuide::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QSettings().clear();
-    m_window = std::make_unique<FrmCalc>();
-    stopTimers(m_window.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(startMainWindow(m_window));
 }
 
 void TstFrmGuide::cleanup()
 {
-    m_window.reset();
-    UseLanguage(Language::Russian);
-    QLocale::setDefault(QLocale::c());
+    endMainWindow(m_window);
 }
 
 QWidget* TstFrmGuide::openGuide()
@@ -323,9 +317,7 @@ void TstFrmGuide::closesWithEsc()
 
 void TstFrmGuide::everyTextFits_data()
 {
-    QTest::addColumn<Language>("language");
-    QTest::newRow("ru") << Language::Russian;
-    QTest::newRow("en") << Language::English;
+    addLanguageRows();
 }
 
 // No caption cut short, on the window as it first opens, and a page of

@@ -6,6 +6,7 @@
 #include "frmcalc.h"
 #include "guidepages.h"
 #include "language.h"
+#include "mainwindowfixture.h"
 #include "windowdriver.h"
 
 #include <QAbstractButton>
@@ -131,26 +132,17 @@ private:
 
 void TstGuide::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QSettings().clear();
-    m_window = std::make_unique<FrmCalc>();
-    stopTimers(m_window.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(startMainWindow(m_window));
 }
 
 void TstGuide::cleanup()
 {
-    m_window.reset();
-    UseLanguage(Language::Russian);
-    QLocale::setDefault(QLocale::c());
+    endMainWindow(m_window);
 }
 
 void TstGuide::linksAndPicturesResolve_data()
 {
-    QTest::addColumn<Language>("language");
-    QTest::newRow("ru") << Language::Russian;
-    QTest::newRow("en") << Language::English;
+    addLanguageRows();
 }
 
 void TstGuide::linksAndPicturesResolve()
@@ -204,9 +196,7 @@ void TstGuide::bothLanguagesHaveTheSameParagraphs()
 
 void TstGuide::everySettingIsExplained_data()
 {
-    QTest::addColumn<Language>("language");
-    QTest::newRow("ru") << Language::Russian;
-    QTest::newRow("en") << Language::English;
+    addLanguageRows();
 }
 
 // The captions of every field, list and box of the sheet, the picker (on

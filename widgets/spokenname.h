@@ -8,3 +8,9 @@ inline QString SpokenName(const QString& caption)
 {
     return caption.endsWith(u':') ? caption.chopped(1) : caption;
 }
+
+// A button's caption as a screen reader says it: without its mnemonic.
+inline QString SpokenButton(QString caption)
+{
+    return caption.remove(u'&');
+}
