@@ -168,6 +168,16 @@ void TstGuide::linksAndPicturesResolve()
         else if (target.hasFragment() && !anchorsOf(language).contains(target.fragment()))
             broken << link + " (no anchor)";
     }
+    // A link that names its place by number names the number of its heading.
+    const QRegularExpression numbered(QStringLiteral("<a href=\"#([^\"]+)\">(\\d+(?:\\.\\d+)*)</a>"));
+    int numberedLinks = 0;
+    for (const QRegularExpressionMatch& match : numbered.globalMatch(page)) {
+        ++numberedLinks;
+        const QString heading = GuideHeading(language, match.captured(1));
+        if (!heading.startsWith(match.captured(2) + u'.'))
+            broken << match.captured(2) + " -> " + heading;
+    }
+    QVERIFY(numberedLinks > 20);
     const QStringList pictures = matches(page, QStringLiteral("<img src=\"([^\"]+)\""));
     QCOMPARE(pictures.size(), 3);
     for (const QString& picture : pictures) {
