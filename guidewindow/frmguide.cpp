@@ -205,13 +205,16 @@ void FrmGuide::findText(bool backwards, bool fromSelectionStart)
         showCursorHigh();
 }
 
-// The place found a third down the page, with the text after it in view,
-// rather than on the last line, where the browser alone would leave it.
+// A place found low in the view moves up to a third down it, so that the
+// text after it shows too; the browser alone would leave it on the last line.
 void FrmGuide::showCursorHigh()
 {
-    QScrollBar* scroll = m_txtGuide->verticalScrollBar();
     const int top = m_txtGuide->cursorRect().top();
-    scroll->setValue(scroll->value() + top - m_txtGuide->viewport()->height() / 3);
+    const int height = m_txtGuide->viewport()->height();
+    if (top <= height * 2 / 3)
+        return;
+    QScrollBar* scroll = m_txtGuide->verticalScrollBar();
+    scroll->setValue(scroll->value() + top - height / 3);
 }
 
 void FrmGuide::showFound(bool found)
