@@ -294,9 +294,15 @@ void TstGuide::examplesQuoteWhatTheProgramShows_data()
                           qPrintable(quote.figure))
                 << language << quote.example << quote.place << quote.figure;
         }
-    // Every example quotes the program, in both languages alike.
+    // Every example quotes the program, both languages at the same places.
     QCOMPARE(examples.size(), 4);
-    QCOMPARE(quotesOf(Language::English).size(), quotesOf(Language::Russian).size());
+    const auto places = [](Language language) {
+        QStringList found;
+        for (const Quote& quote : quotesOf(language))
+            found << quote.example + u' ' + quote.place;
+        return found;
+    };
+    QCOMPARE(places(Language::English), places(Language::Russian));
 }
 
 // What the window shows at a place a quote names: a control of the main
