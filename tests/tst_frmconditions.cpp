@@ -6,6 +6,7 @@
 #include "designfile.h"
 #include "frmcalc.h"
 #include "language.h"
+#include "mainwindowfixture.h"
 #include "windowdriver.h"
 
 #include <QDoubleSpinBox>
@@ -84,21 +85,14 @@ private:
 
 void TstFrmConditions::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QSettings().clear();
     m_dir = std::make_unique<QTemporaryDir>();
-    m_window = std::make_unique<FrmCalc>();
-    stopTimers(m_window.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(startMainWindow(m_window));
 }
 
 void TstFrmConditions::cleanup()
 {
-    m_window.reset();
+    endMainWindow(m_window);
     m_dir.reset();
-    UseLanguage(Language::Russian);
-    QLocale::setDefault(QLocale::c());
 }
 
 void TstFrmConditions::press(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -6,6 +6,7 @@
 #include "frmcalc.h"
 #include "language.h"
 #include "sheetrectifier.h"
+#include "mainwindowfixture.h"
 #include "windowdriver.h"
 
 #include <QComboBox>
@@ -94,20 +95,13 @@ private:
 
 void TstFrmRectifier::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QSettings().clear();
-    m_window = std::make_unique<FrmCalc>();
-    stopTimers(m_window.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(startMainWindow(m_window));
     setCore();
 }
 
 void TstFrmRectifier::cleanup()
 {
-    m_window.reset();
-    UseLanguage(Language::Russian);
-    QLocale::setDefault(QLocale::c());
+    endMainWindow(m_window);
 }
 
 void TstFrmRectifier::press(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -10,7 +10,4 @@ inline QString SpokenName(const QString& caption)
 }
 
 // A button's caption as a screen reader says it: without its mnemonic.
-inline QString SpokenButton(QString caption)
-{
-    return caption.remove(u'&');
-}
+QString SpokenButton(QString caption);

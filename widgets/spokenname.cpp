@@ -1,0 +1,6 @@
+#include "spokenname.h"
+
+QString SpokenButton(QString caption)
+{
+    return caption.remove(u'&');
+}
