@@ -2,15 +2,14 @@
 
 #include "decimalseparator.h"
 #include "guidepages.h"
+#include "numberfield.h"
 #include "numbertext.h"
 #include "spokenname.h"
 
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,15 +30,6 @@ const ConditionRow Rows[] = {
 };
 // clang-format on
 
-template <class Spin> Spin* conditionBox(const SettingRange& range, QWidget* parent)
-{
-    auto* spin = new Spin(parent);
-    spin->setRange(range.min, range.max);
-    spin->setSingleStep(range.step);
-    spin->setGroupSeparatorShown(false);
-    return spin;
-}
-
 } // namespace
 
 FrmConditions::FrmConditions(const DesignConditions& conditions, QWidget* parent) : QDialog(parent)
@@ -54,11 +44,9 @@ FrmConditions::FrmConditions(const DesignConditions& conditions, QWidget* parent
 
 void FrmConditions::createWidgets()
 {
-    m_spnFrequency = conditionBox<QSpinBox>(FrequencyRange, this);
-    m_spnInduction = conditionBox<QDoubleSpinBox>(InductionRange, this);
-    m_spnInduction->setDecimals(InductionRange.decimals);
-    m_spnDensity = conditionBox<QDoubleSpinBox>(DensityRange, this);
-    m_spnDensity->setDecimals(DensityRange.decimals);
+    m_spnFrequency = new NumberField(FrequencyRange, this);
+    m_spnInduction = new NumberField(InductionRange, this);
+    m_spnDensity = new NumberField(DensityRange, this);
 
     auto* form = new QFormLayout;
     QWidget* const fields[] = {m_spnFrequency, m_spnInduction, m_spnDensity};
@@ -113,14 +101,14 @@ void FrmConditions::createConnections()
 
 void FrmConditions::showConditions(const DesignConditions& conditions)
 {
-    m_spnFrequency->setValue(qRound(conditions.frequency));
+    m_spnFrequency->setValue(conditions.frequency);
     m_spnInduction->setValue(conditions.induction);
     m_spnDensity->setValue(conditions.density);
 }
 
 DesignConditions FrmConditions::conditions() const
 {
-    return {double(m_spnFrequency->value()), m_spnInduction->value(), m_spnDensity->value()};
+    return {m_spnFrequency->value(), m_spnInduction->value(), m_spnDensity->value()};
 }
 
 void FrmConditions::cmdDefaults_Click()

@@ -10,9 +10,8 @@
 
 #include <QDialog>
 
-class QDoubleSpinBox;
+class NumberField;
 class QPushButton;
-class QSpinBox;
 
 class FrmConditions : public QDialog
 {
@@ -33,9 +32,9 @@ private:
     void createConnections();
     void showConditions(const DesignConditions& conditions);
 
-    QSpinBox* m_spnFrequency = nullptr;
-    QDoubleSpinBox* m_spnInduction = nullptr;
-    QDoubleSpinBox* m_spnDensity = nullptr;
+    NumberField* m_spnFrequency = nullptr;
+    NumberField* m_spnInduction = nullptr;
+    NumberField* m_spnDensity = nullptr;
     QPushButton* m_cmdDefaults = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;

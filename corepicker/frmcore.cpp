@@ -7,6 +7,7 @@
 #include "decimalseparator.h"
 #include "guidepages.h"
 #include "messagebox.h"
+#include "numberfield.h"
 #include "numbertext.h"
 #include "spokenname.h"
 #include "textcolour.h"
@@ -51,15 +52,8 @@ QString shownFixed(double value)
     return QString::fromStdString(ShownFixed(value, LocaleDecimalSeparator()));
 }
 
-QDoubleSpinBox* sizeBox(QWidget* parent)
-{
-    auto* spin = new QDoubleSpinBox(parent);
-    spin->setDecimals(1);
-    spin->setRange(SmallestCoreSize, LargestCoreSize); // mm, one decimal
-    spin->setSingleStep(1);
-    spin->setGroupSeparatorShown(false);
-    return spin;
-}
+// mm, one decimal
+constexpr SettingRange CoreSizeRange{SmallestCoreSize, LargestCoreSize, 1, 1};
 
 // The caption of a control that a page names, and its tool tip and name; a
 // setting's tool tip ends with where the guide explains it.
@@ -167,7 +161,7 @@ void FrmCore::createSizes(QGridLayout* grid, int& line)
         for (const SizeField& field : page.fields) {
             if (size(field.name))
                 continue;
-            QDoubleSpinBox* spin = sizeBox(this);
+            QDoubleSpinBox* spin = new NumberField(CoreSizeRange, this);
             spin->setObjectName(QString::fromLatin1(field.name));
             auto* caption = new QLabel(this);
             caption->setBuddy(spin);

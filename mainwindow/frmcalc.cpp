@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSessionManager>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -241,6 +242,7 @@ void FrmCalc::createConnections()
     };
     entry(Column::U, &FrmCalc::lstU_Click);
     entry(Column::I, &FrmCalc::lstI_Click);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &FrmCalc::commitData);
     // Key preview: every key press inside this window reaches Form_KeyDown first.
     qApp->installEventFilter(this);
 }
@@ -255,9 +257,10 @@ void FrmCalc::Form_KeyDown(int KeyCode, int Shift)
     Q_UNUSED(Shift);
     if (KeyCode != EscapeKeyCode)
         return;
-    closeAbout();
-    close();
-    QCoreApplication::quit(); // reached only if the window did not close
+    // Closing runs Form_Unload, which ends the program; a design with unsaved
+    // changes is asked about first, and the program goes on if the user keeps it.
+    if (close())
+        QCoreApplication::quit();
 }
 
 void FrmCalc::Form_Unload()
@@ -324,10 +327,27 @@ bool FrmCalc::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Every way of closing the window comes here: Esc, Exit, the close box, the
+// window menu and the end of the session. Nothing is asked about a design
+// that is saved, or was never changed.
 void FrmCalc::closeEvent(QCloseEvent* event)
 {
+    if (!keepChangesFirst(Replacement::Quit)) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
+}
+
+void FrmCalc::commitData(QSessionManager& manager)
+{
+    if (!manager.allowsInteraction())
+        return; // nothing can be asked; the design stays as it was last saved
+    const bool letGo = keepChangesFirst(Replacement::Quit);
+    manager.release();
+    if (!letGo)
+        manager.cancel();
 }
 
 char FrmCalc::decimalSeparator() const

@@ -43,6 +43,7 @@ class QListWidget;
 class QMenu;
 class QStyle;
 class QTimer;
+class QSessionManager;
 class FrmAbout;
 class FrmGuide;
 class FrmWinding;
@@ -133,6 +134,9 @@ private:
     void createConnections();
     void applyFonts(QWidget* client);
     void closeAbout();
+    // The desktop session ends: a changed design is saved, let go or kept,
+    // as on closing the window.
+    void commitData(QSessionManager& manager);
     bool dropFile(QEvent* event);
     void reportPrinting(PrintOutcome outcome, const QString& failure);
 
@@ -161,16 +165,19 @@ private:
     void detachRectifierOf(int row);
     // frmcalc_file.cpp
     static QString designFilter();
-    QString startFolder() const;
+    // Where Open and Save As start: the folder of the design last opened or
+    // saved, kept between runs, else the user's documents.
+    static QString startFolder();
     bool saveTo(const QString& path, const Design& design);
     void rememberFile(const QString& path, const Design& design);
     void updateTitle();
-    // Asks to save a changed design before it is replaced: by a new one or
-    // by one opened. False: the user keeps it.
+    // Asks to save a changed design before it is replaced: by a new one, by
+    // one opened, or by nothing as the program ends. False: the user keeps it.
     enum class Replacement
     {
         New,
         Opened,
+        Quit, // the program ends
     };
     bool keepChangesFirst(Replacement replacement = Replacement::Opened);
     void showRecentFiles();

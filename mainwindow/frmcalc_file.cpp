@@ -1,5 +1,5 @@
 // The File menu: designs kept in files, the report as a PDF, and the end of the
-// program. Closing the window still asks nothing and saves nothing.
+// program, which asks first about a design with unsaved changes.
 
 #include "designfile.h"
 #include "designreport.h"
@@ -15,11 +15,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 
 const QString DesignSuffix = QStringLiteral("vitkoved");
+const QString LastFolderKey = QStringLiteral("lastFolder");
 const QString PdfSuffix = QStringLiteral("pdf");
 
 QString withSuffix(QString path, const QString& suffix)
@@ -36,10 +38,11 @@ QString FrmCalc::designFilter()
     return tr("Расчеты Витковеда (*.vitkoved)");
 }
 
-QString FrmCalc::startFolder() const
+QString FrmCalc::startFolder()
 {
-    if (!m_fileName.isEmpty())
-        return QFileInfo(m_fileName).absolutePath();
+    const QString last = QSettings().value(LastFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
@@ -71,8 +74,10 @@ void FrmCalc::rememberFile(const QString& path, const Design& design)
 {
     m_fileName = path;
     m_savedDesign = design;
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         RecentFiles::add(path);
+        QSettings().setValue(LastFolderKey, QFileInfo(path).absolutePath());
+    }
     showRecentFiles();
     updateTitle();
 }
@@ -101,8 +106,9 @@ bool FrmCalc::keepChangesFirst(Replacement replacement)
     const QString text =
         !m_fileName.isEmpty()
             ? tr("Сохранить изменения в «%1»?").arg(QFileInfo(m_fileName).fileName())
-        : replacement == Replacement::New
-            ? tr("Сохранить этот расчет перед тем, как начать новый?")
+        : replacement == Replacement::New ? tr("Сохранить этот расчет перед тем, как начать новый?")
+        : replacement == Replacement::Quit
+            ? tr("Сохранить этот расчет перед выходом?")
             : tr("Сохранить этот расчет перед тем, как открыть другой?");
     QMessageBox box(QMessageBox::Question, ApplicationTitle, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);

@@ -1,12 +1,12 @@
 #include "keyfilter.h"
 
+#include "beep.h"
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-
-std::function<void()> KeyBeep = [] { QApplication::beep(); };
 
 int FilterNumericKey(int code, int divider)
 {
@@ -15,7 +15,7 @@ int FilterNumericKey(int code, int divider)
         return code;
     if (code == comma || code == fullStop)
         return divider;
-    KeyBeep();
+    Beep();
     return 0;
 }
 

@@ -14,9 +14,6 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 
-// The short warning sound of a refused character. Tests replace it to count.
-extern std::function<void()> KeyBeep;
-
 // Digits (48..57) and backspace (8) pass unchanged, a comma (44) or full stop
 // (46) becomes `divider`; any other code beeps once and gives 0.
 int FilterNumericKey(int code, int divider);

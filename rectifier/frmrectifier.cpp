@@ -3,6 +3,7 @@
 #include "decimalseparator.h"
 #include "guidepages.h"
 #include "messagebox.h"
+#include "numberfield.h"
 #include "numbertext.h"
 #include "sheettexts.h"
 #include "spokenname.h"
@@ -86,12 +87,7 @@ void FrmRectifier::createWidgets()
             field = QLatin1StringView(row.name) == QLatin1StringView("cmbWinding") ? m_cmbWinding
                                                                                    : m_cmbCircuit;
         } else {
-            auto* spin = new QDoubleSpinBox(this);
-            spin->setRange(row.range->min, row.range->max);
-            spin->setDecimals(row.range->decimals);
-            spin->setSingleStep(row.range->step);
-            spin->setGroupSeparatorShown(false);
-            field = spin;
+            field = new NumberField(*row.range, this);
         }
         field->setObjectName(QString::fromLatin1(row.name));
         field->setToolTip(WithGuideHint(tr(row.toolTip), "r-fields"));

@@ -259,11 +259,20 @@ enum class Replace
     Drop,
 };
 
+// How the user ends the program.
+enum class Quit
+{
+    Escape,
+    CtrlQ,
+    CloseBox, // the window manager's close, as Alt+F4 or the task bar gives it
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Source)
 Q_DECLARE_METATYPE(SaveFailure)
 Q_DECLARE_METATYPE(Replace)
+Q_DECLARE_METATYPE(Quit)
 
 class TstFileMenu : public QObject
 {
@@ -300,6 +309,9 @@ private slots:
     void drop();
     void exit_data();
     void exit();
+    void quitAsksFirst_data();
+    void quitAsksFirst();
+    void dialogsStartInTheLastFolder();
 
 private:
     template <typename T = QWidget> T* child(const char* name) const
@@ -1373,6 +1385,141 @@ void TstFileMenu::exit()
     QCOMPARE(result, 0);
     QVERIFY(!m_window->isVisible());
     QCOMPARE(fileBytes(path(SampleName)), sampleBytes());
+}
+
+void TstFileMenu::quitAsksFirst_data()
+{
+    QTest::addColumn<Quit>("quit");
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<bool>("changed");
+    // Cancel, Discard, Save; "Save, no name": Cancel in the save dialog then
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("ends");
+
+    const struct
+    {
+        const char* name;
+        Quit quit;
+    } ways[] = {{"Esc", Quit::Escape}, {"Ctrl+Q", Quit::CtrlQ}, {"close box", Quit::CloseBox}};
+    for (const auto& way : ways) {
+        QTest::addRow("%s, saved", way.name) << way.quit << true << false << "" << true;
+        QTest::addRow("%s, never changed", way.name) << way.quit << false << false << "" << true;
+        QTest::addRow("%s, Cancel", way.name) << way.quit << true << true << "Cancel" << false;
+        QTest::addRow("%s, Discard", way.name) << way.quit << true << true << "Discard" << true;
+        QTest::addRow("%s, Save", way.name) << way.quit << true << true << "Save" << true;
+    }
+    QTest::newRow("Esc, no file, Save") << Quit::Escape << false << true << "Save" << true;
+    QTest::newRow("close box, no file, Discard")
+        << Quit::CloseBox << false << true << "Discard" << true;
+    // Not saved after all: the program goes on.
+    QTest::newRow("Ctrl+Q, no file, Save, no name")
+        << Quit::CtrlQ << false << true << "Save, no name" << false;
+}
+
+// A design with unsaved changes is not lost on quitting: the question of New
+// and Open comes first. Cancel, or a save that does not happen, keeps the
+// program running; Discard ends it and leaves the file as it was. A saved or
+// untouched design ends at once.
+void TstFileMenu::quitAsksFirst()
+{
+    QFETCH(Quit, quit);
+    QFETCH(bool, withFile);
+    QFETCH(bool, changed);
+    QFETCH(QString, answer);
+    QFETCH(bool, ends);
+
+    if (withFile)
+        open(path(SampleName));
+    if (changed) {
+        enterWinding(8, "20", "0,5");
+        QVERIFY(tick());
+    }
+    const Design shown = m_window->design().value();
+    const QString untitledSave = path("при выходе.vitkoved");
+
+    QList<Answer> answers;
+    QStringList expected;
+    if (changed) {
+        expected << (withFile ? "Сохранить изменения в «" + SampleName + "»?"
+                              : QStringLiteral("Сохранить этот расчет перед выходом?"));
+        answers << click(answer == "Cancel"    ? QMessageBox::Cancel
+                         : answer == "Discard" ? QMessageBox::Discard
+                                               : QMessageBox::Save);
+        if (answer.startsWith("Save") && !withFile) {
+            expected << "save dialog";
+            answers << (answer == "Save" ? typePath(untitledSave) : click(QMessageBox::Cancel));
+        }
+    }
+    Dialogs dialogs(answers);
+    activate();
+    const int result = runUntilTheProgramEnds(
+        m_window.get(),
+        [this, quit] {
+            switch (quit) {
+            case Quit::Escape:
+                press(Qt::Key_Escape);
+                break;
+            case Quit::CtrlQ:
+                press(Qt::CTRL | Qt::Key_Q);
+                break;
+            case Quit::CloseBox:
+                m_window->windowHandle()->close();
+                break;
+            }
+        },
+        ends ? 10000 : 1500);
+    QCOMPARE(whats(dialogs.seen), expected);
+    QCOMPARE(dialogs.unanswered, 0);
+    QCOMPARE(result, ends ? 0 : -1);
+    QCOMPARE(m_window->isVisible(), !ends);
+    // The design shown is the one the user had, whatever the answer.
+    QCOMPARE(m_window->design().value(), shown);
+    if (answer == "Save") {
+        const DesignRead saved = LoadDesignFile(withFile ? path(SampleName) : untitledSave);
+        QCOMPARE(saved.problem, QString());
+        QCOMPARE(saved.design.value(), shown);
+    } else {
+        // Byte for byte what it was.
+        QCOMPARE(fileBytes(path(SampleName)), sampleBytes());
+        QVERIFY(!QFileInfo::exists(untitledSave));
+    }
+}
+
+// Open and Save As start where a design was last opened or saved, in this
+// run or an earlier one; in the documents folder when that folder is gone.
+void TstFileMenu::dialogsStartInTheLastFolder()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir("папка"));
+    const QString folder = path("папка");
+    const QString inFolder = folder + "/" + SampleName;
+    QVERIFY(QFile::copy(path(SampleName), inFolder));
+    open(inFolder);
+    QCOMPARE(whats(pressAnswering(Qt::CTRL | Qt::Key_N, {})), QStringList());
+    QCOMPARE(m_window->fileName(), QString());
+
+    const auto startsIn = [this](QKeyCombination key) {
+        QString directory;
+        const Answer look = [&directory](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+                directory = dialog->directory().absolutePath();
+            click(QMessageBox::Cancel)(modal);
+        };
+        pressAnswering(key, {look});
+        return directory;
+    };
+    QCOMPARE(startsIn(Qt::CTRL | Qt::Key_O), folder);
+    QCOMPARE(startsIn(Qt::CTRL | Qt::SHIFT | Qt::Key_S), folder);
+
+    // The next run starts there too.
+    m_window = std::make_unique<FrmCalc>();
+    stopTimers(m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(startsIn(Qt::CTRL | Qt::Key_O), folder);
+
+    QVERIFY(QFile::remove(inFolder));
+    QVERIFY(QDir(m_dir->path()).rmdir("папка"));
+    QCOMPARE(startsIn(Qt::CTRL | Qt::Key_O), m_dir->path());
 }
 
 QTEST_MAIN(TstFileMenu)

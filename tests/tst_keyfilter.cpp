@@ -2,6 +2,7 @@
 // user does: which characters get in, what becomes of them, when the program
 // beeps, and the fallback of the primary-voltage field.
 
+#include "beep.h"
 #include "frmcalc.h"
 #include "keyfilter.h"
 
@@ -81,7 +82,7 @@ void TstKeyFilter::initTestCase()
     // The fields take the full stop whatever the locale; a Russian locale,
     // whose decimal separator is the comma, is the one that could go wrong.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    KeyBeep = [this] { ++m_beeps; };
+    Beep = [this] { ++m_beeps; };
 }
 
 void TstKeyFilter::init()

@@ -773,6 +773,10 @@ the windings = %3 A/mm²;
         <source>&amp;Руководство</source>
         <translation>&amp;Guide</translation>
     </message>
+    <message>
+        <source>Сохранить этот расчет перед выходом?</source>
+        <translation>Save this design before quitting?</translation>
+    </message>
 </context>
 <context>
     <name>FrmConditions</name>

@@ -3,6 +3,7 @@
 #include "coregeometry.h"
 #include "decimalseparator.h"
 #include "guidepages.h"
+#include "numberfield.h"
 #include "rectifiertablemodel.h"
 #include "sheettexts.h"
 #include "spokenname.h"
@@ -90,12 +91,7 @@ void showText(QLabel* label, const QString& text)
 
 QDoubleSpinBox* numberBox(const SettingRange& range, QWidget* parent)
 {
-    auto* spin = new QDoubleSpinBox(parent);
-    spin->setRange(range.min, range.max);
-    spin->setDecimals(range.decimals);
-    spin->setSingleStep(range.step);
-    spin->setGroupSeparatorShown(false);
-    return spin;
+    return new NumberField(range, parent);
 }
 
 } // namespace

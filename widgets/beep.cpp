@@ -1,0 +1,5 @@
+#include "beep.h"
+
+#include <QApplication>
+
+std::function<void()> Beep = [] { QApplication::beep(); };
