@@ -4,11 +4,11 @@
 #include "designconstants.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr double Hundredths = 100;
-constexpr int MostRounds = 20;
 constexpr double RoundingNoise = 1e-9; // an rms current of exactly 1.20 A is 1.20
 
 const SheetWinding* WindingOf(const WindingSheet& sheet, int secondary)
@@ -50,6 +50,12 @@ double UpToHundredths(double value)
     return std::ceil(value * Hundredths - RoundingNoise) / Hundredths;
 }
 
+// The larger rms current of the two halves of a centre tap, or the winding's.
+double DrawnCurrent(const RectifierResult& result)
+{
+    return UpToHundredths(std::max(result.rms, result.secondRms));
+}
+
 // The design with row `row` (and its pair) set to U and I, the rectifier
 // attached.
 class Trial
@@ -78,40 +84,117 @@ public:
         return SimulateRectifier(*input);
     }
 
-    bool reaches(double U, double I, double udc)
-    {
-        const std::optional<RectifierResult> result = at(U, I);
-        return result && result->udc >= udc;
-    }
-
 private:
     Design m_design;
     int m_row;
     int m_pair;
 };
 
-// The smallest U in hundredths of a volt, up to the entry's limit, whose
-// rectifier reaches the DC voltage with the winding's current I.
-std::optional<double> SmallestVoltage(Trial& trial, double I, const Rectifier& rectifier)
+// What the search for a winding voltage found at one current.
+struct VoltageSearch
 {
-    const double limit = MaxVoltage * Hundredths;
-    // From what an ideal rectifier would need, doubled until it is enough.
-    double high =
-        std::ceil((rectifier.udc + 2 * rectifier.diodeDrop) / std::sqrt(2.0) * Hundredths);
-    while (!trial.reaches(high / Hundredths, I, rectifier.udc)) {
-        if (high >= limit)
-            return std::nullopt;
-        high = std::min(limit, 2 * high);
+    std::optional<double> U;             // the smallest that reaches the target, V
+    bool workedOut = false;              // some voltage could be worked out at all
+    double most = 0;                     // the highest DC voltage seen, V
+    std::optional<RectifierResult> best; // what gives it
+};
+
+// The DC voltages of the winding voltages in hundredths of a volt at one
+// current, each worked out once; nothing worked out counts as lowest of all.
+class VoltageCurve
+{
+public:
+    VoltageCurve(Trial& trial, double I, VoltageSearch& found)
+        : m_trial(trial), m_I(I), m_found(found)
+    {
     }
-    double low = 0; // does not reach: a winding of no volts gives nothing
+
+    double operator()(double hundredths)
+    {
+        const std::optional<RectifierResult> result = m_trial.at(hundredths / Hundredths, m_I);
+        if (!result)
+            return -std::numeric_limits<double>::infinity();
+        if (!m_found.workedOut || result->udc > m_found.most) {
+            m_found.most = result->udc;
+            m_found.best = result;
+        }
+        m_found.workedOut = true;
+        return result->udc;
+    }
+
+private:
+    Trial& m_trial;
+    double m_I;
+    VoltageSearch& m_found;
+};
+
+// The smallest U in (low, high] that reaches `target`, for low that does not
+// and high that does, the DC voltage rising between them.
+double Bisect(VoltageCurve& dc, double low, double high, double target)
+{
     while (high - low > 1) {
         const double middle = std::floor((low + high) / 2);
-        if (trial.reaches(middle / Hundredths, I, rectifier.udc))
-            high = middle;
-        else
-            low = middle;
+        (dc(middle) >= target ? high : low) = middle;
     }
-    return high / Hundredths;
+    return high;
+}
+
+// The smallest U in hundredths of a volt, up to the entry's limit, whose
+// rectifier reaches the DC voltage with the winding's current I. From what an
+// ideal rectifier would need the voltage doubles until it reaches the target,
+// or until the DC voltage falls again, or up to the limit; then the highest
+// DC voltage lies between the voltage before the last rise and the last one
+// tried, and is found there by thirds, and the rising side below it is
+// searched by halves.
+VoltageSearch SmallestVoltage(Trial& trial, double I, const Rectifier& rectifier)
+{
+    VoltageSearch found;
+    VoltageCurve dc(trial, I, found);
+    const double target = rectifier.udc;
+    const double limit = MaxVoltage * Hundredths;
+    double high = std::max(
+        1.0, std::ceil((rectifier.udc + 2 * rectifier.diodeDrop) / std::sqrt(2.0) * Hundredths));
+    double before = 0; // the voltage tried before the last, not reaching
+    double last = 0;   // the last one, not reaching; a winding of no volts gives nothing
+    double lastDc = 0;
+    for (;;) {
+        const double atHigh = dc(high);
+        if (atHigh >= target) {
+            found.U = Bisect(dc, 0, high, target) / Hundredths;
+            return found;
+        }
+        if (atHigh < lastDc || high >= limit)
+            break;
+        before = last;
+        last = high;
+        lastDc = atHigh;
+        high = std::min(limit, 2 * high);
+    }
+    // The highest DC voltage lies in [before, high]: narrowed by thirds, a
+    // voltage on the way that reaches the target ends the search.
+    double low = before;
+    while (high - low > 2) {
+        const double third = std::floor((high - low) / 3);
+        const double left = low + third;
+        const double right = high - third;
+        const double atLeft = dc(left);
+        if (atLeft >= target) {
+            found.U = Bisect(dc, before, left, target) / Hundredths;
+            return found;
+        }
+        const double atRight = dc(right);
+        if (atRight >= target) {
+            found.U = Bisect(dc, before, right, target) / Hundredths;
+            return found;
+        }
+        (atLeft < atRight ? low : high) = atLeft < atRight ? left : right;
+    }
+    for (double h = low; h <= high; ++h)
+        if (h > 0 && dc(h) >= target) {
+            found.U = Bisect(dc, before, h, target) / Hundredths;
+            return found;
+        }
+    return found;
 }
 
 } // namespace
@@ -185,21 +268,54 @@ std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const D
 RectifierFill FillForRectifier(const Design& design, int row, const Rectifier& rectifier)
 {
     RectifierFill fill;
+    if (!(design.Sc.value_or(0) > 0 && design.So.value_or(0) > 0)) {
+        fill.outcome = FillOutcome::NoCore;
+        return fill;
+    }
     Trial trial(design, row, rectifier);
+    // A pair found on the way whose wire is thicker than the current it
+    // draws: sound, should the current not settle on one of its own.
+    std::optional<RectifierFill> ample;
+    double most = 0;
     double I = UpToHundredths(FirstGuess(rectifier));
-    for (int round = 0; round < MostRounds; ++round) {
-        const std::optional<double> U = SmallestVoltage(trial, I, rectifier);
-        if (!U) {
-            fill.outcome = FillOutcome::Unreachable;
+    for (int round = 0; round < FillRounds; ++round) {
+        const VoltageSearch search = SmallestVoltage(trial, I, rectifier);
+        if (!search.workedOut) {
+            fill = {};
+            fill.outcome = FillOutcome::NoCore;
             return fill;
         }
-        const std::optional<RectifierResult> result = trial.at(*U, I);
-        const double drawn = UpToHundredths(std::max(result->rms, result->secondRms));
-        fill = {FillOutcome::Found, *U, I, *result};
+        const std::optional<RectifierResult> result =
+            search.U ? trial.at(*search.U, I) : std::nullopt;
+        if (!result) {
+            // Out of reach at this current. The best voltage may draw more,
+            // and the thicker wire for that may still reach the target.
+            most = std::max(most, search.most);
+            const double drawn = DrawnCurrent(*search.best);
+            if (drawn > I) {
+                I = drawn;
+                continue;
+            }
+            if (ample)
+                return *ample;
+            fill = {};
+            fill.outcome = FillOutcome::Unreachable;
+            fill.most = most;
+            return fill;
+        }
+        const double drawn = DrawnCurrent(*result);
+        fill = {FillOutcome::Found, *search.U, I, *result, 0};
         if (drawn == I)
             return fill;
+        if (drawn < I)
+            ample = fill;
         I = drawn;
     }
-    fill.outcome = FillOutcome::Unsettled;
+    if (ample)
+        return *ample;
+    if (fill.outcome == FillOutcome::Found)
+        fill.outcome = FillOutcome::Unsettled;
+    else
+        fill.most = most;
     return fill;
 }

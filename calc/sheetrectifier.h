@@ -47,9 +47,13 @@ std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const D
 enum class FillOutcome
 {
     Found,
-    Unreachable, // no voltage up to the entry's limit gives the DC voltage asked for
+    Unreachable, // no voltage of the winding gives the DC voltage asked for on this core
     Unsettled,   // the current and the voltage it needs never came back to the same pair
+    NoCore,      // no core to wind on: Sc or So not above 0, or the winding cannot be laid
 };
+
+// The rounds the fill takes at most for the current and voltage to settle.
+inline constexpr int FillRounds = 20;
 
 struct RectifierFill
 {
@@ -57,6 +61,7 @@ struct RectifierFill
     double U = 0; // the winding's voltage, in hundredths of a volt, V
     double I = 0; // its current: the rms current rounded up to hundredths, A
     RectifierResult result;
+    double most = 0; // when unreachable: the highest DC voltage any winding voltage gives, V
 };
 
 // The smallest U in steps of 0.01 V whose sheet gives the rectifier of row
@@ -65,8 +70,12 @@ struct RectifierFill
 // given U and I). The wire, and so the resistance, follows I: from a first
 // guess of 1.8, 1.3 or 2.6 times the DC current (bridge, centre tap, half
 // wave) the search takes the current of each U found until the two repeat,
-// in 20 rounds at most. The rest of the design stays as it is; its primary
-// current follows the load, as the main window's does.
+// in FillRounds rounds at most. The DC voltage need not rise with U: on a
+// small core more turns of the same wire lose more than they give, and past
+// some U it falls again; the search finds the smallest U that reaches the
+// target wherever it lies, and where none does at the current of the best U
+// it tries that current once more. The rest of the design stays as it is;
+// its primary current follows the load, as the main window's does.
 RectifierFill FillForRectifier(const Design& design, int row, const Rectifier& rectifier);
 
 // The primary current the main window works out for a design: 1.15·Σ U·I / U1.

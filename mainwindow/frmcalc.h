@@ -160,6 +160,8 @@ private:
     void setWindingSettings(const WindingSettings& settings);
     // The conditions, and the power figures and results of the tick at them.
     void applyConditions(const DesignConditions& conditions);
+    // frmcalc_calcmenu.cpp: the core picker over `over`; true when a core was chosen.
+    bool chooseCore(QWidget* over);
     // frmcalc_rectifier.cpp
     void applyRectifier(const RectifierChoice& choice);
     void detachRectifierOf(int row);

@@ -60,19 +60,25 @@ void FrmCalc::mnuCore_Click()
 {
     if (QApplication::activeModalWidget())
         return;
+    chooseCore(this);
+}
+
+bool FrmCalc::chooseCore(QWidget* over)
+{
     const std::optional<Design> read = readableDesign();
     if (!read)
-        return;
+        return false;
     const Design& now = *read;
     const double need = OrZero(m_values.ScSo);
-    FrmCore dialog(shownCore(now, need), need, now, OrZero(m_values.I1), this);
+    FrmCore dialog(shownCore(now, need), need, now, OrZero(m_values.I1), over);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return false;
     const Core core = dialog.core();
     UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(CoreEntryText(CoreSc(core))));
     UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(CoreEntryText(CoreSo(core))));
     keepCore(core);
     updateTitle();
+    return true;
 }
 
 void FrmCalc::mnuConditions_Click()

@@ -23,6 +23,11 @@ void FrmCalc::mnuRectifier_Click()
         if (m_rectifiers[r])
             row = r;
     FrmRectifier dialog(*now, row, this);
+    dialog.setCoreChooser([this, &dialog]() -> std::optional<Design> {
+        if (!chooseCore(&dialog))
+            return std::nullopt;
+        return design();
+    });
     if (dialog.exec() == QDialog::Accepted)
         applyRectifier(dialog.choice());
 }

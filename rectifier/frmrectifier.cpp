@@ -41,6 +41,8 @@ const FieldRow Rows[] = {
 // clang-format on
 
 constexpr const char* NoRectifier = QT_TRANSLATE_NOOP("FrmRectifier", "Без выпрямителя");
+constexpr const char* NoCore =
+    QT_TRANSLATE_NOOP("FrmRectifier", "Сначала выберите сердечник: Расчет → Сердечник…");
 constexpr int None = -1; // the circuit list's "Без выпрямителя"
 
 constexpr RectifierCircuit Circuits[] = {RectifierCircuit::Bridge, RectifierCircuit::CentreTap,
@@ -118,6 +120,10 @@ void FrmRectifier::createWidgets()
             QT_TR_NOOP("Напряжение на конденсаторе без нагрузки при сети на 10 % выше: на него "
                        "рассчитывается конденсатор"));
 
+    m_cmdCore = new QPushButton(tr("&Сердечник…"), this);
+    m_cmdCore->setObjectName("cmdCore");
+    m_cmdCore->setToolTip(tr("Выбрать сердечник, на котором будет намотана обмотка"));
+    m_cmdCore->hide();
     m_cmdOk = new QPushButton(tr("Ok"), this);
     m_cmdOk->setObjectName("cmdOk");
     m_cmdOk->setToolTip(tr("Записать напряжение и ток в строку обмотки и оставить при ней "
@@ -126,9 +132,10 @@ void FrmRectifier::createWidgets()
     m_cmdCancel = new QPushButton(tr("Отмена"), this);
     m_cmdCancel->setObjectName("cmdCancel");
     m_cmdCancel->setToolTip(tr("Закрыть, ничего не меняя"));
-    for (QPushButton* button : {m_cmdOk, m_cmdCancel})
+    for (QPushButton* button : {m_cmdCore, m_cmdOk, m_cmdCancel})
         button->setAccessibleName(SpokenButton(button->text()));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdCore);
     buttons->addStretch(1);
     buttons->addWidget(m_cmdOk);
     buttons->addWidget(m_cmdCancel);
@@ -153,6 +160,7 @@ void FrmRectifier::createConnections()
     for (QDoubleSpinBox* spin : {m_spnDcVoltage, m_spnDcCurrent, m_spnCapacitance, m_spnDiodeDrop})
         connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmRectifier::Fields_Change);
     connect(m_recompute, &QTimer::timeout, this, &FrmRectifier::recompute);
+    connect(m_cmdCore, &QPushButton::clicked, this, &FrmRectifier::cmdCore_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &FrmRectifier::cmdOk_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &FrmRectifier::cmdCancel_Click);
 }
@@ -218,8 +226,13 @@ void FrmRectifier::showFill()
     } else if (!refused.isEmpty()) {
         winding = refused;
         good = false;
+    } else if (m_fill.outcome == FillOutcome::NoCore) {
+        winding = tr(NoCore);
+        good = false;
     } else if (m_fill.outcome == FillOutcome::Unreachable) {
-        winding = tr("Такого напряжения на конденсаторе не получить");
+        winding = tr("Такого напряжения на конденсаторе не получить: не более %1 В на этом "
+                     "сердечнике")
+                      .arg(number(m_fill.most, 1));
         good = false;
     } else {
         const QString written = wanted->circuit == RectifierCircuit::CentreTap
@@ -236,6 +249,8 @@ void FrmRectifier::showFill()
     }
     m_lblWinding->setText(winding);
     SetTextColour(m_lblWinding, good ? BlueText : RedText);
+    m_cmdCore->setVisible(wanted && refused.isEmpty() && m_fill.outcome == FillOutcome::NoCore &&
+                          m_chooseCore);
     m_lblDc->setText(dc);
     m_lblHighMains->setText(high);
 }
@@ -284,21 +299,39 @@ void FrmRectifier::cmdOk_Click()
         accept();
         return;
     case FillOutcome::Unreachable:
-        ShowMessage(
-            this,
-            tr("Ни при каком напряжении обмотки до %1 В выпрямитель не дает %2 В: "
-               "обмотка не изменена.")
-                .arg(QString::fromStdString(IntegerToText(static_cast<long long>(MaxVoltage))),
-                     number(wanted->udc, 2)),
-            QMessageBox::Warning);
+        ShowMessage(this, unreachable(), QMessageBox::Warning);
         return;
     case FillOutcome::Unsettled:
         ShowMessage(this,
-                    tr("Напряжение и ток обмотки не установились за 20 шагов: обмотка не "
-                       "изменена. Измените емкость или ток нагрузки."),
+                    tr("Напряжение и ток обмотки не установились за %1 шагов: обмотка не "
+                       "изменена. Измените емкость или ток нагрузки.")
+                        .arg(FillRounds),
                     QMessageBox::Warning);
         return;
+    case FillOutcome::NoCore:
+        ShowMessage(this, tr(NoCore), QMessageBox::Warning);
+        return;
     }
+}
+
+QString FrmRectifier::unreachable() const
+{
+    const std::optional<Rectifier> wanted = rectifier();
+    return tr("Ни при каком напряжении обмотки до %1 В выпрямитель не дает %2 В, на этом "
+              "сердечнике не более %3 В: обмотка не изменена.")
+        .arg(QString::fromStdString(IntegerToText(static_cast<long long>(MaxVoltage))),
+             number(wanted ? wanted->udc : 0, 2), number(m_fill.most, 1));
+}
+
+// The core chosen over the dialog is the design's from then on; the fill
+// starts again on it.
+void FrmRectifier::cmdCore_Click()
+{
+    if (!m_chooseCore)
+        return;
+    if (const std::optional<Design> chosen = m_chooseCore())
+        m_design = *chosen;
+    recompute();
 }
 
 void FrmRectifier::cmdCancel_Click()

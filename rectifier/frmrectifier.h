@@ -5,12 +5,14 @@
 // current, the capacitor and the diodes' drop. It works out, as the values
 // change, the voltage and current the winding must be given for it; Ok hands
 // them back to the main window with the rectifier, "Без выпрямителя" takes
-// the rectifier off the row, Cancel and Esc change nothing.
+// the rectifier off the row, Cancel and Esc change nothing. With no core to
+// wind on yet it says so, and its "Сердечник…" opens the core picker.
 
 #include "design.h"
 #include "sheetrectifier.h"
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -36,10 +38,15 @@ public:
     FrmRectifier(const Design& design, int row, QWidget* parent);
 
     RectifierChoice choice() const { return m_choice; }
+    // Opens the core picker over the dialog; the design with the core chosen
+    // there, or nothing when none was.
+    using CoreChooser = std::function<std::optional<Design>()>;
+    void setCoreChooser(CoreChooser chooser) { m_chooseCore = std::move(chooser); }
 
 public slots:
     void cmbWinding_Click();
     void Fields_Change();
+    void cmdCore_Click();
     void cmdOk_Click();
     void cmdCancel_Click();
 
@@ -53,8 +60,10 @@ private:
     void showFill();
     // Why the rectifier cannot go on the row chosen; empty when it can.
     QString refusal() const;
+    QString unreachable() const;
 
     Design m_design;
+    CoreChooser m_chooseCore;
     RectifierFill m_fill;
     RectifierChoice m_choice;
     QTimer* m_recompute = nullptr; // one fill for a burst of changes
@@ -68,6 +77,7 @@ private:
     QLabel* m_lblWinding = nullptr;
     QLabel* m_lblDc = nullptr;
     QLabel* m_lblHighMains = nullptr;
+    QPushButton* m_cmdCore = nullptr; // shown while there is no core to wind on
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
 };

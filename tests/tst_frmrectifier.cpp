@@ -71,6 +71,7 @@ private slots:
     void refused();
     void cancelAndEscChangeNothing();
     void beyondReach();
+    void noCoreOpensThePicker();
     void keptWhenEditedByHand();
     void detached();
     void everyTextFits();
@@ -304,11 +305,78 @@ void TstFrmRectifier::beyondReach()
         messages = clickAndReadMessages(dialog, dialogPart<QPushButton>(dialog, "cmdOk"),
                                         dialogPart<QPushButton>(dialog, "cmdCancel"));
     }));
-    QCOMPARE(live, QStringLiteral("Такого напряжения на конденсаторе не получить"));
+    // Named with the most this core gives.
+    const RectifierFill fill =
+        FillForRectifier(before, 0, Rectifier{RectifierCircuit::Bridge, 1000, 100, 1, 0.8});
+    QCOMPARE(fill.outcome, FillOutcome::Unreachable);
+    const QString most = QLocale().toString(fill.most, 'f', 1);
+    QCOMPARE(live, QStringLiteral("Такого напряжения на конденсаторе не получить: не более %1 В на "
+                                  "этом сердечнике")
+                       .arg(most));
     QCOMPARE(messages, QStringList{QStringLiteral(
                            "Ни при каком напряжении обмотки до 1000000 В выпрямитель не дает 1000,00 "
-                           "В: обмотка не изменена.")});
+                           "В, на этом сердечнике не более %1 В: обмотка не изменена.")
+                                       .arg(most)});
     QCOMPARE(m_window->design().value(), before);
+}
+
+// With no core to wind on the dialog says what to do first, and its button
+// opens the core picker over it; with the core chosen there the fill goes on.
+void TstFrmRectifier::noCoreOpensThePicker()
+{
+    for (const char* field : {"txtSc", "txtSo"}) {
+        typeInto(child<QLineEdit>(field), "");
+        QTest::keyClick(child<QLineEdit>(field), Qt::Key_Delete);
+    }
+    QVERIFY(!m_window->design().value().Sc);
+    QString before;
+    bool buttonShown = false;
+    QStringList messages;
+    QString picker;
+    QString after;
+    bool buttonAfter = true;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnDcVoltage", "13,8");
+        QTest::qWait(20);
+        before = dialogPart<QLabel>(dialog, "lblWinding")->text();
+        auto* core = dialogPart<QPushButton>(dialog, "cmdCore");
+        buttonShown = core->isVisible();
+        // Ok says the same and leaves the dialog open.
+        whenModalAppears(
+            [&](QWidget* box) {
+                if (auto* shown = qobject_cast<QMessageBox*>(box)) {
+                    messages << shown->text();
+                    clickButton(shown->buttons().value(0));
+                } else {
+                    box->close();
+                }
+            },
+            3000, dialog);
+        click(dialog, "cmdOk");
+        // The picker comes up over the dialog; its Ok takes the core it shows.
+        whenModalAppears(
+            [&](QWidget* shown) {
+                picker = shown->objectName();
+                click(shown, "cmdOk");
+            },
+            5000, dialog);
+        click(dialog, "cmdCore");
+        QTest::qWait(20);
+        after = dialogPart<QLabel>(dialog, "lblWinding")->text();
+        buttonAfter = core->isVisible();
+        click(dialog, "cmdOk");
+    }));
+    const QString noCore = QStringLiteral("Сначала выберите сердечник: Расчет → Сердечник…");
+    QCOMPARE(before, noCore);
+    QVERIFY(buttonShown);
+    QCOMPARE(messages, QStringList{noCore});
+    QCOMPARE(picker, QStringLiteral("frmCore"));
+    QVERIFY2(after.startsWith(QStringLiteral("Обмотке: ")), qPrintable(after));
+    QVERIFY(!buttonAfter);
+    const Design design = m_window->design().value();
+    QVERIFY(design.core && design.Sc && design.So);
+    QVERIFY(design.rectifiers[0]);
+    QVERIFY(design.secondaries[0].U > 0);
 }
 
 void TstFrmRectifier::cancelAndEscChangeNothing()

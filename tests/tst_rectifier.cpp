@@ -74,6 +74,11 @@ private slots:
     void fill_data();
     void fill();
     void fillBeyondReach();
+    void fillPastTheTurn_data();
+    void fillPastTheTurn();
+    void fillNamesTheMost();
+    void fillWithoutACore_data();
+    void fillWithoutACore();
     void memoWorksOutOnlyWhatChanged();
 };
 
@@ -325,6 +330,109 @@ void TstRectifier::fillBeyondReach()
     const RectifierFill fill =
         FillForRectifier(design, 0, Rectifier{RectifierCircuit::Bridge, 20, 3, 4700, 0.8});
     QCOMPARE(fill.outcome, FillOutcome::Unreachable);
+}
+
+// What a rectifier of row 0 gives with its winding (and a centre tap's next
+// row) at U and I.
+std::optional<RectifierResult> ResultAt(Design design, const Rectifier& rectifier, double U,
+                                        double I)
+{
+    design.rectifiers[0] = rectifier;
+    design.secondaries[0] = {U, I};
+    if (rectifier.circuit == RectifierCircuit::CentreTap)
+        design.secondaries[1] = {U, I};
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const std::optional<RectifierInput> input = RectifierInputOf(sheet, design, 0);
+    return input ? std::optional(SimulateRectifier(*input)) : std::nullopt;
+}
+
+Design GuessedCore(double sc, double so)
+{
+    Design design;
+    design.Sc = sc;
+    design.So = so;
+    return design;
+}
+
+void TstRectifier::fillPastTheTurn_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<Rectifier>("rectifier");
+
+    // At the first guess of 0.54 A the DC voltage rises to 10.15 V at 22.52 V
+    // and falls again: 9.02 V at 15.18 V, 8.50 V at 30.36 V.
+    QTest::newRow("0.8 cm², 9.13 V at 0.3 A")
+        << GuessedCore(0.8, 1) << Rectifier{RectifierCircuit::Bridge, 9.13, 0.3, 4700, 0.8};
+    QTest::newRow("0.6 cm², 4.06 V at 0.3 A")
+        << GuessedCore(0.6, 1) << Rectifier{RectifierCircuit::Bridge, 4.06, 0.3, 4700, 0.8};
+    // 28.00 V a half at 2.92 A gives 38.81 V and draws less than 2.92 A.
+    Design sh32x48;
+    sh32x48.core = PlateCore(*FindPlate("Ш32"), 48);
+    sh32x48.Sc = CoreSc(*sh32x48.core);
+    sh32x48.So = CoreSo(*sh32x48.core);
+    QTest::newRow("centre tap on Ш32×48, 38.8 V at 1.84 A")
+        << sh32x48 << Rectifier{RectifierCircuit::CentreTap, 38.8, 1.84, 10000, 1.0};
+}
+
+// Where the DC voltage rises and falls again with the winding's voltage, the
+// fill finds the smallest voltage that reaches the target, on a wire at least
+// as thick as the current it draws.
+void TstRectifier::fillPastTheTurn()
+{
+    QFETCH(Design, design);
+    QFETCH(Rectifier, rectifier);
+
+    const RectifierFill fill = FillForRectifier(design, 0, rectifier);
+    QCOMPARE(fill.outcome, FillOutcome::Found);
+    QCOMPARE(std::round(fill.U * 100) / 100, fill.U);
+    QCOMPARE(std::round(fill.I * 100) / 100, fill.I);
+    const std::optional<RectifierResult> at = ResultAt(design, rectifier, fill.U, fill.I);
+    QVERIFY(at);
+    QCOMPARE(*at, fill.result);
+    QVERIFY2(at->udc >= rectifier.udc, Mismatch("Udc", at->udc, rectifier.udc));
+    const std::optional<RectifierResult> below =
+        ResultAt(design, rectifier, fill.U - 0.01, fill.I);
+    QVERIFY(below);
+    QVERIFY2(below->udc < rectifier.udc, Mismatch("Udc 0.01 V lower", below->udc, rectifier.udc));
+    const double drawn = std::max(at->rms, at->secondRms);
+    QVERIFY2(fill.I >= drawn, Mismatch("I", fill.I, drawn));
+}
+
+// Out of reach, the fill names the most this core gives: no voltage of the
+// winding, at the currents it tried, gives more.
+void TstRectifier::fillNamesTheMost()
+{
+    const Design design = GuessedCore(0.8, 1);
+    const Rectifier rectifier{RectifierCircuit::Bridge, 15, 0.3, 4700, 0.8};
+    const RectifierFill fill = FillForRectifier(design, 0, rectifier);
+    QCOMPARE(fill.outcome, FillOutcome::Unreachable);
+    QVERIFY2(fill.most > 5 && fill.most < rectifier.udc, Mismatch("most", fill.most, 0));
+    // The first guess of the current is 1.8 × 0.3 A; a scan in steps of 1 %
+    // finds nothing above the most named, to within the layers' steps.
+    double scanned = 0;
+    for (double U = 1; U < 100; U *= 1.01)
+        if (const std::optional<RectifierResult> at = ResultAt(design, rectifier, U, 0.54))
+            scanned = std::max(scanned, at->udc);
+    QVERIFY2(scanned > 5 && scanned <= fill.most * 1.02, Mismatch("scanned", scanned, fill.most));
+}
+
+void TstRectifier::fillWithoutACore_data()
+{
+    QTest::addColumn<Design>("design");
+
+    QTest::newRow("no Sc or So") << Design{};
+    QTest::newRow("Sc of 0") << GuessedCore(0, 5);
+    QTest::newRow("no So") << GuessedCore(10, 0);
+    // A window 1.7 mm high leaves no room inside the bobbin's cheeks.
+    QTest::newRow("a window too low for the wire") << GuessedCore(10, 0.01);
+}
+
+void TstRectifier::fillWithoutACore()
+{
+    QFETCH(Design, design);
+    const RectifierFill fill =
+        FillForRectifier(design, 0, Rectifier{RectifierCircuit::Bridge, 12, 1, 4700, 0.8});
+    QCOMPARE(fill.outcome, FillOutcome::NoCore);
 }
 
 // A sheet that follows the ticks works a rectifier out again only when what

@@ -1243,10 +1243,6 @@ the windings = %3 A/mm²;
         <translation>The winding will feed no rectifier</translation>
     </message>
     <message>
-        <source>Такого напряжения на конденсаторе не получить</source>
-        <translation>No winding gives this voltage on the capacitor</translation>
-    </message>
-    <message>
         <source>Каждой половине обмотки: %1 В, %2 А</source>
         <translation>Each half of the winding: %1 V, %2 A</translation>
     </message>
@@ -1279,12 +1275,28 @@ the windings = %3 A/mm²;
         <translation>Row %1 is taken: the second half of a centre-tapped winding needs a free row</translation>
     </message>
     <message>
-        <source>Ни при каком напряжении обмотки до %1 В выпрямитель не дает %2 В: обмотка не изменена.</source>
-        <translation>No winding voltage up to %1 V makes the rectifier give %2 V: the winding is left as it was.</translation>
+        <source>Сначала выберите сердечник: Расчет → Сердечник…</source>
+        <translation>First choose a core: Design → Core…</translation>
     </message>
     <message>
-        <source>Напряжение и ток обмотки не установились за 20 шагов: обмотка не изменена. Измените емкость или ток нагрузки.</source>
-        <translation>The winding&apos;s voltage and current did not settle in 20 rounds: the winding is left as it was. Change the capacitance or the load current.</translation>
+        <source>&amp;Сердечник…</source>
+        <translation>&amp;Core…</translation>
+    </message>
+    <message>
+        <source>Выбрать сердечник, на котором будет намотана обмотка</source>
+        <translation>Choose the core the winding will be wound on</translation>
+    </message>
+    <message>
+        <source>Такого напряжения на конденсаторе не получить: не более %1 В на этом сердечнике</source>
+        <translation>No winding gives this voltage on the capacitor: at most %1 V on this core</translation>
+    </message>
+    <message>
+        <source>Напряжение и ток обмотки не установились за %1 шагов: обмотка не изменена. Измените емкость или ток нагрузки.</source>
+        <translation>The winding&apos;s voltage and current did not settle in %1 rounds: the winding is left as it was. Change the capacitance or the load current.</translation>
+    </message>
+    <message>
+        <source>Ни при каком напряжении обмотки до %1 В выпрямитель не дает %2 В, на этом сердечнике не более %3 В: обмотка не изменена.</source>
+        <translation>No winding voltage up to %1 V makes the rectifier give %2 V, at most %3 V on this core: the winding is left as it was.</translation>
     </message>
 </context>
 <context>
