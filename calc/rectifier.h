@@ -34,6 +34,13 @@ inline bool IsCentreTap(const std::optional<Rectifier>& rectifier)
     return rectifier && rectifier->circuit == RectifierCircuit::CentreTap;
 }
 
+// The rows of the secondaries a rectifier takes from its own on: one, or the
+// two halves of a centre tap.
+inline int RowsTaken(const Rectifier& rectifier)
+{
+    return rectifier.circuit == RectifierCircuit::CentreTap ? 2 : 1;
+}
+
 inline constexpr SettingRange RectifierVoltageRange{1, 1000, 2, 0.1};
 inline constexpr SettingRange RectifierCurrentRange{0.001, 100, 3, 0.1};
 inline constexpr SettingRange CapacitanceRange{1, 1000000, 0, 100};

@@ -1,23 +1,16 @@
 #pragma once
 
-// The rectifiers of a design on its winding sheet: what a secondary feeds
-// its rectifier with, from the turns and resistances the sheet lays, and the
-// voltage and current a secondary must be given so that its rectifier
-// delivers the DC voltage asked for.
+// The rectifiers of a design on its winding sheet, and the voltage and
+// current a secondary must be given so that its rectifier delivers the DC
+// voltage asked for.
 
 #include "rectifier.h"
+#include "rectifiersource.h"
 #include "windingsheet.h"
 
 #include <array>
 #include <optional>
 #include <vector>
-
-// The source of row `row`'s rectifier on this sheet: U0 = U1·N2/N1 and Rs =
-// R2 + R1·(N2/N1)² of the winding, and of the next row for a centre tap.
-// Nothing when the row has no rectifier, or a winding it needs is not in use
-// or has no resistance to limit its current.
-std::optional<RectifierInput> RectifierInputOf(const WindingSheet& sheet, const Design& design,
-                                               int row);
 
 // A rectifier of row `row` as the sheet works it out; no result where it
 // cannot be worked out.

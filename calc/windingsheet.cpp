@@ -4,12 +4,14 @@
 #include "corelaying.h"
 #include "designconstants.h"
 #include "loadbehaviour.h"
+#include "rectifiersource.h"
 #include "steeltable.h"
 #include "wiretable.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -166,6 +168,98 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     sheet.fill = window > 0 ? 100 * enamelled / window : 0;
 }
 
+using SecondaryTurns = std::array<std::optional<double>, SecondaryTable::RowCount>;
+using Layer = std::function<WindingSheet(const SecondaryTurns&)>;
+
+// Whether the rectifier of row `row`, its winding (and a centre tap's other
+// half) given `turns` and the other secondaries theirs, reaches its DC
+// voltage; nothing where it cannot be worked out.
+std::optional<bool> RectifierReaches(const Layer& lay, const Design& design, int row,
+                                     SecondaryTurns turns, double N)
+{
+    const Rectifier& rectifier = *design.rectifiers[row];
+    for (int half = 0; half < RowsTaken(rectifier); ++half)
+        turns[row + half] = N;
+    const std::optional<RectifierInput> input = RectifierInputOf(lay(turns), design, row);
+    if (!input)
+        return std::nullopt;
+    return SimulateRectifier(*input).udc >= rectifier.udc;
+}
+
+// The fewest whole turns from 1 up whose rectifier reaches its DC voltage,
+// searched from the turns the sheet first gave it: in steps that double away
+// from them, then by halves. Nothing where it cannot be worked out, or no
+// count up to four times as many reaches it.
+std::optional<double> RectifierTurns(const Layer& lay, const Design& design, int row,
+                                     const SecondaryTurns& turns, double first)
+{
+    const auto reaches = [&](double N) { return RectifierReaches(lay, design, row, turns, N); };
+    const std::optional<bool> atFirst = reaches(first);
+    if (!atFirst)
+        return std::nullopt;
+    double reached = first; // reaches
+    double short_ = first;  // does not
+    if (*atFirst) {
+        short_ = 0;
+        for (double step = 1; reached - step >= 1; step *= 2) {
+            const std::optional<bool> at = reaches(reached - step);
+            if (!at || !*at) {
+                short_ = reached - step;
+                break;
+            }
+            reached -= step;
+        }
+    } else {
+        const double most = 4 * first + 1;
+        for (double step = 1;; step *= 2) {
+            const double N = std::min(most, short_ + step);
+            const std::optional<bool> at = reaches(N);
+            if (at && *at) {
+                reached = N;
+                break;
+            }
+            if (N >= most)
+                return std::nullopt;
+            short_ = N;
+        }
+    }
+    while (reached - short_ > 1) {
+        const double middle = std::floor((reached + short_) / 2);
+        const std::optional<bool> at = reaches(middle);
+        (at && *at ? reached : short_) = middle;
+    }
+    return reached;
+}
+
+// Gives every secondary that feeds a rectifier, in the order of the rows,
+// the turns its rectifier needs on the sheet laid with `turns`; which rows
+// took them.
+std::array<bool, SecondaryTable::RowCount> WindForRectifiers(const WindingSheet& sheet,
+                                                             const Design& design, const Layer& lay,
+                                                             SecondaryTurns& turns)
+{
+    std::array<bool, SecondaryTable::RowCount> wound{};
+    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+        const std::optional<Rectifier>& rectifier = design.rectifiers[row];
+        if (!rectifier || row + RowsTaken(*rectifier) > SecondaryTable::RowCount)
+            continue;
+        const SheetWinding* laid = nullptr;
+        for (int i = 0; i < sheet.count; ++i)
+            if (sheet.windings[i].secondary == row)
+                laid = &sheet.windings[i];
+        if (!laid)
+            continue;
+        const std::optional<double> N = RectifierTurns(lay, design, row, turns, laid->turns);
+        if (!N)
+            continue;
+        for (int half = 0; half < RowsTaken(*rectifier); ++half) {
+            turns[row + half] = *N;
+            wound[row + half] = true;
+        }
+    }
+    return wound;
+}
+
 // A sheet with nothing laid on it yet: the design's core, or one guessed
 // from its Sc and So, and its settings within their ranges.
 WindingSheet Unwound(const Design& design)
@@ -205,18 +299,30 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
         // Wound again with the turns that give each voltage at full load;
         // the voltages are then those of the corrected turns, the turns asked
         // for stay those the first winding gave.
-        std::array<std::optional<double>, SecondaryTable::RowCount> turns{};
+        SecondaryTurns turns{};
         for (int i = 0; i < sheet.count; ++i) {
             const SheetWinding& w = sheet.windings[i];
             if (w.secondary != PrimaryWinding)
                 turns[w.secondary] = w.loadTurns;
         }
-        WindingSheet corrected = Unwound(design);
-        LayWindings(corrected, design, I1, sc, core, turns);
+        const auto lay = [&](const SecondaryTurns& given) {
+            WindingSheet laid = Unwound(design);
+            LayWindings(laid, design, I1, sc, core, given);
+            return laid;
+        };
+        const std::array<bool, SecondaryTable::RowCount> forRectifier =
+            WindForRectifiers(sheet, design, lay, turns);
+        WindingSheet corrected = lay(turns);
         primary = PrimaryOf(corrected, design.U1, I1, N1);
         AddLoadVoltages(corrected, primary);
-        for (int i = 0; i < corrected.count; ++i)
-            corrected.windings[i].loadTurns = sheet.windings[i].loadTurns;
+        for (int i = 0; i < corrected.count; ++i) {
+            SheetWinding& w = corrected.windings[i];
+            w.loadTurns = sheet.windings[i].loadTurns;
+            if (w.secondary != PrimaryWinding && forRectifier[w.secondary]) {
+                w.forRectifier = true;
+                w.loadTurns = w.turns;
+            }
+        }
         corrected.compensated = true;
         sheet = corrected;
     }

@@ -46,6 +46,9 @@ struct SheetWinding
     double onLoad = 0;                  // UL, V
     std::optional<double> regulation{}; // 100·(U0 − UL)/UL, %; nothing when UL is 0
     std::optional<double> loadTurns{};  // the turns N2* that give U at full load; the same
+    // On a compensated sheet, wound with the fewest turns whose rectifier
+    // gives its DC voltage, rather than with N2*.
+    bool forRectifier = false;
 
     bool operator==(const SheetWinding&) const = default;
 };
@@ -93,6 +96,10 @@ struct WindingSheet
 // holds it, at the design's conditions. No winding in use, or an Sc of 0 or
 // less, gives an empty sheet.
 // With the setting `compensate` the secondaries are wound with their turns
-// N2*, and all their figures are those of the corrected turns. Every value
-// is finite and not negative for every design the main window can hold.
+// N2*, and all their figures are those of the corrected turns; a secondary
+// that feeds a rectifier is wound instead with the fewest whole turns whose
+// rectifier, simulated on this sheet, gives the DC voltage asked for (so its
+// voltage is not corrected twice: the rectifier dialog's voltage already
+// allows for the drops). Every value is finite and not negative for every
+// design the main window can hold.
 WindingSheet BuildWindingSheet(const Design& design, double I1);

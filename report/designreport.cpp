@@ -222,6 +222,8 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
     for (const QString& line :
          {summary.iron, summary.induction, summary.efficiency, summary.regulation})
         page.line(line);
+    if (!summary.rectifierTurns.isEmpty())
+        page.line(summary.rectifierTurns);
     page.line(summary.heat, summary.cool ? Qt::blue : Qt::red);
     page.line(summary.idle, summary.idleGood ? Qt::blue : Qt::red);
 }

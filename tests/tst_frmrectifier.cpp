@@ -9,6 +9,7 @@
 #include "mainwindowfixture.h"
 #include "windowdriver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -73,6 +74,7 @@ private slots:
     void beyondReach();
     void noCoreOpensThePicker();
     void keptWhenEditedByHand();
+    void compensatedSheetKeepsTheTarget();
     void detached();
     void everyTextFits();
     void inEnglish();
@@ -414,6 +416,32 @@ void TstFrmRectifier::keptWhenEditedByHand()
     QCOMPARE(current.data(Qt::ToolTipRole).toString(),
              QStringLiteral("провод рассчитан на меньший ток"));
     QVERIFY(QLocale().toDouble(current.data().toString()) > 3);
+}
+
+// Ticking the sheet's compensation leaves a row that feeds a rectifier at
+// its DC voltage, and the sheet says that it winds the row for it.
+void TstFrmRectifier::compensatedSheetKeepsTheTarget()
+{
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnDcVoltage", "13,8");
+        typeField(dialog, "spnDcCurrent", "3");
+        click(dialog, "cmdOk");
+    }));
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"));
+    QWidget* sheet = openSheet();
+    auto* table = sheet->findChild<QTableView*>("tblRectifiers");
+    auto* line = sheet->findChild<QLabel*>("lblRectifierTurns");
+    QVERIFY(!line->isVisible());
+    const auto udc = [table] { return QLocale().toDouble(table->model()->index(0, 4).data().toString()); };
+    QVERIFY(udc() >= 13.8);
+    auto* box = sheet->findChild<QCheckBox*>("chkCompensate");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    QVERIFY(box->isChecked());
+    QVERIFY2(udc() >= 13.8, qPrintable(table->model()->index(0, 4).data().toString()));
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("Для своих выпрямителей намотаны: Вторичная 1 — наименьшим "
+                                          "числом витков, при котором выпрямитель дает заданное "
+                                          "напряжение"));
 }
 
 // "Без выпрямителя", or a voltage of 0 typed into the row, takes the

@@ -80,6 +80,8 @@ private slots:
     void fillWithoutACore_data();
     void fillWithoutACore();
     void memoWorksOutOnlyWhatChanged();
+    void woundForItsRectifier_data();
+    void woundForItsRectifier();
 };
 
 void TstRectifier::worked_data()
@@ -456,6 +458,71 @@ void TstRectifier::memoWorksOutOnlyWhatChanged()
     design.rectifiers[0]->capacitance = 10000;
     const auto changed = RectifiersOfSheet(sheet, design, &memo);
     QVERIFY(changed.front().result->udc > first.front().result->udc);
+}
+
+void TstRectifier::woundForItsRectifier_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<Rectifier>("rectifier");
+    QTest::addColumn<bool>("compensate");
+
+    Design sh32x32;
+    sh32x32.core = PlateCore(*FindPlate("Ш32"), 32);
+    sh32x32.Sc = CoreSc(*sh32x32.core);
+    sh32x32.So = CoreSo(*sh32x32.core);
+    sh32x32.winding.temperature = 60;
+    const Rectifier bridge{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
+    const Rectifier centreTap{RectifierCircuit::CentreTap, 25, 2, 4700, 0.8};
+    for (const bool compensate : {false, true}) {
+        const char* box = compensate ? "ticked" : "unticked";
+        QTest::addRow("13.8 V at 3 A from a bridge on Ш32×32, %s", box)
+            << sh32x32 << bridge << compensate;
+        QTest::addRow("25 V at 2 A from a centre tap on Ш32×40, %s", box)
+            << OnSh32x40() << centreTap << compensate;
+    }
+}
+
+// The rectifier dialog's voltage already allows for the drops of the sheet:
+// whether the secondaries are wound for their voltage under load or not, a
+// row that feeds a rectifier gets the fewest turns that give its DC voltage.
+void TstRectifier::woundForItsRectifier()
+{
+    QFETCH(Design, design);
+    QFETCH(Rectifier, rectifier);
+    QFETCH(bool, compensate);
+
+    const RectifierFill fill = FillForRectifier(design, 0, rectifier);
+    QCOMPARE(fill.outcome, FillOutcome::Found);
+    design.rectifiers[0] = rectifier;
+    for (int half = 0; half < RowsTaken(rectifier); ++half)
+        design.secondaries[half] = {fill.U, fill.I};
+    design.winding.compensate = compensate;
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    QCOMPARE(sheet.compensated, compensate);
+    const std::vector<SheetRectifier> shown = RectifiersOfSheet(sheet, design);
+    QCOMPARE(int(shown.size()), 1);
+    QVERIFY(shown.front().result);
+    const double udc = shown.front().result->udc;
+    QVERIFY2(udc >= rectifier.udc, Mismatch("Udc", udc, rectifier.udc));
+    const SheetWinding& wound = sheet.windings[1];
+    QCOMPARE(wound.secondary, 0);
+    QCOMPARE(wound.forRectifier, compensate);
+    for (int half = 0; half < RowsTaken(rectifier); ++half)
+        QCOMPARE(sheet.windings[1 + half].turns, wound.turns);
+
+    // One turn fewer: the winding's voltage that the method gives it.
+    Design fewer = design;
+    fewer.winding.compensate = false;
+    const double sc = *design.Sc;
+    const double U = (wound.turns - 1) * sc / SecondaryTurnsPerVolt;
+    for (int half = 0; half < RowsTaken(rectifier); ++half)
+        fewer.secondaries[half] = {U, fill.I};
+    const WindingSheet fewerSheet = BuildWindingSheet(fewer, PrimaryCurrentOf(design));
+    QCOMPARE(fewerSheet.windings[1].turns, wound.turns - 1);
+    const std::optional<RectifierInput> input = RectifierInputOf(fewerSheet, fewer, 0);
+    QVERIFY(input);
+    const double below = SimulateRectifier(*input).udc;
+    QVERIFY2(below < rectifier.udc, Mismatch("Udc a turn fewer", below, rectifier.udc));
 }
 
 QTEST_APPLESS_MAIN(TstRectifier)

@@ -1726,6 +1726,10 @@ the windings = %3 A/mm²;
         <source>провод рассчитан на меньший ток</source>
         <translation>the wire is sized for a smaller current</translation>
     </message>
+    <message>
+        <source>Для своих выпрямителей намотаны: %1 — наименьшим числом витков, при котором выпрямитель дает заданное напряжение</source>
+        <translation>Wound for their rectifiers: %1 — with the fewest turns at which the rectifier gives the voltage asked for</translation>
+    </message>
 </context>
 <context>
     <name>WindingPicture</name>

@@ -270,6 +270,8 @@ QLayout* FrmWinding::createResultLines()
     addLine(loadLines, m_lblEfficiency, "lblEfficiency");
     addLine(loadLines, m_lblHeat, "lblHeat");
     addLine(loadLines, m_lblRegulation, "lblRegulation");
+    addLine(loadLines, m_lblRectifierTurns, "lblRectifierTurns");
+    m_lblRectifierTurns->hide();
     addLine(loadLines, m_lblIdle, "lblIdle");
     QFont bold = m_lblFits->font();
     bold.setBold(true);
@@ -449,6 +451,9 @@ void FrmWinding::showSheet()
     showText(m_lblEfficiency, summary.efficiency);
     showText(m_lblHeat, summary.heat);
     showText(m_lblRegulation, summary.regulation);
+    showText(m_lblRectifierTurns, summary.rectifierTurns);
+    if (m_lblRectifierTurns->isVisibleTo(this) == summary.rectifierTurns.isEmpty())
+        m_lblRectifierTurns->setVisible(!summary.rectifierTurns.isEmpty());
     showText(m_lblInduction, summary.induction);
     showText(m_lblIdle, summary.idle);
     const auto tint = [](QLabel* label, bool good) {

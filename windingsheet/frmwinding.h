@@ -105,6 +105,7 @@ private:
     QLabel* m_lblEfficiency = nullptr;
     QLabel* m_lblHeat = nullptr;
     QLabel* m_lblRegulation = nullptr;
+    QLabel* m_lblRectifierTurns = nullptr; // shown while some row is wound for its rectifier
     QLabel* m_lblInduction = nullptr;
     QLabel* m_lblIdle = nullptr;
     WindingPicture* m_wndPicture = nullptr;

@@ -147,6 +147,15 @@ void addLoadLines(SheetSummary& summary, const WindingSheet& sheet, char separat
     if (!sheet.withinTemperature)
         summary.heat +=
             SheetTexts::tr(" — выше расчетных %1 °C").arg(f(sheet.settings.temperature, 0));
+    QStringList forRectifier;
+    for (int i = 0; i < sheet.count; ++i)
+        if (sheet.windings[i].forRectifier)
+            forRectifier << WindingName(sheet.windings[i]);
+    if (!forRectifier.isEmpty())
+        summary.rectifierTurns =
+            SheetTexts::tr("Для своих выпрямителей намотаны: %1 — наименьшим числом витков, при "
+                           "котором выпрямитель дает заданное напряжение")
+                .arg(forRectifier.join(QStringLiteral(", ")));
     summary.regulation =
         sheet.regulation
             ? SheetTexts::tr("Падение напряжения от холостого хода до полной нагрузки до %1 %")

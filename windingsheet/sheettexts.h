@@ -62,6 +62,9 @@ struct SheetSummary
     QString heat;       // the temperature rise and what the windings reach
     bool cool = false;  // they stay within the temperature their resistance is computed at
     QString regulation; // the largest drop of a secondary from no load to full load
+    // The secondaries a compensated sheet winds for their rectifiers; empty
+    // where there are none.
+    QString rectifierTurns;
 
     // With no load.
     QString induction;     // the flux density the primary drives in the core
