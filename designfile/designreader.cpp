@@ -108,6 +108,31 @@ public:
         return value;
     }
 
+    // A setting a field of a dialog shows: within its range, and to no more
+    // decimals than the field has, so that the field shows the file's value
+    // and Ok without an edit changes nothing.
+    double Setting(const char* key, const SettingRange& range) const
+    {
+        const double value = Between(key, range.min, range.max);
+        const double scaled = value * std::pow(10.0, range.decimals);
+        if (std::fabs(scaled - std::round(scaled)) > 1e-9 * std::max(1.0, std::fabs(scaled))) {
+            if (range.decimals == 0)
+                Refuse(QCoreApplication::translate("DesignFile",
+                                                   "поле «%1» должно быть целым числом от %2 до %3")
+                           .arg(Name(key), NumberText(range.min), NumberText(range.max)));
+            Refuse(QCoreApplication::translate(
+                       "DesignFile", "поле «%1» должно быть числом от %2 до %3, округленным до %4")
+                       .arg(Name(key), NumberText(range.min), NumberText(range.max),
+                            NumberText(std::pow(10.0, -range.decimals))));
+        }
+        return value;
+    }
+
+    double SettingOr(const char* key, const SettingRange& range, double missing) const
+    {
+        return Has(key) ? Setting(key, range) : missing;
+    }
+
     // Negative values are entries the main window takes as well.
     double AtMost(const char* key, double max) const
     {
@@ -141,11 +166,6 @@ public:
     // Nothing when the field is missing: a setting that files of an earlier
     // version do not have.
     bool Has(const char* key) const { return m_object.contains(QLatin1StringView(key)); }
-
-    double BetweenOr(const char* key, double min, double max, double missing) const
-    {
-        return Has(key) ? Between(key, min, max) : missing;
-    }
 
     bool Boolean(const char* key) const
     {
@@ -246,7 +266,7 @@ std::array<std::optional<Rectifier>, SecondaryTable::RowCount> ReadRectifiers(co
               std::tuple{"idc", RectifierCurrentRange, &Rectifier::idc},
               std::tuple{"capacitance", CapacitanceRange, &Rectifier::capacitance},
               std::tuple{"diodeDrop", DiodeDropRange, &Rectifier::diodeDrop}})
-            rectifier.*value = fields.Between(key, range.min, range.max);
+            rectifier.*value = fields.Setting(key, range);
         if (i > 0 && IsCentreTap(rectifiers[i - 1]))
             Refuse(QCoreApplication::translate(
                        "DesignFile", "в строке %1 не может быть выпрямителя: она вторая половина "
@@ -361,7 +381,7 @@ std::optional<Core> ReadCore(const Fields& root)
 
 double ReadSetting(const Fields& winding, const char* key, const SettingRange& range)
 {
-    return winding.Between(key, range.min, range.max);
+    return winding.Setting(key, range);
 }
 
 // The settings of the load, each left at its default where the file has none.
@@ -386,15 +406,11 @@ void ReadLoadSettings(const Fields& winding, WindingSettings& settings)
     } else {
         settings.steelLoss = ReadSetting(winding, "steelLoss", SteelLossRange);
     }
-    settings.stacking =
-        winding.BetweenOr("stacking", StackingRange.min, StackingRange.max, settings.stacking);
-    settings.ambient =
-        winding.BetweenOr("ambient", AmbientRange.min, AmbientRange.max, settings.ambient);
-    settings.cooling =
-        winding.BetweenOr("cooling", CoolingRange.min, CoolingRange.max, settings.cooling);
-    settings.hole = winding.BetweenOr("hole", HoleRange.min, HoleRange.max, settings.hole);
-    settings.jointGap =
-        winding.BetweenOr("jointGap", JointGapRange.min, JointGapRange.max, settings.jointGap);
+    settings.stacking = winding.SettingOr("stacking", StackingRange, settings.stacking);
+    settings.ambient = winding.SettingOr("ambient", AmbientRange, settings.ambient);
+    settings.cooling = winding.SettingOr("cooling", CoolingRange, settings.cooling);
+    settings.hole = winding.SettingOr("hole", HoleRange, settings.hole);
+    settings.jointGap = winding.SettingOr("jointGap", JointGapRange, settings.jointGap);
     if (winding.Has("compensate"))
         settings.compensate = winding.Boolean("compensate");
 }
@@ -429,7 +445,7 @@ DesignConditions ReadConditions(const Fields& root)
          {std::tuple{"frequency", FrequencyRange, &DesignConditions::frequency},
           std::tuple{"induction", InductionRange, &DesignConditions::induction},
           std::tuple{"density", DensityRange, &DesignConditions::density}})
-        conditions.*value = fields.BetweenOr(key, range.min, range.max, conditions.*value);
+        conditions.*value = fields.SettingOr(key, range, conditions.*value);
     return conditions;
 }
 

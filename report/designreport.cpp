@@ -6,6 +6,7 @@
 #include "designconstants.h"
 #include "designresults.h"
 #include "numbertext.h"
+#include "overloaded.h"
 #include "reportpage.h"
 #include "sheetrectifier.h"
 #include "sheettexts.h"
@@ -96,8 +97,9 @@ void results(ReportPage& page, const ReportSource& source, const DesignResults& 
                             : QCoreApplication::translate("DesignReport", "сердечник подойдет")),
               weak ? Qt::red : Qt::blue);
     page.line(QCoreApplication::translate(
-                  "DesignReport", "Первичная обмотка: ток I1 %1 А, витков W1 %2, сечение провода "
-                                  "Q1 %3 кв.мм, диаметр провода без изоляции D1 %4 мм")
+                  "DesignReport", "Первичная обмотка: ток I1 %1 А, витков по методике W1 %2, "
+                                  "сечение провода Q1 %3 кв.мм, диаметр провода без изоляции D1 "
+                                  "%4 мм")
                   .arg(text(results.display.I1Text), text(results.display.W1Text),
                        text(results.display.Q1Text), text(results.display.D1Text)));
     if (results.windingsFailed)
@@ -114,31 +116,30 @@ void results(ReportPage& page, const ReportSource& source, const DesignResults& 
                              text(results.table.at(row, Column::Q2)),
                              text(results.table.at(row, Column::D2))};
     page.table({QCoreApplication::translate("DesignReport", "Обмотка"),
-                QCoreApplication::translate("DesignReport", "Витков"),
+                QCoreApplication::translate("DesignReport", "Витков по методике"),
                 QCoreApplication::translate("DesignReport", "Сечение провода, кв.мм"),
                 QCoreApplication::translate("DesignReport", "Диаметр провода без изоляции, мм")},
                table);
 }
 
-// The sheet's table in the window's columns [from, to), for every winding by
-// its name, or for the secondaries alone by their number.
+// The sheet's table in the window's columns [from, to), for every winding or
+// for the secondaries alone, each by its name. The whole turns are the ones
+// to wind, where the results above give the method's.
 void sheetTable(ReportPage& page, const WindingSheet& sheet, SheetColumn from, int to,
                 bool secondariesOnly, const Texts& texts)
 {
-    QStringList headers{secondariesOnly
-                            ? QCoreApplication::translate("DesignReport", "Вторичная обмотка")
-                            : SheetColumnTitle(SheetColumn::Name)};
+    QStringList headers{SheetColumnTitle(SheetColumn::Name)};
     for (int column = int(from); column < to; ++column)
-        headers << SheetColumnTitle(SheetColumn(column));
+        headers << (SheetColumn(column) == SheetColumn::Turns
+                        ? QCoreApplication::translate("DesignReport", "Намотать витков")
+                        : SheetColumnTitle(SheetColumn(column)));
     QList<QStringList> rows;
     for (int i = 0; i < sheet.count; ++i) {
         const SheetWinding& winding = sheet.windings[i];
         if (secondariesOnly && winding.secondary == PrimaryWinding)
             continue;
         const QStringList all = WindingRowTexts(winding, texts.separator);
-        rows << QStringList{secondariesOnly ? QString::number(winding.secondary + 1)
-                                            : all[int(SheetColumn::Name)]} +
-                    all.mid(int(from), to - int(from));
+        rows << QStringList{all[int(SheetColumn::Name)]} + all.mid(int(from), to - int(from));
     }
     page.table(headers, rows);
 }
@@ -150,7 +151,14 @@ void winding(ReportPage& page, const DesignResults& results, const SheetSummary&
 {
     const WindingSheet& sheet = results.sheet;
     page.heading(QCoreApplication::translate("DesignReport", "Сердечник"));
-    page.line(summary.geometry);
+    // The sheet names a core of its own by its sizes already.
+    const bool named = std::visit(Overloaded{[](const EICore& ei) { return !ei.plate.empty(); },
+                                             [](const UCore&) { return true; },
+                                             [](const RingCore&) { return true; }},
+                                  sheet.core);
+    page.line(named && !sheet.estimated
+                  ? summary.geometry + QStringLiteral(": ") + CoreSizes(sheet.core, texts.separator)
+                  : summary.geometry);
 
     page.heading(QCoreApplication::translate("DesignReport", "Намотка"));
     const WindingSettings& settings = sheet.settings;
@@ -261,7 +269,8 @@ void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
                   "DesignReport", "Условия расчета: частота сети %1 Гц, индукция в сердечнике "
                                   "%2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 °C")
                   .arg(texts.number(conditions.frequency), texts.number(conditions.induction),
-                       texts.number(conditions.density), texts.fixed(MaxWindingTemperature, 0)));
+                       texts.number(conditions.density),
+                       texts.fixed(source.design.winding.temperature, 0)));
 }
 
 } // namespace

@@ -205,6 +205,7 @@ private slots:
     void reportText_data();
     void reportText();
     void reportAtItsConditions();
+    void reportTellsWhichTurnsToWind();
     void reportOfRectifiers();
     void pictureBands_data();
     void pictureBands();
@@ -316,15 +317,16 @@ void TstCommandLine::reportText_data()
         {"core product and verdict",
          "Произведение Sc·So: нужно не менее 37,58, у сердечника 24 — сердечник слабоват",
          "Произведение Sc·So: нужно не менее 37.58, у сердечника 24 — сердечник слабоват"},
-        {"primary current and turns", "ток I1 0,19 А, витков W1 880,00",
-         "ток I1 0.19 А, витков W1 880.00"},
+        {"primary current and turns", "ток I1 0,19 А, витков по методике W1 880,00",
+         "ток I1 0.19 А, витков по методике W1 880.00"},
         {"primary wire", "сечение провода Q1 0,08 кв.мм, диаметр провода без изоляции D1 0,31 мм",
          "сечение провода Q1 0.08 кв.мм, диаметр провода без изоляции D1 0.31 мм"},
         {"first secondary's turns and wire", "Вторичная 1 52,50 0,40 0,71",
          "Вторичная 1 52.50 0.40 0.71"},
         {"third secondary's turns and wire", "Вторичная 3 105,00 0,20 0,50",
          "Вторичная 3 105.00 0.20 0.50"},
-        {"core", "Сердечник Ш20×40", "Сердечник Ш20×40"},
+        {"core", "Сердечник Ш20×40: a = 20 мм, b = 40 мм, c = 10 мм, h = 30 мм",
+         "Сердечник Ш20×40: a = 20 мм, b = 40 мм, c = 10 мм, h = 30 мм"},
         {"primary on the sheet", "Первичная 220 0,192 880 0,313 0,315 0,367 69 13 5,25",
          "Первичная 220 0.192 880 0.313 0.315 0.367 69 13 5.25"},
         {"build against the room", "Толщина намотки 12,75 мм из 8,50 мм",
@@ -363,6 +365,8 @@ void TstCommandLine::reportAtItsConditions()
     QByteArray design = sample.readAll();
     design.replace(R"("format")", R"("conditions": {"density": 3, "frequency": 60, "induction": 1.3},
     "format")");
+    QCOMPARE(design.count(R"("temperature": 50)"), 1);
+    design.replace(R"("temperature": 50)", R"("temperature": 60)");
     QFile file(folder.filePath(QStringLiteral("60 Гц.vitkoved")));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(design) == design.size());
     file.close();
@@ -371,8 +375,31 @@ void TstCommandLine::reportAtItsConditions()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QString conditions = QStringLiteral(
         "Условия расчета: частота сети 60 Гц, индукция в сердечнике 1,3 Тл, плотность тока 3 "
-        "А/кв.мм");
+        "А/кв.мм, нагрев обмоток не более 60 °C");
     QVERIFY2(text.simplified().contains(conditions), qPrintable(text.left(400)));
+}
+
+// The method's turns and the sheet's whole turns are told apart: the ones
+// to wind are the sheet's; the table under load names each winding as the
+// sheet does.
+void TstCommandLine::reportTellsWhichTurnsToWind()
+{
+    const Report& report = reportIn(CommaLocale);
+    QVERIFY2(report.problem.isEmpty(), qPrintable(report.problem));
+    const QString text = report.text.simplified();
+    // Titles wrap in their cells, a word a line.
+    QVERIFY2(text.contains(QStringLiteral("Витков по методике")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Намотать")), qPrintable(text));
+    QFile file(Sample);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Design design = ReadDesign(file.readAll()).design.value();
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const QStringList first = WindingRowTexts(sheet.windings[1], ',');
+    const QString underLoad = first[int(SheetColumn::Name)] + u' ' +
+                              first[int(SheetColumn::OffLoad)] + u' ' +
+                              first[int(SheetColumn::OnLoad)];
+    QCOMPARE(first[int(SheetColumn::Name)], QStringLiteral("Вторичная 1"));
+    QVERIFY2(text.contains(underLoad), qPrintable(underLoad + " in " + text));
 }
 
 // The rectifiers' section holds a row for each, its figures those of the
@@ -465,12 +492,12 @@ void TstCommandLine::bandNames_data()
     QTest::addColumn<int>("times");
 
     // The primary in the results and on the sheet, each secondary in the
-    // inputs, the results and on the sheet: then once more along its band,
-    // the thin ones in smaller type.
+    // inputs, the results, on the sheet and under load: then once more along
+    // its band, the thin ones in smaller type.
     QTest::newRow("primary") << QStringLiteral("Первичная") << 3;
     for (int secondary = 1; secondary <= 3; ++secondary)
         QTest::addRow("secondary %d", secondary)
-            << QStringLiteral("Вторичная %1").arg(secondary) << 4;
+            << QStringLiteral("Вторичная %1").arg(secondary) << 5;
 }
 
 void TstCommandLine::bandNames()

@@ -328,6 +328,37 @@ void TstDesignSettings::refused_data()
     QTest::newRow("current density above 6 A/mm²")
         << withConditions(R"({"frequency":50,"induction":1.5,"density":6.5})")
         << QString("поле «conditions.density» должно быть числом от 1 до 6");
+    // A dialog's field shows no more decimals than it has: a file with more
+    // would change on Ok without an edit.
+    QTest::newRow("50.5 Hz")
+        << withConditions(R"({"frequency":50.5,"induction":1.5,"density":2.5})")
+        << QString("поле «conditions.frequency» должно быть целым числом от 40 до 1000");
+    QTest::newRow("1.555 T")
+        << withConditions(R"({"frequency":50,"induction":1.555,"density":2.5})")
+        << QString("поле «conditions.induction» должно быть числом от 0.5 до 1.9, округленным до "
+                   "0.01");
+    QTest::newRow("2.345 A/mm²")
+        << withConditions(R"({"frequency":50,"induction":1.5,"density":2.345})")
+        << QString("поле «conditions.density» должно быть числом от 1 до 6, округленным до 0.01");
+    QTest::newRow("a bobbin wall of 1.005 mm")
+        << WithWinding(R"("bobbinWall":1.005)")
+        << QString("поле «winding.bobbinWall» должно быть числом от 0 до 5, округленным до 0.01");
+    QTest::newRow("a joint gap of 0.0205 mm")
+        << WithWinding(R"("jointGap":0.0205)")
+        << QString("поле «winding.jointGap» должно быть числом от 0 до 0.5, округленным до 0.001");
+    QTest::newRow("20.5 °C around")
+        << WithWinding(R"("ambient":20.5)")
+        << QString("поле «winding.ambient» должно быть целым числом от 0 до 60");
+    QTest::newRow("a DC voltage of 13.805 V")
+        << WithRectifier(0, R"({"circuit":"bridge","udc":13.805,"idc":3,"capacitance":4700,)"
+                            R"("diodeDrop":0.8})")
+        << QString("поле «secondaries[0].rectifier.udc» должно быть числом от 1 до 1000, "
+                   "округленным до 0.01");
+    QTest::newRow("a capacitor of 4700.5 µF")
+        << WithRectifier(0, R"({"circuit":"bridge","udc":13.8,"idc":3,"capacitance":4700.5,)"
+                            R"("diodeDrop":0.8})")
+        << QString("поле «secondaries[0].rectifier.capacitance» должно быть целым числом от 1 до "
+                   "1000000");
     QTest::newRow("a frequency as text")
         << withConditions(R"({"frequency":"50","induction":1.5,"density":2.5})")
         << QString("поле «conditions.frequency» должно быть числом");

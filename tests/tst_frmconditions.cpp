@@ -63,6 +63,8 @@ private slots:
     void defaultsComeBack();
     void newGoesBackToTheDefaults();
     void fileKeepsThem();
+    void okWithoutAnEditChangesNothing_data();
+    void okWithoutAnEditChangesNothing();
     void sheetFollows();
     void everyTextFits();
     void inEnglish();
@@ -290,6 +292,69 @@ void TstFrmConditions::fileKeepsThem()
     }));
     QCOMPARE(shown, (QStringList{"60", "1,30", "3,00"}));
     QCOMPARE(m_window->design().value(), design);
+}
+
+void TstFrmConditions::okWithoutAnEditChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("conditions");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("as the fields show them") << QByteArray("[60, 1.55, 2.35]") << true;
+    // More decimals than a field has: the file is refused, not rounded.
+    QTest::newRow("50.5 Hz") << QByteArray("[50.5, 1.5, 2.5]") << false;
+    QTest::newRow("1.555 T") << QByteArray("[50, 1.555, 2.5]") << false;
+    QTest::newRow("2.345 A/mm²") << QByteArray("[50, 1.5, 2.345]") << false;
+}
+
+// Ok without an edit leaves the conditions of a file as they are: the
+// dialog shows them whole, and a file that holds more than it can show does
+// not open.
+void TstFrmConditions::okWithoutAnEditChangesNothing()
+{
+    QFETCH(QByteArray, conditions);
+    QFETCH(bool, opens);
+    const QList<QByteArray> values = conditions.mid(1, conditions.size() - 2).split(',');
+    Design design;
+    design.Sc = 10;
+    design.So = 12;
+    design.secondaries[0] = {12, 1.01};
+    design.conditions = {60, 1.3, 3};
+    QByteArray file = WriteDesign(design);
+    for (const auto& [key, value] : {std::pair{QByteArray(R"("frequency": 60)"), values[0]},
+                                     std::pair{QByteArray(R"("induction": 1.3)"), values[1]},
+                                     std::pair{QByteArray(R"("density": 3)"), values[2]}}) {
+        QCOMPARE(file.count(key), 1);
+        file.replace(key, key.left(key.indexOf(':') + 2) + value.trimmed());
+    }
+    const QString path = m_dir->filePath(QStringLiteral("условия.vitkoved"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+
+    const Design before = m_window->design().value();
+    QStringList messages;
+    if (!opens)
+        whenModalAppears([&messages](QWidget* box) {
+            if (auto* shown = qobject_cast<QMessageBox*>(box))
+                messages << shown->text();
+            box->close();
+        });
+    QCOMPARE(m_window->openFile(path), opens);
+    if (!opens) {
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("conditions.")),
+                 qPrintable(messages.first()));
+        QCOMPARE(m_window->design().value(), before);
+        return;
+    }
+    const Design opened = m_window->design().value();
+    QCOMPARE(opened.conditions, (DesignConditions{60, 1.55, 2.35}));
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        QTest::mouseClick(dialogPart<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
+    }));
+    QCOMPARE(m_window->design().value(), opened);
+    QVERIFY(!m_window->isWindowModified());
 }
 
 // The sheet shows the flux and the idle current, and follows Ok at once.

@@ -4,6 +4,7 @@
 
 #include "designfile.h"
 #include "frmcalc.h"
+#include "language.h"
 #include "windowdriver.h"
 
 #include <QComboBox>
@@ -16,7 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -89,6 +92,8 @@ private slots:
     void wholeTableShows_data();
     void wholeTableShows();
     void onTheScreen();
+    void linesWhole_data();
+    void linesWhole();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -473,11 +478,24 @@ void TstFrmWinding::onTheScreen()
     const QRect lastRow = table->visualRect(table->model()->index(3, 0));
     QVERIFY(lastRow.isValid());
     QVERIFY2(table->viewport()->rect().contains(lastRow), "the last row shows whole");
+    // The lines lie in an area of their own, which scrolls them where the
+    // window leaves them too little height; the first of them shows at once.
+    const auto in = [](const QWidget* part, const QWidget* around) {
+        return QRect(part->mapTo(around, QPoint(0, 0)), part->size());
+    };
+    auto* lines = sheetPart<QScrollArea>("scrLines");
+    QVERIFY(lines);
     for (const char* name : {"lblGeometry", "lblFits", "wndPicture"}) {
         auto* part = sheetPart<QWidget>(name);
-        QVERIFY2(part->geometry().top() >= table->geometry().bottom(), name);
-        QVERIFY2(window->rect().contains(part->geometry()), name);
+        QVERIFY2(in(part, window).top() >= in(table, window).bottom(), name);
+        const bool scrolled = lines->widget()->isAncestorOf(part);
+        QVERIFY2(scrolled ? lines->widget()->rect().contains(in(part, lines->widget()))
+                          : window->rect().contains(in(part, window)),
+                 name);
     }
+    QVERIFY(window->rect().contains(in(lines, window)));
+    QVERIFY(lines->viewport()->rect().contains(
+        in(sheetPart<QWidget>("lblGeometry"), lines->viewport())));
     QVERIFY(sheetPart<QWidget>("wndPicture")->height() >=
             sheetPart<QWidget>("wndPicture")->minimumSizeHint().height());
     // Each caption of the settings on one line, whole.
@@ -488,6 +506,70 @@ void TstFrmWinding::onTheScreen()
         QVERIFY2(window->rect().contains(caption->buddy()->geometry()),
                  qPrintable(caption->text()));
     }
+}
+
+void TstFrmWinding::linesWhole_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("ru") << Language::Russian;
+    QTest::newRow("en") << Language::English;
+}
+
+// At the size the sheet first opens with, on whatever screen, every line
+// under the table and every title of the tables is whole: wrapped, never cut.
+void TstFrmWinding::linesWhole()
+{
+    QFETCH(Language, language);
+    QVERIFY(UseLanguage(language));
+    const auto back = qScopeGuard([] { UseLanguage(Language::Russian); });
+    // The bench supply of the guide: a rectifier, the idle current, the heat.
+    QVERIFY(m_window->openExample(QStringLiteral(":/guide/examples/psu-13v8-3a.vitkoved")));
+    QVERIFY(tick());
+    openSheet();
+    settle();
+    QWidget* window = sheet();
+    QStringList cut;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        for (const QString& word : label->text().split(u' ', Qt::SkipEmptyParts))
+            if (metrics.horizontalAdvance(word) > label->contentsRect().width())
+                cut << label->objectName() + ": " + word;
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                             : label->sizeHint().height();
+        if (needed > label->height() || (!label->wordWrap() &&
+                                          label->sizeHint().width() > label->width()))
+            cut << QStringLiteral("%1 (%2 × %3 of %4 × %5): %6")
+                       .arg(label->objectName())
+                       .arg(label->width())
+                       .arg(label->height())
+                       .arg(label->sizeHint().width())
+                       .arg(needed)
+                       .arg(label->text());
+    }
+    for (auto* table : window->findChildren<QTableView*>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        QHeaderView* header = table->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QFontMetrics metrics = header->fontMetrics();
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+            const int width = header->sectionSize(column) - 2 * margin;
+            const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000),
+                                                      Qt::AlignCenter | Qt::TextWordWrap, title);
+            for (const QString& word : title.split(u' '))
+                if (metrics.horizontalAdvance(word) > width)
+                    cut << table->objectName() + ": " + title;
+            if (needed.height() > header->height() - 2 * margin)
+                cut << QStringLiteral("%1: %2 needs %3 of %4")
+                           .arg(table->objectName(), title)
+                           .arg(needed.height())
+                           .arg(header->height() - 2 * margin);
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 QTEST_MAIN(TstFrmWinding)

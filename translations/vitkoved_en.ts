@@ -206,6 +206,14 @@
         <source>поле «%1»: у последней строки нет следующей для второй половины обмотки</source>
         <translation>the field “%1”: the last row has no next one for the second half of the winding</translation>
     </message>
+    <message>
+        <source>поле «%1» должно быть целым числом от %2 до %3</source>
+        <translation>the field “%1” must be a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть числом от %2 до %3, округленным до %4</source>
+        <translation>the field “%1” must be a number from %2 to %3 rounded to %4</translation>
+    </message>
 </context>
 <context>
     <name>DesignReport</name>
@@ -262,16 +270,8 @@
         <translation>the core will do</translation>
     </message>
     <message>
-        <source>Первичная обмотка: ток I1 %1 А, витков W1 %2, сечение провода Q1 %3 кв.мм, диаметр провода без изоляции D1 %4 мм</source>
-        <translation>Primary winding: current I1 %1 A, turns W1 %2, wire cross-section Q1 %3 mm², bare wire diameter D1 %4 mm</translation>
-    </message>
-    <message>
         <source>Расчет обмоток остановился: ток обмотки или мощность отрицательны, квадратный корень из них не извлечь.</source>
         <translation>The winding calculation stopped: a winding current or the power is negative, and it has no square root.</translation>
-    </message>
-    <message>
-        <source>Витков</source>
-        <translation>Turns</translation>
     </message>
     <message>
         <source>Сечение провода, кв.мм</source>
@@ -326,10 +326,6 @@
         <translation>Vitkoved report</translation>
     </message>
     <message>
-        <source>Вторичная обмотка</source>
-        <translation>Secondary</translation>
-    </message>
-    <message>
         <source>Свободным для челнока остается отверстие %1 мм</source>
         <translation>A hole of %1 mm is left free for the shuttle</translation>
     </message>
@@ -364,6 +360,18 @@
     <message>
         <source>Выпрямители</source>
         <translation>Rectifiers</translation>
+    </message>
+    <message>
+        <source>Первичная обмотка: ток I1 %1 А, витков по методике W1 %2, сечение провода Q1 %3 кв.мм, диаметр провода без изоляции D1 %4 мм</source>
+        <translation>Primary winding: current I1 %1 A, turns by the method W1 %2, wire cross-section Q1 %3 mm², bare wire diameter D1 %4 mm</translation>
+    </message>
+    <message>
+        <source>Витков по методике</source>
+        <translation>Turns by the method</translation>
+    </message>
+    <message>
+        <source>Намотать витков</source>
+        <translation>Turns to wind</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1737,16 @@ the windings = %3 A/mm²;
     <message>
         <source>Для своих выпрямителей намотаны: %1 — наименьшим числом витков, при котором выпрямитель дает заданное напряжение</source>
         <translation>Wound for their rectifiers: %1 — with the fewest turns at which the rectifier gives the voltage asked for</translation>
+    </message>
+    <message>
+        <source>a = %1 мм, b = %2 мм, c = %3 мм, h = %4 мм</source>
+        <extracomment>The sizes of an E-I or U core, mm.</extracomment>
+        <translation>a = %1 mm, b = %2 mm, c = %3 mm, h = %4 mm</translation>
+    </message>
+    <message>
+        <source>D = %1 мм, d = %2 мм, H = %3 мм</source>
+        <extracomment>A toroid&apos;s outer and inner diameters and height, mm.</extracomment>
+        <translation>D = %1 mm, d = %2 mm, H = %3 mm</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "coregeometry.h"
 #include "decimalseparator.h"
 #include "guidepages.h"
+#include "linearea.h"
 #include "numberfield.h"
 #include "rectifiertablemodel.h"
 #include "sheettexts.h"
@@ -112,20 +113,26 @@ void FrmWinding::createWidgets()
     QLayout* lines = createResultLines();
     m_wndPicture = new WindingPicture(this);
 
-    auto* results = new QVBoxLayout;
-    results->addLayout(lines);
-    results->addLayout(m_underTheLines);
-    results->addStretch(1);
+    // The lines keep every word, wrapped: where the screen leaves them too
+    // little height they scroll, rather than be cut.
+    auto* results = new QWidget(this);
+    auto* resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->addLayout(lines);
+    resultsLayout->addLayout(m_underTheLines);
+    resultsLayout->addStretch(1);
+    auto* lineArea = new LineArea(results, this);
+    lineArea->setObjectName("scrLines");
 
     auto* bottom = new QHBoxLayout;
-    bottom->addLayout(results, 3);
+    bottom->addWidget(lineArea, 3);
     bottom->addWidget(m_wndPicture, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Margin, Margin, Margin, Margin);
     layout->setSpacing(Spacing);
     bottom->setSpacing(Spacing);
-    results->setSpacing(Spacing);
+    resultsLayout->setSpacing(Spacing);
     layout->addLayout(settingsGrid);
     layout->addWidget(m_tblWindings, 1);
     layout->addWidget(m_tblRectifiers);

@@ -15,23 +15,34 @@ void RectifierTableModel::setRectifiers(const std::vector<SheetRectifier>& recti
 void RectifierTableModel::refresh()
 {
     const char separator = LocaleDecimalSeparator();
-    QList<QStringList> rows;
-    for (const SheetRectifier& rectifier : m_rectifiers)
-        rows << RectifierRowTexts(rectifier, separator);
+    QList<QList<Cell>> rows;
+    for (const SheetRectifier& rectifier : m_rectifiers) {
+        const QStringList texts = RectifierRowTexts(rectifier, separator);
+        const QString fault = RectifierFault(rectifier);
+        QList<Cell> cells;
+        for (int column = 0; column < RectifierColumnCount; ++column) {
+            const bool bad = RectifierCellIsBad(rectifier, RectifierColumn(column));
+            cells << Cell{texts[column], bad, bad ? fault : QString()};
+        }
+        rows << cells;
+    }
     if (rows.size() != m_rows.size()) {
         beginResetModel();
         m_rows = rows;
         endResetModel();
         return;
     }
+    // A cell turns red, or back, with the same text when the current its
+    // wire is sized for changes.
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < RectifierColumnCount; ++column) {
             if (rows[row][column] == m_rows[row][column])
                 continue;
             m_rows[row][column] = rows[row][column];
             const QModelIndex cell = index(row, column);
-            // The colour may change with the text.
-            emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::ForegroundRole});
+            emit dataChanged(
+                cell, cell,
+                {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::ForegroundRole, Qt::ToolTipRole});
         }
 }
 
@@ -49,21 +60,20 @@ QVariant RectifierTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const SheetRectifier& rectifier = m_rectifiers[std::size_t(index.row())];
+    const Cell& cell = m_rows[index.row()][index.column()];
     const auto column = RectifierColumn(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return m_rows[index.row()][index.column()];
+        return cell.text;
     case Qt::TextAlignmentRole:
         if (column != RectifierColumn::Winding && column != RectifierColumn::Circuit)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case Qt::ForegroundRole:
-        return RectifierCellIsBad(rectifier, column) ? QVariant(RedText) : QVariant();
+        return cell.bad ? QVariant(RedText) : QVariant();
     case Qt::ToolTipRole:
-        return RectifierCellIsBad(rectifier, column) ? QVariant(RectifierFault(rectifier))
-                                                     : QVariant();
+        return cell.bad ? QVariant(cell.fault) : QVariant();
     default:
         return {};
     }

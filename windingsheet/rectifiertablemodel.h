@@ -2,7 +2,8 @@
 
 // The table of the winding sheet's rectifiers: one row a secondary that
 // feeds one, its figures as texts in the user's locale, a fault in red. A
-// new set of rectifiers changes only the cells whose text differs.
+// new set of rectifiers changes only the cells whose text, colour or tool
+// tip differs.
 
 #include "sheetrectifier.h"
 
@@ -31,6 +32,16 @@ public:
 private:
     void refresh();
 
+    // What a cell shows: its text, and in red with a tool tip a fault.
+    struct Cell
+    {
+        QString text;
+        bool bad = false;
+        QString fault;
+
+        bool operator==(const Cell&) const = default;
+    };
+
     std::vector<SheetRectifier> m_rectifiers;
-    QList<QStringList> m_rows;
+    QList<QList<Cell>> m_rows;
 };

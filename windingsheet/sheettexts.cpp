@@ -295,6 +295,28 @@ SheetSummary SummaryOf(const WindingSheet& sheet, char separator)
     return summary;
 }
 
+QString CoreSizes(const Core& core, char separator)
+{
+    const auto size = [separator](double value) {
+        return number(std::round(value * 10) / 10, separator);
+    };
+    const auto legAndWindow = [&](double a, double b, double c, double h) {
+        //: The sizes of an E-I or U core, mm.
+        return SheetTexts::tr("a = %1 мм, b = %2 мм, c = %3 мм, h = %4 мм")
+            .arg(size(a), size(b), size(c), size(h));
+    };
+    return std::visit(Overloaded{
+                          [&](const EICore& ei) { return legAndWindow(ei.a, ei.b, ei.c, ei.h); },
+                          [&](const UCore& u) { return legAndWindow(u.a, u.b, u.c, u.h); },
+                          [&](const RingCore& ring) {
+                              //: A toroid's outer and inner diameters and height, mm.
+                              return SheetTexts::tr("D = %1 мм, d = %2 мм, H = %3 мм")
+                                  .arg(size(ring.outer), size(ring.inner), size(ring.height));
+                          },
+                      },
+                      core);
+}
+
 QString CircuitName(RectifierCircuit circuit)
 {
     switch (circuit) {

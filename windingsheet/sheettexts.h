@@ -74,6 +74,10 @@ struct SheetSummary
 
 SheetSummary SummaryOf(const WindingSheet& sheet, char decimalSeparator);
 
+// The sizes a core is measured by, named: "a = 32 мм, b = 32 мм, c = 16 мм,
+// h = 48 мм", or a toroid's D, d and H.
+QString CoreSizes(const Core& core, char decimalSeparator);
+
 // A rectifier's circuit as the user chooses it.
 QString CircuitName(RectifierCircuit circuit);
 
