@@ -48,3 +48,12 @@ inline constexpr double SteelLossFrequencyExponent = 1.3;
 // The flux density a sinusoidal voltage drives: B = U ÷ (4.44·f·N·S), with
 // 4.44 the rounded π·√2 of the transformer equation.
 inline constexpr double TransformerEquationFactor = 4.44;
+
+// An idle current above this share of the primary's current under load
+// means a core driven too hard: too few primary turns for its steel.
+inline constexpr double LargeIdleShare = 0.5;
+
+// A winding's rms current beyond the current its wire is sized for, A. The
+// rectifier dialog writes the rms current rounded up to hundredths, which may
+// lie a rounding's width below the current it was rounded from.
+inline constexpr double WireCurrentTolerance = 1e-9;

@@ -18,5 +18,6 @@ DesignResults ComputeDesign(const Design& design, char decimalSeparator)
         results.windingsFailed = true;
     }
     results.sheet = BuildWindingSheet(design, OrZero(results.values.I1));
+    results.rectifiers = RectifiersOfSheet(results.sheet, design);
     return results;
 }

@@ -9,7 +9,10 @@
 #include "recalcpower.h"
 #include "recalcwindings.h"
 #include "secondarytable.h"
+#include "sheetrectifier.h"
 #include "windingsheet.h"
+
+#include <vector>
 
 struct DesignResults
 {
@@ -21,6 +24,7 @@ struct DesignResults
     // current or load); what it reached before stays in values, display and table.
     bool windingsFailed = false;
     WindingSheet sheet;
+    std::vector<SheetRectifier> rectifiers; // on that sheet, by row
 };
 
 // Throws CalcError only for a load beyond the range of a double, which no

@@ -1,6 +1,7 @@
 #include "idlecurrent.h"
 
 #include "designconstants.h"
+#include "magnetisation.h"
 
 #include <array>
 #include <cmath>
@@ -32,17 +33,13 @@ std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit)
         return std::nullopt;
     const double path = circuit.path / MmPerM;
     const double gap = circuit.gap / MmPerM;
-    // The samples rise with θ, so the node below each is found walking on
-    // from the one below the sample before.
-    std::size_t node = 0;
+    // The samples rise with θ, so each node is found walking on from the one
+    // before.
+    CurveWalk walk(curve);
     double sum = 0;
     for (const double sine : Sines()) {
         const double B = circuit.induction * sine;
-        while (node + 2 < curve.size() && curve[node + 1].J <= B)
-            ++node;
-        const CurveNode& below = curve[node];
-        const CurveNode& above = curve[node + 1];
-        const double H = below.H + (B - below.J) / (above.J - below.J) * (above.H - below.H);
+        const double H = *walk.fieldAt(B); // B is within the curve: checked above
         const double ampereTurns = H * path + B * gap / MagneticConstant;
         sum += ampereTurns * ampereTurns;
     }
@@ -61,8 +58,9 @@ IdleCurrent IdleCurrentOf(const MagneticCircuit& circuit, double ironLoss, doubl
         return idle;
     }
     idle.magnetising = *magnetising;
-    idle.loss = U1 > 0 ? ironLoss / U1 : 0;
-    idle.total = std::sqrt(idle.magnetising * idle.magnetising + idle.loss * idle.loss);
+    idle.ironCurrent = U1 > 0 ? ironLoss / U1 : 0;
+    idle.total =
+        std::sqrt(idle.magnetising * idle.magnetising + idle.ironCurrent * idle.ironCurrent);
     idle.power = ironLoss + idle.total * idle.total * R1;
     return idle;
 }

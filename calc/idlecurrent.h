@@ -5,7 +5,7 @@
 // turns drives the core toward saturation, and the magnetising current grows
 // far faster than the flux: the transformer hums and runs hot unloaded.
 
-#include "steelcurves.h"
+#include "steelgrades.h"
 
 #include <optional>
 #include <span>
@@ -25,7 +25,7 @@ struct IdleCurrent
     bool curve = false;     // the steel has a magnetisation curve: the figures below are known
     bool saturated = false; // B is beyond the curve's last node; no figure is known
     double magnetising = 0; // Iµ, A
-    double loss = 0;        // Ife = P_fe ÷ U1, A
+    double ironCurrent = 0; // Ife = P_fe ÷ U1, A: the current the iron loss takes
     double total = 0;       // I0 = √(Iµ² + Ife²), A
     double power = 0;       // P0 = P_fe + I0²·R1, W
 

@@ -35,8 +35,8 @@ class Period
 {
 public:
     explicit Period(const RectifierInput& input)
-        : m_circuit(input.rectifier.circuit), m_amplitude(std::sqrt(2.0) * input.source.offLoad),
-          m_secondAmplitude(std::sqrt(2.0) * input.secondHalf.offLoad),
+        : m_circuit(input.rectifier.circuit), m_amplitude(std::sqrt(2.0) * input.source.acOffLoad),
+          m_secondAmplitude(std::sqrt(2.0) * input.secondHalf.acOffLoad),
           m_resistance(input.source.resistance), m_secondResistance(input.secondHalf.resistance),
           m_drop(DiodesConducting(m_circuit) * input.rectifier.diodeDrop),
           m_capacitance(input.rectifier.capacitance * 1e-6), m_load(input.rectifier.idc),
@@ -161,7 +161,7 @@ RectifierResult SimulateRectifier(const RectifierInput& input)
 {
     const Period period(input);
     RectifierResult result;
-    result.offLoad = period.amplitude() - period.drop();
+    result.dcOffLoad = period.amplitude() - period.drop();
     result.highMains = HighMains * period.amplitude() - period.drop();
     const double tolerance = 1e-9 * std::max(1.0, period.amplitude());
     const double start = SteadyStart(period, tolerance);

@@ -49,7 +49,7 @@ inline constexpr SettingRange DiodeDropRange{0, 2, 2, 0.05};
 // The winding, or for a centre tap its first half, and what drives it.
 struct RectifierSource
 {
-    double offLoad = 0;    // U0 = U1·N2/N1, rms V
+    double acOffLoad = 0;  // U0 = U1·N2/N1, the winding's rms voltage with no load, V
     double resistance = 0; // Rs = R2 + R1·(N2/N1)², Ω
 
     bool operator==(const RectifierSource&) const = default;
@@ -75,7 +75,7 @@ struct RectifierResult
     double rms = 0;        // the winding's rms current, A; a centre tap's first half's
     double secondRms = 0;  // a centre tap's second half's, A
     double peak = 0;       // the largest current, A
-    double offLoad = 0;    // the DC voltage with no load: A − n·Vf, V
+    double dcOffLoad = 0;  // the capacitor's voltage with no load: A − n·Vf, V
     double highMains = 0;  // off load at mains 10 % high, what the capacitor must stand, V
     bool delivers = false; // the voltage never falls to 0
     bool operator==(const RectifierResult&) const = default;

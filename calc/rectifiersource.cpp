@@ -20,7 +20,7 @@ std::optional<RectifierSource> SourceOf(const SheetWinding& primary, const Sheet
     const double ratio = winding->turns / primary.turns;
     const RectifierSource source{U1 * ratio,
                                  winding->resistance + primary.resistance * ratio * ratio};
-    if (!(source.resistance > 0) || !std::isfinite(source.offLoad))
+    if (!(source.resistance > 0) || !std::isfinite(source.acOffLoad))
         return std::nullopt;
     return source;
 }

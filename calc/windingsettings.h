@@ -5,7 +5,7 @@
 
 #include "designconstants.h"
 #include "settingrange.h"
-#include "steeltable.h"
+#include "steelgrades.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "designconstants.h"
 #include "loadbehaviour.h"
 #include "rectifiersource.h"
-#include "steeltable.h"
+#include "steelgrades.h"
 #include "wiretable.h"
 
 #include <algorithm>

@@ -8,7 +8,6 @@
 #include "numbertext.h"
 #include "overloaded.h"
 #include "reportpage.h"
-#include "sheetrectifier.h"
 #include "sheettexts.h"
 #include "wholefile.h"
 #include "windingpicture.h"
@@ -237,10 +236,9 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
 }
 
 // The rectifiers the secondaries feed, where any does, with their faults in red.
-void rectifiers(ReportPage& page, const ReportSource& source, const DesignResults& results,
-                const Texts& texts)
+void rectifiers(ReportPage& page, const DesignResults& results, const Texts& texts)
 {
-    const std::vector<SheetRectifier> all = RectifiersOfSheet(results.sheet, source.design);
+    const std::vector<SheetRectifier>& all = results.rectifiers;
     if (all.empty())
         return;
     page.heading(QCoreApplication::translate("DesignReport", "Выпрямители"));
@@ -286,7 +284,7 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
     // The transformer at full load stands beside the picture of its windings.
     const SheetSummary summary = SummaryOf(computed.sheet, texts.separator);
     winding(page, computed, summary, texts, [&] { underLoad(page, computed, summary, texts); });
-    rectifiers(page, source, computed, texts);
+    rectifiers(page, computed, texts);
 }
 
 QString WriteReportPdf(const QString& path, const ReportSource& source)

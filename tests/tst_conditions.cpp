@@ -6,7 +6,7 @@
 #include "numbertext.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
-#include "steelcurves.h"
+#include "magnetisation.h"
 #include "windingsheet.h"
 #include "workedfigures.h"
 
@@ -244,7 +244,7 @@ void TstConditions::idleCurrent()
         {"l", {sheet.pathLength, idle.path}},
         {"Iµ", {sheet.idle.magnetising, idle.imu}},
         {"P_fe", {sheet.ironLoss, idle.ironLoss}},
-        {"Ife", {sheet.idle.loss, idle.ife}},
+        {"Ife", {sheet.idle.ironCurrent, idle.ife}},
         {"I0", {sheet.idle.total, idle.i0}},
     };
     for (const auto& [name, values] : figures)
@@ -270,7 +270,7 @@ void TstConditions::workedAsQuoted()
                           text(sheet.idle.magnetising * 1000, 2),
                           text(sheet.steelMass, 5),
                           text(sheet.ironLoss, 4),
-                          text(sheet.idle.loss * 1000, 2),
+                          text(sheet.idle.ironCurrent * 1000, 2),
                           text(sheet.idle.total * 1000, 2),
                           text(100 * sheet.idle.total / I1, 0),
                           text(I1 * 1000, 2),
@@ -340,13 +340,20 @@ void TstConditions::fieldStrength()
     QVERIFY2(Near(got, H), Mismatch("H", got, H));
 }
 
-// Each steel of the loss table but one's own has its magnetisation curve.
+// Each steel of the table has a magnetisation curve the idle current can be
+// read off: from no flux, rising, and reaching beyond what the worked design
+// drives at mains 20 % high (1.48174 T × 1.2), the most the tolerance allows.
 void TstConditions::everyGradeHasItsCurve()
 {
     for (const SteelGrade& grade : SteelGrades()) {
         const auto curve = MagnetisationCurve(grade.name);
-        QVERIFY2(curve.size() == 33, grade.name);
+        QVERIFY2(curve.size() >= 2, grade.name);
         QCOMPARE(curve.front().J, 0.0);
+        QCOMPARE(curve.front().H, 0.0);
+        for (std::size_t i = 1; i < curve.size(); ++i)
+            QVERIFY2(curve[i].J > curve[i - 1].J && curve[i].H > curve[i - 1].H, grade.name);
+        QVERIFY2(curve.back().J >= 1.48174 * 1.2, grade.name);
+        QVERIFY2(FieldStrength(curve, 1.48174 * 1.2), grade.name);
     }
     QVERIFY(MagnetisationCurve("").empty());
 }

@@ -31,7 +31,7 @@ QList<std::pair<QByteArray, double>> Figures(const RectifierResult& r)
 {
     return {{"Udc", r.udc},     {"Umin", r.minimum},    {"ripple", r.ripple},
             {"Irms", r.rms},    {"second Irms", r.secondRms}, {"Ipk", r.peak},
-            {"Udc0", r.offLoad}, {"Udc+", r.highMains}};
+            {"Udc0", r.dcOffLoad}, {"Udc+", r.highMains}};
 }
 
 // The reference figures come from a second implementation of the same
@@ -114,7 +114,7 @@ void TstRectifier::worked()
 
     const RectifierResult result = SimulateRectifier(input);
     const double figures[] = {result.udc,  result.minimum, result.ripple,   result.rms,
-                              result.peak, result.offLoad, result.highMains};
+                              result.peak, result.dcOffLoad, result.highMains};
     QStringList got;
     for (int i = 0; i < quoted.size(); ++i)
         got << (quoted[i].isEmpty() ? QString()
@@ -217,7 +217,7 @@ void TstRectifier::steadyFromEitherSide()
     QFETCH(RectifierInput, input);
 
     const RectifierResult result = SimulateRectifier(input);
-    const double A = std::sqrt(2.0) * input.source.offLoad;
+    const double A = std::sqrt(2.0) * input.source.acOffLoad;
     for (const double start : {0.0, 2 * A}) {
         double v = start;
         double before = 0;
@@ -246,8 +246,8 @@ void TstRectifier::fedByTheSheet()
     const SheetWinding& first = sheet.windings[1];
     const SheetWinding& second = sheet.windings[2];
     const double ratio = first.turns / primary.turns;
-    QVERIFY2(Near(input->source.offLoad, 220 * ratio),
-             Mismatch("U0", input->source.offLoad, 220 * ratio));
+    QVERIFY2(Near(input->source.acOffLoad, 220 * ratio),
+             Mismatch("U0", input->source.acOffLoad, 220 * ratio));
     QVERIFY2(Near(input->source.resistance,
                   first.resistance + primary.resistance * ratio * ratio),
              Mismatch("Rs", input->source.resistance,

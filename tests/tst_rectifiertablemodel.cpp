@@ -23,7 +23,7 @@ SheetRectifier drawing596(double current)
     result.ripple = 4.4;
     result.rms = 5.96;
     result.peak = 14.7;
-    result.offLoad = 16.5;
+    result.dcOffLoad = 16.5;
     result.highMains = 18.3;
     result.delivers = true;
     rectifier.result = result;

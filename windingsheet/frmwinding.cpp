@@ -9,7 +9,7 @@
 #include "sheettexts.h"
 #include "spokenname.h"
 #include "textcolour.h"
-#include "windingpicture.h"
+#include "windingpicturewidget.h"
 #include "windingtablemodel.h"
 #include "windingtableview.h"
 

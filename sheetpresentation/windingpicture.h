@@ -9,33 +9,13 @@
 
 #include "windingsheet.h"
 
-#include <QWidget>
+#include <QSizeF>
 
 class QPainter;
+class QRectF;
 
 // The picture's extent in mm; empty for a core that cannot be drawn.
 QSizeF WindingWindowSize(const WindingSheet& sheet);
 
 // Paints the picture into `area`, keeping the proportions of the core.
 void PaintWindingWindow(QPainter& painter, const QRectF& area, const WindingSheet& sheet);
-
-class WindingPicture : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit WindingPicture(QWidget* parent = nullptr);
-
-    void setSheet(const WindingSheet& sheet);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslate();
-
-    WindingSheet m_sheet;
-};

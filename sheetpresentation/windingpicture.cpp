@@ -1,12 +1,10 @@
 #include "windingpicture.h"
 
-#include "decimalseparator.h"
-#include "numbertext.h"
 #include "overloaded.h"
 #include "sheettexts.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -320,9 +318,9 @@ public:
         const QRectF hole = m_scale.box(0, 0, std::max(0.0, left), m_size.height());
         if (hole.width() < QFontMetricsF(m_painter.font()).height())
             return;
-        const QString text =
-            QCoreApplication::translate("WindingPicture", "отверстие Ø %1 мм")
-                .arg(QString::fromStdString(FixedText(2 * left, 1, LocaleDecimalSeparator())));
+        // The locale's separator, as the sheet's other figures show it.
+        const QString text = QCoreApplication::translate("WindingPicture", "отверстие Ø %1 мм")
+                                 .arg(QLocale().toString(2 * left, 'f', 1));
         m_painter.save();
         m_painter.setPen(Qt::black);
         m_painter.translate(hole.center());
@@ -408,52 +406,4 @@ void PaintWindingWindow(QPainter& painter, const QRectF& area, const WindingShee
                },
                sheet.core);
     painter.restore();
-}
-
-WindingPicture::WindingPicture(QWidget* parent) : QWidget(parent)
-{
-    setObjectName("wndPicture");
-    retranslate();
-}
-
-void WindingPicture::retranslate()
-{
-    setAccessibleName(tr("Окно сердечника с обмотками в разрезе"));
-    setToolTip(tr("Окно сердечника в разрезе, в масштабе: каркас, обмотки и свободное место; "
-                  "то, что не умещается, показано красным"));
-}
-
-void WindingPicture::changeEvent(QEvent* event)
-{
-    // The bands' names are painted in the language too.
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-        update();
-    }
-    QWidget::changeEvent(event);
-}
-
-void WindingPicture::setSheet(const WindingSheet& sheet)
-{
-    if (sheet == m_sheet)
-        return;
-    m_sheet = sheet;
-    update();
-}
-
-QSize WindingPicture::sizeHint() const
-{
-    return {220, 260};
-}
-
-QSize WindingPicture::minimumSizeHint() const
-{
-    return {120, 140};
-}
-
-void WindingPicture::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
-    PaintWindingWindow(painter, QRectF(rect()).adjusted(6, 6, -6, -6), m_sheet);
 }

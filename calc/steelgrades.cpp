@@ -1,4 +1,4 @@
-#include "steelcurves.h"
+#include "steelgrades.h"
 
 #include <algorithm>
 
@@ -66,49 +66,54 @@ constexpr CurveNode M800_50A[] = { // M800-50A
 };
 // clang-format on
 
-struct GradeCurve
-{
-    const char* grade;
-    std::span<const CurveNode> nodes;
+constexpr const char* Voestalpine =
+    "EN 10106 maximum loss; curve measured by voestalpine, Modelica Standard Library "
+    "(Modelica.Magnetic.FluxTubes.Material.SoftMagnetic.SSEE)";
+
+// Non-oriented fully processed electrical steel strip, EN 10106 (IEC 60404-8-4).
+// The grade M<loss>-<thickness>A names 100 × its maximum specific total loss
+// at 1.5 T and 50 Hz (W/kg) and 100 × its nominal thickness (mm); the loss
+// is that guaranteed maximum.
+constexpr SteelGrade Table[] = {
+    // grade      mm    W/kg  curve
+    {"M270-35A", 0.35, 2.70, M270_35A, Voestalpine},
+    {"M330-50A", 0.50, 3.30, M330_50A, Voestalpine},
+    {"M400-50A", 0.50, 4.00, M400_50A, Voestalpine},
+    {"M530-50A", 0.50, 5.30, M530_50A, Voestalpine},
+    {"M800-50A", 0.50, 8.00, M800_50A, Voestalpine},
 };
 
-constexpr GradeCurve Curves[] = {
-    {"M270-35A", M270_35A}, {"M330-50A", M330_50A}, {"M400-50A", M400_50A},
-    {"M530-50A", M530_50A}, {"M800-50A", M800_50A},
-};
-
-// The sheet reads H along a curve node by node: J must rise from node to node.
+// The sheet reads H along a curve node by node: from 0, J and H must rise
+// from node to node.
 constexpr bool Rising(std::span<const CurveNode> nodes)
 {
+    if (nodes.empty() || nodes.front().J != 0 || nodes.front().H != 0)
+        return false;
     for (std::size_t i = 1; i < nodes.size(); ++i)
         if (!(nodes[i - 1].J < nodes[i].J && nodes[i - 1].H < nodes[i].H))
             return false;
     return true;
 }
-static_assert(std::all_of(std::begin(Curves), std::end(Curves),
-                          [](const GradeCurve& curve) { return Rising(curve.nodes); }));
+static_assert(std::all_of(std::begin(Table), std::end(Table),
+                          [](const SteelGrade& grade) { return Rising(grade.curve); }));
 
 } // namespace
 
-std::span<const CurveNode> MagnetisationCurve(std::string_view grade)
+std::span<const SteelGrade> SteelGrades()
 {
-    for (const GradeCurve& curve : Curves)
-        if (grade == curve.grade)
-            return curve.nodes;
-    return {};
+    return Table;
 }
 
-std::optional<double> FieldStrength(std::span<const CurveNode> curve, double B)
+const SteelGrade* FindSteelGrade(std::string_view name)
 {
-    if (curve.empty() || !(B <= curve.back().J))
-        return std::nullopt;
-    if (!(B > 0))
-        return 0.0;
-    // The first node above B; the curve starts at 0, so a node lies below it.
-    const auto above = std::upper_bound(curve.begin(), curve.end(), B,
-                                        [](double b, const CurveNode& node) { return b < node.J; });
-    if (above == curve.end())
-        return curve.back().H;
-    const CurveNode& below = *(above - 1);
-    return below.H + (B - below.J) / (above->J - below.J) * (above->H - below.H);
+    for (const SteelGrade& steel : Table)
+        if (name == steel.name)
+            return &steel;
+    return nullptr;
+}
+
+std::span<const CurveNode> MagnetisationCurve(std::string_view grade)
+{
+    const SteelGrade* steel = FindSteelGrade(grade);
+    return steel ? steel->curve : std::span<const CurveNode>();
 }

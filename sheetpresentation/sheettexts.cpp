@@ -1,6 +1,7 @@
 #include "sheettexts.h"
 
 #include "coregeometry.h"
+#include "designverdicts.h"
 #include "numbertext.h"
 #include "overloaded.h"
 
@@ -163,19 +164,6 @@ void addLoadLines(SheetSummary& summary, const WindingSheet& sheet, char separat
             : SheetTexts::tr("Под полной нагрузкой напряжение вторичных обмоток падает до нуля");
 }
 
-// The primary's current as the main window gives it; 0 when it carries none.
-double primaryCurrent(const WindingSheet& sheet)
-{
-    for (int i = 0; i < sheet.count; ++i)
-        if (sheet.windings[i].secondary == PrimaryWinding)
-            return sheet.windings[i].I;
-    return 0;
-}
-
-// An idle current above half the current under load means a core driven
-// too hard: too few primary turns for this steel.
-constexpr double LargeIdleShare = 0.5;
-
 void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separator)
 {
     const auto f = [separator](double value, int decimals) {
@@ -184,31 +172,29 @@ void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separat
     summary.induction =
         SheetTexts::tr("Индукция в сердечнике %1 Тл").arg(f(sheet.coreInduction, 2));
     const IdleCurrent& idle = sheet.idle;
-    summary.idleGood = true;
-    if (!idle.curve) {
+    const IdleVerdict verdict = IdleVerdictOf(sheet);
+    summary.idleGood = verdict == IdleVerdict::Sound || verdict == IdleVerdict::Unknown;
+    if (verdict == IdleVerdict::Unknown) {
         summary.idle =
             SheetTexts::tr("Ток холостого хода: для своей стали нет кривой намагничивания");
         return;
     }
-    if (idle.saturated) {
+    if (verdict == IdleVerdict::Saturated) {
         summary.idle = SheetTexts::tr("Сердечник в насыщении: уменьшите индукцию");
-        summary.idleGood = false;
         return;
     }
     constexpr double MilliampsPerAmpere = 1000;
     const QString current = f(idle.total * MilliampsPerAmpere, 1);
     const QString power = f(idle.power, 2);
-    const double I1 = primaryCurrent(sheet);
+    const double I1 = PrimaryCurrentOf(sheet);
     summary.idle =
         I1 > 0 ? SheetTexts::tr("Ток холостого хода %1 мА (%2 % тока первичной под нагрузкой), "
                                 "потери холостого хода %3 Вт")
                      .arg(current, f(100 * idle.total / I1, 0), power)
                : SheetTexts::tr("Ток холостого хода %1 мА, потери холостого хода %2 Вт")
                      .arg(current, power);
-    if (I1 > 0 && idle.total > LargeIdleShare * I1) {
+    if (verdict == IdleVerdict::Large)
         summary.idle += SheetTexts::tr(" — велик: уменьшите индукцию (Расчет → Условия расчета)");
-        summary.idleGood = false;
-    }
 }
 
 } // namespace
@@ -343,13 +329,6 @@ double WindingRms(const RectifierResult& result)
     return std::max(result.rms, result.secondRms);
 }
 
-// The fill writes the rms current rounded up to hundredths, which may lie a
-// rounding's width below the current it was rounded from.
-bool Exceeds(double rms, double current)
-{
-    return rms > current + 1e-9;
-}
-
 } // namespace
 
 QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator)
@@ -370,22 +349,21 @@ QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator)
         return texts;
     }
     const RectifierResult& result = *rectifier.result;
-    texts << f(result.udc, 2) << f(result.minimum, 2) << f(result.ripple, 2) << f(result.offLoad, 2)
-          << f(result.highMains, 2) << f(WindingRms(result), 2) << f(result.peak, 2);
+    texts << f(result.udc, 2) << f(result.minimum, 2) << f(result.ripple, 2)
+          << f(result.dcOffLoad, 2) << f(result.highMains, 2) << f(WindingRms(result), 2)
+          << f(result.peak, 2);
     return texts;
 }
 
 bool RectifierCellIsBad(const SheetRectifier& rectifier, RectifierColumn column)
 {
-    if (!rectifier.result)
-        return false;
+    const RectifierFaults faults = FaultsOf(rectifier);
     switch (column) {
     case RectifierColumn::Udc:
     case RectifierColumn::Minimum:
-        return !rectifier.result->delivers;
+        return faults.notDelivering;
     case RectifierColumn::WindingCurrent:
-        return Exceeds(rectifier.result->rms, rectifier.current) ||
-               Exceeds(rectifier.result->secondRms, rectifier.secondCurrent);
+        return faults.overloaded;
     default:
         return false;
     }
@@ -393,10 +371,11 @@ bool RectifierCellIsBad(const SheetRectifier& rectifier, RectifierColumn column)
 
 QString RectifierFault(const SheetRectifier& rectifier)
 {
-    QStringList faults;
-    if (rectifier.result && !rectifier.result->delivers)
-        faults << SheetTexts::tr("выпрямитель не дает напряжения: конденсатор разряжается до нуля");
-    if (RectifierCellIsBad(rectifier, RectifierColumn::WindingCurrent))
-        faults << SheetTexts::tr("провод рассчитан на меньший ток");
-    return faults.join(QStringLiteral("; "));
+    const RectifierFaults faults = FaultsOf(rectifier);
+    QStringList texts;
+    if (faults.notDelivering)
+        texts << SheetTexts::tr("выпрямитель не дает напряжения: конденсатор разряжается до нуля");
+    if (faults.overloaded)
+        texts << SheetTexts::tr("провод рассчитан на меньший ток");
+    return texts.join(QStringLiteral("; "));
 }

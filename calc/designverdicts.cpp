@@ -1,0 +1,39 @@
+#include "designverdicts.h"
+
+#include "designconstants.h"
+
+IdleVerdict IdleVerdictOf(const WindingSheet& sheet)
+{
+    const IdleCurrent& idle = sheet.idle;
+    if (!idle.curve)
+        return IdleVerdict::Unknown;
+    if (idle.saturated)
+        return IdleVerdict::Saturated;
+    const double I1 = PrimaryCurrentOf(sheet);
+    return I1 > 0 && idle.total > LargeIdleShare * I1 ? IdleVerdict::Large : IdleVerdict::Sound;
+}
+
+double PrimaryCurrentOf(const WindingSheet& sheet)
+{
+    for (int i = 0; i < sheet.count; ++i)
+        if (sheet.windings[i].secondary == PrimaryWinding)
+            return sheet.windings[i].I;
+    return 0;
+}
+
+bool CarriesMoreThanItsWire(double rms, double current)
+{
+    return rms > current + WireCurrentTolerance;
+}
+
+RectifierFaults FaultsOf(const SheetRectifier& rectifier)
+{
+    RectifierFaults faults;
+    if (!rectifier.result)
+        return faults;
+    const RectifierResult& result = *rectifier.result;
+    faults.notDelivering = !result.delivers;
+    faults.overloaded = CarriesMoreThanItsWire(result.rms, rectifier.current) ||
+                        CarriesMoreThanItsWire(result.secondRms, rectifier.secondCurrent);
+    return faults;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The rules that judge a design: whether its core idles at a sound current,
+// and whether a rectifier's winding is sized for the current it draws. The
+// windows and the report ask these and only choose the words and colours.
+
+#include "sheetrectifier.h"
+#include "windingsheet.h"
+
+// The idle current of a sheet against its primary's current under load.
+enum class IdleVerdict
+{
+    Unknown,   // the steel has no magnetisation curve
+    Saturated, // the flux density lies beyond the steel's curve
+    Large,     // more than LargeIdleShare of the primary's current under load
+    Sound,
+};
+IdleVerdict IdleVerdictOf(const WindingSheet& sheet);
+
+// The primary's current under load as the main window gives it; 0 when the
+// primary carries none.
+double PrimaryCurrentOf(const WindingSheet& sheet);
+
+// A current of `rms` A through a winding whose wire is sized for `current` A.
+bool CarriesMoreThanItsWire(double rms, double current);
+
+// What is wrong with a rectifier on its sheet.
+struct RectifierFaults
+{
+    bool notDelivering = false; // the capacitor discharges to 0 between the peaks
+    bool overloaded = false;    // a winding carries more than its wire is sized for
+
+    bool any() const { return notDelivering || overloaded; }
+};
+RectifierFaults FaultsOf(const SheetRectifier& rectifier);

@@ -1,0 +1,34 @@
+#pragma once
+
+// Core steels, one record a grade: its thickness, what a kilogram of it
+// loses, how hard it is to magnetise, and where those figures come from.
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+struct CurveNode
+{
+    double H; // peak field strength, A/m
+    double J; // peak polarisation, T, taken as the flux density
+};
+
+struct SteelGrade
+{
+    const char* name;                 // its EN 10106 grade, "M400-50A"
+    double thickness;                 // mm
+    double loss;                      // W/kg at most, at 1.5 T and 50 Hz
+    std::span<const CurveNode> curve; // its magnetisation curve at 50 Hz
+    const char* source;               // of the loss and the curve
+};
+
+// From the thinnest and least lossy to the most.
+std::span<const SteelGrade> SteelGrades();
+// Nothing when no steel of the table has that name.
+const SteelGrade* FindSteelGrade(std::string_view name);
+
+// The curve of a grade of the table; empty for a steel of one's own.
+std::span<const CurveNode> MagnetisationCurve(std::string_view grade);
+
+// The steel of the plates of most salvaged and new mains transformers.
+inline constexpr std::string_view DefaultSteelGrade = "M400-50A";
