@@ -1,10 +1,8 @@
 #include "design.h"
 
-#include "checkednumbers.h"
 #include "numbertext.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -21,24 +19,6 @@ std::optional<double> FieldValue(std::string_view entryText)
                      [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return ParseNumber(entryText);
-}
-
-DesignFromTexts DesignOfTexts(const DesignTexts& texts, char decimalSeparator)
-{
-    Design design;
-    design.U1 = ParseNumber(texts.fields.U1);
-    design.Sc = FieldValue(texts.fields.Sc);
-    design.So = FieldValue(texts.fields.So);
-    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
-        for (const auto& [column, value] : {std::pair{Column::U, &SecondaryWinding::U},
-                                            std::pair{Column::I, &SecondaryWinding::I}}) {
-            const auto number = RowValue(texts.table, row, column, decimalSeparator);
-            if (!number)
-                return {std::nullopt, {row, column, texts.table.at(row, column)}};
-            design.secondaries[row].*value = *number;
-        }
-    }
-    return {design, {}};
 }
 
 DesignTexts TextsOfDesign(const Design& design, char decimalSeparator)

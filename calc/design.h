@@ -69,16 +69,6 @@ struct UnreadRow
     bool operator==(const UnreadRow&) const = default;
 };
 
-// Either the design the texts hold, or the first row that does not read
-// back; the core, the winding settings and the conditions stay as the
-// design's defaults.
-struct DesignFromTexts
-{
-    std::optional<Design> design;
-    UnreadRow unread; // when there is no design
-};
-DesignFromTexts DesignOfTexts(const DesignTexts& texts, char decimalSeparator);
-
 // The texts that show a design: entry texts with a full stop for the fields
 // ("Sc" and "So" for nothing), display texts for the rows.
 DesignTexts TextsOfDesign(const Design& design, char decimalSeparator);

@@ -65,7 +65,7 @@ FrmCalc::FrmCalc(QWidget* parent) : QMainWindow(parent)
     createConnections();
 
     Form_Load();
-    m_savedDesign = design().value_or(Design{});
+    m_document.saved = design().value_or(Design{});
     showRecentFiles();
     setAcceptDrops(true);
     m_timer->start();
@@ -226,12 +226,11 @@ void FrmCalc::createConnections()
     new KeyPressFilter(m_txtSc, [this](int code) { return txtSc_KeyPress(code); });
     new KeyPressFilter(m_txtSo, [this](int code) { return txtSo_KeyPress(code); });
     connect(m_txtU1, &QLineEdit::textChanged, this, &FrmCalc::txtU1_Change);
-    for (QLineEdit* field : {m_txtSc, m_txtSo}) {
-        connect(field, &QLineEdit::textChanged, this, &FrmCalc::dropCoreUnlessItsTexts);
-        connect(field, &QLineEdit::textEdited, this, [this] { m_core.reset(); });
-    }
+    // The document follows every change of the fields' and rows' texts.
     for (QLineEdit* field : {m_txtU1, m_txtSc, m_txtSo})
-        connect(field, &QLineEdit::textChanged, this, &FrmCalc::updateTitle);
+        connect(field, &QLineEdit::textChanged, this, [this, field] { fieldChanged(field); });
+    for (const Column column : {Column::U, Column::I})
+        connect(list(column), &QListWidget::itemChanged, this, &FrmCalc::rowChanged);
     // A row chosen in lstU or lstI opens its entry dialog once the list has
     // finished with the event that chose it.
     const auto entry = [this](Column column, void (FrmCalc::*handler)()) {

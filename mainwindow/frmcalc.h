@@ -14,12 +14,15 @@
 // applies what comes back. The controls themselves are built from the table
 // in frmcalc_controls.cpp.
 //
-// The whole design (the texts as numbers, the core chosen in the core picker
-// and the winding sheet's settings) is one Design value, read from the
-// controls by design() and written back by applyDesign() (frmcalc_design.cpp);
-// the winding sheet follows it through `ticked`.
+// The whole design (the texts as numbers, the core chosen in the core picker,
+// the winding sheet's settings, the conditions and the rectifiers) is held
+// once, in m_document: each change of a field, a row or a dialog's choice goes
+// into it as it happens, design() reads it, and applyDesign() writes a design
+// into the controls and it (frmcalc_design.cpp); the winding sheet follows it
+// through `ticked`.
 
 #include "design.h"
+#include "designdocument.h"
 #include "designvalues.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
@@ -40,6 +43,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QStyle;
 class QTimer;
@@ -73,7 +77,7 @@ public:
     // Opens an example design of the guide, asking first about changes to
     // this one. It opens unnamed, so that saving it asks for a file.
     bool openExample(const QString& path);
-    const QString& fileName() const { return m_fileName; }
+    const QString& fileName() const { return m_document.fileName; }
 
 signals:
     // After every tick: the design as that tick read it, and the primary
@@ -151,12 +155,16 @@ private:
     // Waits until the user has read that the load is above a kilowatt.
     void warnAboveAKilowatt();
     // frmcalc_design.cpp
-    WindingsInput fieldTexts() const;
-    DesignFromTexts designOf(const WindingsInput& fields, const SecondaryTable& table) const;
+    // The first row of the voltage or current column whose text does not read
+    // back under the locale's decimal separator; nothing while all do.
+    std::optional<UnreadRow> unreadRow() const;
     // The design, or nothing once the user has been told which row does not read.
     std::optional<Design> readableDesign();
-    void keepCore(const Core& core);
-    void dropCoreUnlessItsTexts();
+    // The document follows the fields and the rows as their texts change.
+    void fieldChanged(QLineEdit* field);
+    void rowChanged(QListWidgetItem* item);
+    // Sc and So written for this core, which the document then keeps.
+    void writeCore(const Core& core);
     void setWindingSettings(const WindingSettings& settings);
     // The conditions, and the power figures and results of the tick at them.
     void applyConditions(const DesignConditions& conditions);
@@ -197,21 +205,11 @@ private:
     bool m_tickMessageOpen = false;            // a tick's failure message is open
     std::optional<CoreVerdict> m_verdictShown; // in Frame2's caption
 
-    // The core chosen in the core picker, kept while Sc and So hold the texts
-    // it wrote there.
-    struct KeptCore
-    {
-        Core geometry;
-        QString sc;
-        QString so;
-    };
-    std::optional<KeptCore> m_core;
-    WindingSettings m_windingSettings;
-    DesignConditions m_conditions;
-    // The rectifier a row feeds; kept while the row's voltage is not 0.
-    std::array<std::optional<Rectifier>, SecondaryTable::RowCount> m_rectifiers{};
-    QString m_fileName;   // the design file shown, absolute; empty for none
-    Design m_savedDesign; // the design as it was last opened or saved
+    // The design shown, its file, and whether it has changed since. Its core
+    // is the core picker's while Sc and So hold the texts written for it; a
+    // row's rectifier stays while the row's voltage is not 0.
+    DesignDocument m_document;
+    bool m_writingCore = false; // Sc and So are being written for the core
 
     std::array<QListWidget*, SecondaryTable::ColumnCount> m_lists{};
     QLineEdit* m_txtU1 = nullptr;

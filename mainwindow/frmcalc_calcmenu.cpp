@@ -7,7 +7,6 @@
 #include "frmconditions.h"
 #include "frmcore.h"
 #include "frmwinding.h"
-#include "userlengthlimit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -73,10 +72,7 @@ bool FrmCalc::chooseCore(QWidget* over)
     FrmCore dialog(shownCore(now, need), need, now, OrZero(m_values.I1), over);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const Core core = dialog.core();
-    UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(CoreEntryText(CoreSc(core))));
-    UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(CoreEntryText(CoreSo(core))));
-    keepCore(core);
+    writeCore(dialog.core());
     updateTitle();
     return true;
 }
@@ -85,7 +81,7 @@ void FrmCalc::mnuConditions_Click()
 {
     if (QApplication::activeModalWidget())
         return;
-    FrmConditions dialog(m_conditions, this);
+    FrmConditions dialog(m_document.design.conditions, this);
     if (dialog.exec() == QDialog::Accepted)
         applyConditions(dialog.conditions());
 }
@@ -94,12 +90,12 @@ void FrmCalc::mnuWinding_Click()
 {
     const bool first = !m_winding;
     if (first) {
-        m_winding = new FrmWinding(m_windingSettings, this);
+        m_winding = new FrmWinding(m_document.design.winding, this);
         connect(this, &FrmCalc::ticked, m_winding, &FrmWinding::showDesign);
         connect(m_winding, &FrmWinding::rectifierRequested, this, &FrmCalc::mnuRectifier_Click);
         connect(m_winding, &FrmWinding::settingsChanged, this,
                 [this](const WindingSettings& settings) {
-                    m_windingSettings = settings;
+                    m_document.design.winding = settings;
                     updateTitle();
                 });
         // The menus' keys work in the sheet as well: F2 to F5, the guide's,

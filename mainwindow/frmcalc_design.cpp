@@ -1,7 +1,9 @@
-// The design as one value: read from the controls, written back into them,
-// and the core chosen in the core picker, kept while the fields hold it.
+// The design as one value: the document the window holds, kept as the fields,
+// the rows and the dialogs change it, and written back into the controls.
 
 #include "calcerror.h"
+#include "corecatalogue.h"
+#include "coregeometry.h"
 #include "frmcalc.h"
 #include "frmwinding.h"
 #include "messagebox.h"
@@ -11,57 +13,95 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 
-WindingsInput FrmCalc::fieldTexts() const
+std::optional<UnreadRow> FrmCalc::unreadRow() const
 {
-    return {m_txtU1->text().toStdString(), m_txtSc->text().toStdString(),
-            m_txtSo->text().toStdString()};
-}
-
-DesignFromTexts FrmCalc::designOf(const WindingsInput& fields, const SecondaryTable& table) const
-{
-    DesignFromTexts read = DesignOfTexts({fields, table}, decimalSeparator());
-    if (read.design) {
-        if (m_core)
-            read.design->core = m_core->geometry;
-        read.design->winding = m_windingSettings;
-        read.design->conditions = m_conditions;
-        read.design->rectifiers = m_rectifiers;
-    }
-    return read;
+    const char separator = decimalSeparator();
+    for (int row = 0; row < SecondaryTable::RowCount; ++row)
+        for (const Column column : {Column::U, Column::I}) {
+            const std::string text = list(column)->item(row)->text().toStdString();
+            if (!TextToNumber(text, separator))
+                return UnreadRow{row, column, text};
+        }
+    return std::nullopt;
 }
 
 std::optional<Design> FrmCalc::design() const
 {
-    return designOf(fieldTexts(), readTable()).design;
+    if (unreadRow())
+        return std::nullopt;
+    return m_document.design;
 }
 
 // A row written under one decimal separator does not read under another: the
 // user learns which, and the caller does nothing with the design.
 std::optional<Design> FrmCalc::readableDesign()
 {
-    const DesignFromTexts read = designOf(fieldTexts(), readTable());
-    if (!read.design) {
-        const QString row = QString::number(read.unread.row + 1);
-        const QString text = QString::fromStdString(read.unread.text);
+    if (const std::optional<UnreadRow> unread = unreadRow()) {
+        const QString row = QString::number(unread->row + 1);
+        const QString text = QString::fromStdString(unread->text);
         ShowMessage(this,
-                    read.unread.column == Column::U
+                    unread->column == Column::U
                         ? tr("Строка %1 напряжений не читается как число: «%2»").arg(row, text)
                         : tr("Строка %1 токов не читается как число: «%2»").arg(row, text),
                     QMessageBox::Warning);
+        return std::nullopt;
     }
-    return read.design;
+    return m_document.design;
+}
+
+// The fields' texts as the design's numbers, read as the tick reads them.
+// Any text in Sc or So but the one written for the core, typed, pasted or
+// written by a failed tick, is no longer that core.
+void FrmCalc::fieldChanged(QLineEdit* field)
+{
+    Design& design = m_document.design;
+    const std::string text = field->text().toStdString();
+    if (field == m_txtU1) {
+        design.U1 = ParseNumber(text);
+    } else {
+        (field == m_txtSc ? design.Sc : design.So) = FieldValue(text);
+        if (!m_writingCore)
+            design.core.reset();
+    }
+    updateTitle();
+}
+
+// A voltage or current row as a number, whoever wrote it; a row that does
+// not read keeps its number until it does, and design() says there is none.
+void FrmCalc::rowChanged(QListWidgetItem* item)
+{
+    const QListWidget* column = item->listWidget();
+    const bool voltage = column == list(Column::U);
+    if (!voltage && column != list(Column::I))
+        return;
+    const std::optional<double> value =
+        TextToNumber(item->text().toStdString(), decimalSeparator());
+    if (!value)
+        return;
+    SecondaryWinding& winding = m_document.design.secondaries[column->row(item)];
+    (voltage ? winding.U : winding.I) = *value;
+}
+
+void FrmCalc::writeCore(const Core& core)
+{
+    const QScopedValueRollback<bool> writing(m_writingCore, true);
+    UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(CoreEntryText(CoreSc(core))));
+    UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(CoreEntryText(CoreSo(core))));
+    m_document.design.core = core;
 }
 
 void FrmCalc::applyDesign(const Design& design)
 {
     const DesignTexts texts = TextsOfDesign(design, decimalSeparator());
-    m_core.reset();
-    UserLengthLimit::setProgramText(m_txtU1, QString::fromStdString(texts.fields.U1));
-    UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(texts.fields.Sc));
-    UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(texts.fields.So));
-    if (design.core)
-        keepCore(*design.core);
+    {
+        // The texts are the design's own: its core stays with them.
+        const QScopedValueRollback<bool> writing(m_writingCore, true);
+        UserLengthLimit::setProgramText(m_txtU1, QString::fromStdString(texts.fields.U1));
+        UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(texts.fields.Sc));
+        UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(texts.fields.So));
+    }
     // The result columns start again from the design-time "0" until the
     // tick has sized the new windings.
     showTable(texts.table);
@@ -69,11 +109,14 @@ void FrmCalc::applyDesign(const Design& design)
     // where the keyboard stands in a list stays where it is.
     for (QListWidget* column : m_lists)
         column->clearSelection();
+    // The numbers are those the texts now hold; the rest is the design's.
+    Design& shown = m_document.design;
+    shown.core = design.core;
+    shown.conditions = design.conditions;
+    shown.rectifiers = design.rectifiers;
     setWindingSettings(design.winding);
-    m_conditions = design.conditions;
-    m_rectifiers = design.rectifiers;
     try {
-        PowerResult power = RecalcPower(texts.table, decimalSeparator(), m_conditions);
+        PowerResult power = RecalcPower(texts.table, decimalSeparator(), shown.conditions);
         // No winding at all: the "0" of a new window, which no entry has replaced.
         if (design.secondaries == Design{}.secondaries)
             power.PrText = power.ScSoText = IntegerToText(0);
@@ -84,27 +127,14 @@ void FrmCalc::applyDesign(const Design& design)
     Timer_Timer();
 }
 
-void FrmCalc::keepCore(const Core& core)
-{
-    m_core = KeptCore{core, m_txtSc->text(), m_txtSo->text()};
-}
-
-// Any other text in Sc or So, typed, pasted or written by a failed tick, is
-// no longer this core.
-void FrmCalc::dropCoreUnlessItsTexts()
-{
-    if (m_core && (m_txtSc->text() != m_core->sc || m_txtSo->text() != m_core->so))
-        m_core.reset();
-}
-
 void FrmCalc::applyConditions(const DesignConditions& conditions)
 {
-    m_conditions = conditions;
+    m_document.design.conditions = conditions;
     // The power figures follow once a winding has been entered; before that
     // they keep the "0" of a new window.
     if (m_values.Pr) {
         try {
-            showPower(RecalcPower(readTable(), decimalSeparator(), m_conditions));
+            showPower(RecalcPower(readTable(), decimalSeparator(), conditions));
         } catch (const CalcError&) {
             // A row that does not read: the tick that follows says so.
         }
@@ -115,7 +145,7 @@ void FrmCalc::applyConditions(const DesignConditions& conditions)
 
 void FrmCalc::setWindingSettings(const WindingSettings& settings)
 {
-    m_windingSettings = settings;
+    m_document.design.winding = settings;
     if (m_winding)
         m_winding->setSettings(settings);
 }

@@ -111,7 +111,7 @@ void FrmCalc::runEntry(Column column)
             continue;
         table.at(row, column) = NumberToText(value, separator);
         try {
-            result = RecalcPower(table, separator, m_conditions);
+            result = RecalcPower(table, separator, m_document.design.conditions);
             break;
         } catch (const CalcError&) {
             // The load with this row would leave the range of a double.

@@ -72,8 +72,8 @@ bool FrmCalc::saveTo(const QString& path, const Design& design)
 // The design now in the window is the one in this file.
 void FrmCalc::rememberFile(const QString& path, const Design& design)
 {
-    m_fileName = path;
-    m_savedDesign = design;
+    m_document.fileName = path;
+    m_document.saved = design;
     if (!path.isEmpty()) {
         RecentFiles::add(path);
         QSettings().setValue(LastFolderKey, QFileInfo(path).absolutePath());
@@ -84,28 +84,27 @@ void FrmCalc::rememberFile(const QString& path, const Design& design)
 
 void FrmCalc::updateTitle()
 {
-    if (m_fileName.isEmpty()) {
+    if (m_document.fileName.isEmpty()) {
         setWindowTitle(tr("Витковед"));
         setWindowModified(false);
         return;
     }
     // While a row does not read, the title stays as it was.
-    const std::optional<Design> now = design();
-    if (!now)
+    if (unreadRow())
         return;
-    setWindowTitle(tr("%1[*] — Витковед").arg(QFileInfo(m_fileName).fileName()));
-    setWindowModified(*now != m_savedDesign);
+    setWindowTitle(tr("%1[*] — Витковед").arg(QFileInfo(m_document.fileName).fileName()));
+    setWindowModified(m_document.modified());
 }
 
 // Before another design replaces this one: true when the user lets it go,
 // saved or not.
 bool FrmCalc::keepChangesFirst(Replacement replacement)
 {
-    if (design() == m_savedDesign)
+    if (!unreadRow() && !m_document.modified())
         return true;
     const QString text =
-        !m_fileName.isEmpty()
-            ? tr("Сохранить изменения в «%1»?").arg(QFileInfo(m_fileName).fileName())
+        !m_document.fileName.isEmpty()
+            ? tr("Сохранить изменения в «%1»?").arg(QFileInfo(m_document.fileName).fileName())
         : replacement == Replacement::New ? tr("Сохранить этот расчет перед тем, как начать новый?")
         : replacement == Replacement::Quit
             ? tr("Сохранить этот расчет перед выходом?")
@@ -116,7 +115,7 @@ bool FrmCalc::keepChangesFirst(Replacement replacement)
     switch (box.exec()) {
     case QMessageBox::Save:
         mnuSave_Click();
-        return design() == m_savedDesign;
+        return !unreadRow() && !m_document.modified();
     case QMessageBox::Discard:
         return true;
     default:
@@ -158,12 +157,12 @@ void FrmCalc::mnuOpen_Click()
 
 void FrmCalc::mnuSave_Click()
 {
-    if (m_fileName.isEmpty()) {
+    if (m_document.fileName.isEmpty()) {
         mnuSaveAs_Click();
         return;
     }
     if (const std::optional<Design> now = readableDesign())
-        saveTo(m_fileName, *now);
+        saveTo(m_document.fileName, *now);
 }
 
 void FrmCalc::mnuSaveAs_Click()
@@ -171,9 +170,9 @@ void FrmCalc::mnuSaveAs_Click()
     const std::optional<Design> now = readableDesign();
     if (!now)
         return;
-    const QString suggested = m_fileName.isEmpty()
+    const QString suggested = m_document.fileName.isEmpty()
                                   ? QDir(startFolder()).filePath(tr("трансформатор.vitkoved"))
-                                  : m_fileName;
+                                  : m_document.fileName;
     const QString path = withSuffix(
         QFileDialog::getSaveFileName(this, tr("Сохранить расчет"), suggested, designFilter()),
         DesignSuffix);
@@ -199,7 +198,7 @@ void FrmCalc::mnuRecent_Click(QAction* item)
 
 ReportSource FrmCalc::reportSource(const Design& design) const
 {
-    return {design, QFileInfo(m_fileName).fileName(), QDate::currentDate()};
+    return {design, QFileInfo(m_document.fileName).fileName(), QDate::currentDate()};
 }
 
 void FrmCalc::mnuExportPdf_Click()
@@ -207,8 +206,8 @@ void FrmCalc::mnuExportPdf_Click()
     const std::optional<Design> now = readableDesign();
     if (!now)
         return;
-    const QFileInfo file(m_fileName);
-    const QString suggested = m_fileName.isEmpty()
+    const QFileInfo file(m_document.fileName);
+    const QString suggested = m_document.fileName.isEmpty()
                                   ? QDir(startFolder()).filePath(tr("трансформатор.pdf"))
                                   : file.absoluteDir().filePath(file.completeBaseName() + ".pdf");
     const QString path =

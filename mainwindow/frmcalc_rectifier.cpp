@@ -20,7 +20,7 @@ void FrmCalc::mnuRectifier_Click()
         return;
     int row = 0;
     for (int r = SecondaryTable::RowCount - 1; r >= 0; --r)
-        if (m_rectifiers[r])
+        if (m_document.design.rectifiers[r])
             row = r;
     FrmRectifier dialog(*now, row, this);
     dialog.setCoreChooser([this, &dialog]() -> std::optional<Design> {
@@ -48,11 +48,11 @@ void FrmCalc::applyRectifier(const RectifierChoice& choice)
             for (const Column column : {Column::U, Column::I})
                 list(column)->item(row)->setText(QString::fromStdString(table.at(row, column)));
         }
-        m_rectifiers[choice.row] = choice.rectifier;
+        m_document.design.rectifiers[choice.row] = choice.rectifier;
         if (centreTap)
-            m_rectifiers[choice.row + 1].reset();
+            m_document.design.rectifiers[choice.row + 1].reset();
         try {
-            const PowerResult result = RecalcPower(table, separator, m_conditions);
+            const PowerResult result = RecalcPower(table, separator, m_document.design.conditions);
             if (result.WarningDue)
                 warnAboveAKilowatt();
             showPower(result);
@@ -67,7 +67,7 @@ void FrmCalc::applyRectifier(const RectifierChoice& choice)
 // Its own rectifier, or the centre tap whose other half it is.
 void FrmCalc::detachRectifierOf(int row)
 {
-    m_rectifiers[row].reset();
-    if (row > 0 && IsCentreTap(m_rectifiers[row - 1]))
-        m_rectifiers[row - 1].reset();
+    m_document.design.rectifiers[row].reset();
+    if (row > 0 && IsCentreTap(m_document.design.rectifiers[row - 1]))
+        m_document.design.rectifiers[row - 1].reset();
 }

@@ -59,7 +59,8 @@ void FrmCalc::Timer_Timer()
     // The calculation never yields, so showing what it wrote once it has
     // returned or stopped looks the same as showing each result at once.
     try {
-        RecalcWindings(input, table, m_values, m_display, decimalSeparator(), m_conditions);
+        RecalcWindings(input, table, m_values, m_display, decimalSeparator(),
+                       m_document.design.conditions);
     } catch (const std::exception&) {
         failed = true;
     }
@@ -70,10 +71,9 @@ void FrmCalc::Timer_Timer()
     }
     // A row that does not read back is a failed tick as well; the sheet
     // keeps what the last tick gave it.
-    const DesignFromTexts read = designOf(input, table);
-    if (read.design) {
+    if (!unreadRow()) {
         try {
-            emit ticked(*read.design, OrZero(m_values.I1));
+            emit ticked(m_document.design, OrZero(m_values.I1));
         } catch (const std::exception&) {
             failed = true;
         }
@@ -90,7 +90,7 @@ void FrmCalc::Timer_Timer()
         const QScopedValueRollback<bool> open(m_tickMessageOpen, true);
         ShowMessage(this, tr(TickFailure), QMessageBox::NoIcon);
     }
-    m_core.reset(); // even where the core's own Sc was "1"
+    m_document.design.core.reset(); // even where the core's own Sc was "1"
     UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(IntegerToText(1)));
     UserLengthLimit::setProgramText(m_txtU1, QString::fromStdString(IntegerToText(220)));
 }
