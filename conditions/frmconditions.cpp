@@ -1,38 +1,37 @@
 #include "frmconditions.h"
 
 #include "decimalseparator.h"
+#include "dialogform.h"
 #include "guidepages.h"
-#include "numberfield.h"
 #include "numbertext.h"
 #include "spokenname.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
+// A field of the form and the condition it sets.
 struct ConditionRow
 {
-    const char* name;
-    const char* caption;
-    const char* toolTip;
-    const SettingRange* range;
+    FormRow form;
+    double DesignConditions::*value;
 };
 
 // clang-format off
 const ConditionRow Rows[] = {
-    {"spnFrequency", QT_TRANSLATE_NOOP("FrmConditions", "Частота сети, Гц:"), QT_TRANSLATE_NOOP("FrmConditions", "Частота сети, от которой работает трансформатор: 50 Гц в Европе и России, 60 Гц в Северной Америке и части Азии. При 60 Гц витков нужно меньше"), &FrequencyRange},
-    {"spnInduction", QT_TRANSLATE_NOOP("FrmConditions", "Индукция в сердечнике, Тл:"), QT_TRANSLATE_NOOP("FrmConditions", "Наибольшая магнитная индукция, на которую рассчитываются витки: 1,2–1,3 Тл для старых горячекатаных пластин, 1,5 Тл для хорошей холоднокатаной стали, 1,6–1,7 Тл для ленточных сердечников из текстурованной стали. Меньше индукция — больше витков и меньше ток холостого хода"), &InductionRange},
-    {"spnDensity", QT_TRANSLATE_NOOP("FrmConditions", "Плотность тока в обмотках, А/кв.мм:"), QT_TRANSLATE_NOOP("FrmConditions", "Ток на квадратный миллиметр сечения провода: 2–3 А/кв.мм для трансформаторов на 50–300 Вт, до 3,5–4 для маленьких. Больше плотность — тоньше провод и сильнее нагрев"), &DensityRange},
+    {{"spnFrequency", QT_TRANSLATE_NOOP("FrmConditions", "Частота сети, Гц:"), QT_TRANSLATE_NOOP("FrmConditions", "Частота сети, от которой работает трансформатор: 50 Гц в Европе и России, 60 Гц в Северной Америке и части Азии. При 60 Гц витков нужно меньше"), &FrequencyRange}, &DesignConditions::frequency},
+    {{"spnInduction", QT_TRANSLATE_NOOP("FrmConditions", "Индукция в сердечнике, Тл:"), QT_TRANSLATE_NOOP("FrmConditions", "Наибольшая магнитная индукция, на которую рассчитываются витки: 1,2–1,3 Тл для старых горячекатаных пластин, 1,5 Тл для хорошей холоднокатаной стали, 1,6–1,7 Тл для ленточных сердечников из текстурованной стали. Меньше индукция — больше витков и меньше ток холостого хода"), &InductionRange}, &DesignConditions::induction},
+    {{"spnDensity", QT_TRANSLATE_NOOP("FrmConditions", "Плотность тока в обмотках, А/кв.мм:"), QT_TRANSLATE_NOOP("FrmConditions", "Ток на квадратный миллиметр сечения провода: 2–3 А/кв.мм для трансформаторов на 50–300 Вт, до 3,5–4 для маленьких. Больше плотность — тоньше провод и сильнее нагрев"), &DensityRange}, &DesignConditions::density},
 };
 // clang-format on
 
 } // namespace
 
-FrmConditions::FrmConditions(const DesignConditions& conditions, QWidget* parent) : QDialog(parent)
+FrmConditions::FrmConditions(const DesignConditions& conditions, QWidget* parent)
+    : QDialog(parent), m_form(this, "FrmConditions", WithGuideHint)
 {
     setObjectName("frmConditions");
     setWindowTitle(tr("Условия расчета"));
@@ -44,21 +43,10 @@ FrmConditions::FrmConditions(const DesignConditions& conditions, QWidget* parent
 
 void FrmConditions::createWidgets()
 {
-    m_spnFrequency = new NumberField(FrequencyRange, this);
-    m_spnInduction = new NumberField(InductionRange, this);
-    m_spnDensity = new NumberField(DensityRange, this);
-
     auto* form = new QFormLayout;
-    QWidget* const fields[] = {m_spnFrequency, m_spnInduction, m_spnDensity};
-    for (std::size_t i = 0; i < std::size(Rows); ++i) {
-        QWidget* field = fields[i];
-        field->setObjectName(QString::fromLatin1(Rows[i].name));
-        field->setToolTip(WithGuideHint(tr(Rows[i].toolTip), Rows[i].name));
-        field->setAccessibleName(SpokenName(tr(Rows[i].caption)));
-        auto* caption = new QLabel(tr(Rows[i].caption), this);
-        caption->setBuddy(field);
-        caption->setToolTip(field->toolTip());
-        form->addRow(caption, field);
+    for (const ConditionRow& row : Rows) {
+        const FormLine line = m_form.add(row.form);
+        form->addRow(line.caption, line.field);
     }
 
     m_cmdDefaults = new QPushButton(tr("По &умолчанию"), this);
@@ -69,27 +57,17 @@ void FrmConditions::createWidgets()
     m_cmdDefaults->setToolTip(
         tr("Вернуть %1 Гц, %2 Тл и %3 А/кв.мм, на которые рассчитана программа")
             .arg(number(MainsFrequency), number(CoreInduction), number(CurrentDensity)));
-    m_cmdOk = new QPushButton(tr("Ok"), this);
-    m_cmdOk->setObjectName("cmdOk");
-    m_cmdOk->setToolTip(tr("Пересчитать расчет при этих условиях"));
-    m_cmdOk->setDefault(true);
-    m_cmdCancel = new QPushButton(tr("Отмена"), this);
-    m_cmdCancel->setObjectName("cmdCancel");
-    m_cmdCancel->setToolTip(tr("Закрыть, ничего не меняя"));
-    for (QPushButton* button : {m_cmdDefaults, m_cmdOk, m_cmdCancel})
-        button->setAccessibleName(SpokenButton(button->text()));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdDefaults);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cmdOk);
-    buttons->addWidget(m_cmdCancel);
+    m_cmdDefaults->setAccessibleName(SpokenButton(m_cmdDefaults->text()));
+    const DialogButtons buttons = AddOkAndCancel(this, tr("Пересчитать расчет при этих условиях"));
+    m_cmdOk = buttons.ok;
+    m_cmdCancel = buttons.cancel;
+    buttons.line->insertWidget(0, m_cmdDefaults);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.line);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_spnFrequency->setFocus();
+    m_form.number(Rows[0].form)->setFocus();
 }
 
 void FrmConditions::createConnections()
@@ -101,14 +79,16 @@ void FrmConditions::createConnections()
 
 void FrmConditions::showConditions(const DesignConditions& conditions)
 {
-    m_spnFrequency->setValue(conditions.frequency);
-    m_spnInduction->setValue(conditions.induction);
-    m_spnDensity->setValue(conditions.density);
+    for (const ConditionRow& row : Rows)
+        m_form.number(row.form)->setValue(conditions.*row.value);
 }
 
 DesignConditions FrmConditions::conditions() const
 {
-    return {m_spnFrequency->value(), m_spnInduction->value(), m_spnDensity->value()};
+    DesignConditions conditions;
+    for (const ConditionRow& row : Rows)
+        conditions.*row.value = m_form.number(row.form)->value();
+    return conditions;
 }
 
 void FrmConditions::cmdDefaults_Click()

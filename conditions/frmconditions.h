@@ -7,10 +7,10 @@
 // nothing.
 
 #include "designconditions.h"
+#include "dialogform.h"
 
 #include <QDialog>
 
-class NumberField;
 class QPushButton;
 
 class FrmConditions : public QDialog
@@ -32,9 +32,7 @@ private:
     void createConnections();
     void showConditions(const DesignConditions& conditions);
 
-    NumberField* m_spnFrequency = nullptr;
-    NumberField* m_spnInduction = nullptr;
-    NumberField* m_spnDensity = nullptr;
+    DialogForm m_form;
     QPushButton* m_cmdDefaults = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;

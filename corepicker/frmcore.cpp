@@ -7,7 +7,6 @@
 #include "decimalseparator.h"
 #include "guidepages.h"
 #include "messagebox.h"
-#include "numberfield.h"
 #include "numbertext.h"
 #include "spokenname.h"
 #include "textcolour.h"
@@ -24,21 +23,16 @@
 
 namespace {
 
-struct ControlRow
-{
-    const char* name;
-    const char* caption;
-    const char* toolTip;
-};
-
 // clang-format off
-constexpr ControlRow TypeRow =
+constexpr FormRow TypeRow =
     {"cmbCoreType", QT_TRANSLATE_NOOP("FrmCore", "&Тип сердечника:"), QT_TRANSLATE_NOOP("FrmCore", "Форма сердечника: Ш-образный из пластин или ленточный, П-образный ленточный или тороид")};
 
-constexpr ControlRow PlateRow =
+constexpr FormRow PlateRow =
     {"cmbPlate", QT_TRANSLATE_NOOP("FrmCore", "Пластина:"), QT_TRANSLATE_NOOP("FrmCore", "Стандартная Ш-пластина без отхода или свои размеры сердечника")};
 
-constexpr ControlRow ReadoutRows[] = {
+// What the core gives, as the picker works it out; the captions of Sc and So
+// are the kind's own.
+constexpr FormRow ReadoutRows[] = {
     {"lblCoreSc", nullptr, QT_TRANSLATE_NOOP("FrmCore", "Площадь сечения сердечника, кв. см")},
     {"lblCoreSo", nullptr, QT_TRANSLATE_NOOP("FrmCore", "Площадь окна сердечника, кв. см")},
     {"lblCoreScSo", QT_TRANSLATE_NOOP("FrmCore", "Sc·So:"), QT_TRANSLATE_NOOP("FrmCore", "Произведение площадей сечения и окна этого сердечника")},
@@ -55,22 +49,11 @@ QString shownFixed(double value)
 // mm, one decimal
 constexpr SettingRange CoreSizeRange{SmallestCoreSize, LargestCoreSize, 1, 1};
 
-// The caption of a control that a page names, and its tool tip and name; a
-// setting's tool tip ends with where the guide explains it.
-void describe(QLabel* caption, QWidget* control, const char* text, const char* toolTip,
-              const char* guide = nullptr)
-{
-    const QString shown = FrmCore::tr(text);
-    caption->setText(shown);
-    const QString tip = FrmCore::tr(toolTip);
-    control->setToolTip(guide ? WithGuideHint(tip, guide) : tip);
-    control->setAccessibleName(SpokenName(SpokenButton(shown)));
-}
-
 } // namespace
 
 FrmCore::FrmCore(const Core& shown, double need, const Design& design, double I1, QWidget* parent)
-    : QDialog(parent), m_need(need), m_design(design), m_I1(I1)
+    : QDialog(parent), m_form(this, "FrmCore", WithGuideHint), m_need(need), m_design(design),
+      m_I1(I1)
 {
     setObjectName("frmCore");
     setWindowTitle(tr("Сердечник"));
@@ -84,15 +67,12 @@ void FrmCore::createWidgets()
 {
     auto* grid = new QGridLayout;
     int line = 0;
-    const auto addRow = [this, grid, &line](const ControlRow& row, QWidget* control) {
-        auto* caption = new QLabel(this);
-        caption->setBuddy(control);
-        control->setObjectName(QString::fromLatin1(row.name));
-        describe(caption, control, row.caption, row.toolTip, row.name);
-        grid->addWidget(caption, line, 0);
-        grid->addWidget(control, line, 1);
+    const auto addRow = [this, grid, &line](const FormRow& row, QWidget* control) {
+        const FormLine added = m_form.add(row, control);
+        grid->addWidget(added.caption, line, 0);
+        grid->addWidget(added.field, line, 1);
         ++line;
-        return caption;
+        return added.caption;
     };
 
     m_cmbCoreType = new QComboBox(this);
@@ -131,16 +111,16 @@ void FrmCore::createWidgets()
     grid->setColumnStretch(1, 1);
     createButtons();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdSuggest);
-    buttons->addWidget(m_cmdSuggestFit);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cmdOk);
-    buttons->addWidget(m_cmdCancel);
+    const DialogButtons buttons =
+        AddOkAndCancel(this, tr("Записать Sc и So этого сердечника в главное окно"));
+    m_cmdOk = buttons.ok;
+    m_cmdCancel = buttons.cancel;
+    buttons.line->insertWidget(0, m_cmdSuggest);
+    buttons.line->insertWidget(1, m_cmdSuggestFit);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.line);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QWidget*> order{m_cmbCoreType, m_cmbPlate};
@@ -161,15 +141,12 @@ void FrmCore::createSizes(QGridLayout* grid, int& line)
         for (const SizeField& field : page.fields) {
             if (size(field.name))
                 continue;
-            QDoubleSpinBox* spin = new NumberField(CoreSizeRange, this);
-            spin->setObjectName(QString::fromLatin1(field.name));
-            auto* caption = new QLabel(this);
-            caption->setBuddy(spin);
-            describe(caption, spin, field.caption, field.toolTip, page.guide);
-            m_sizes << spin;
-            m_sizeCaptions << caption;
-            grid->addWidget(caption, line, 0);
-            grid->addWidget(spin, line, 1);
+            const FormLine added =
+                m_form.add({field.name, field.caption, field.toolTip, &CoreSizeRange, page.guide});
+            m_sizes << static_cast<QDoubleSpinBox*>(added.field);
+            m_sizeCaptions << added.caption;
+            grid->addWidget(added.caption, line, 0);
+            grid->addWidget(added.field, line, 1);
             ++line;
         }
     }
@@ -180,7 +157,7 @@ void FrmCore::createReadouts(QGridLayout* grid, int& line)
     std::array<QLabel**, 5> readouts{&m_lblCoreSc, &m_lblCoreSo, &m_lblCoreScSo, &m_lblCoreNeed,
                                      &m_lblCoreVerdict};
     for (std::size_t i = 0; i < readouts.size(); ++i) {
-        const ControlRow& row = ReadoutRows[i];
+        const FormRow& row = ReadoutRows[i];
         auto* value = new QLabel(this);
         value->setTextFormat(Qt::PlainText);
         value->setObjectName(QString::fromLatin1(row.name));
@@ -192,7 +169,7 @@ void FrmCore::createReadouts(QGridLayout* grid, int& line)
         const char* text = row.caption ? row.caption
                            : i == 0    ? CorePages()[0].scCaption
                                        : CorePages()[0].soCaption;
-        describe(caption, value, text, row.toolTip);
+        m_form.describe(caption, value, text, row.toolTip, nullptr);
         if (i == 0)
             m_scCaption = caption;
         else if (i == 1)
@@ -212,14 +189,7 @@ void FrmCore::createButtons()
     m_cmdSuggestFit->setObjectName("cmdSuggestFit");
     m_cmdSuggestFit->setToolTip(tr("Выбрать самый легкий стандартный сердечник, в окне которого "
                                    "Ваши обмотки умещаются"));
-    m_cmdOk = new QPushButton(tr("Ok"), this);
-    m_cmdOk->setObjectName("cmdOk");
-    m_cmdOk->setToolTip(tr("Записать Sc и So этого сердечника в главное окно"));
-    m_cmdOk->setDefault(true);
-    m_cmdCancel = new QPushButton(tr("Отмена"), this);
-    m_cmdCancel->setObjectName("cmdCancel");
-    m_cmdCancel->setToolTip(tr("Закрыть, ничего не меняя"));
-    for (QPushButton* button : {m_cmdSuggest, m_cmdSuggestFit, m_cmdOk, m_cmdCancel})
+    for (QPushButton* button : {m_cmdSuggest, m_cmdSuggestFit})
         button->setAccessibleName(SpokenButton(button->text()));
 }
 
@@ -315,10 +285,10 @@ void FrmCore::showKind()
         spin->setVisible(field);
         m_sizeCaptions[i]->setVisible(field);
         if (field)
-            describe(m_sizeCaptions[i], spin, field->caption, field->toolTip, page.guide);
+            m_form.describe(m_sizeCaptions[i], spin, field->caption, field->toolTip, page.guide);
     }
-    describe(m_scCaption, m_lblCoreSc, page.scCaption, ReadoutRows[0].toolTip);
-    describe(m_soCaption, m_lblCoreSo, page.soCaption, ReadoutRows[1].toolTip);
+    m_form.describe(m_scCaption, m_lblCoreSc, page.scCaption, ReadoutRows[0].toolTip, nullptr);
+    m_form.describe(m_soCaption, m_lblCoreSo, page.soCaption, ReadoutRows[1].toolTip, nullptr);
     cmbPlate_Click();
 }
 

@@ -11,6 +11,7 @@
 
 #include "coretypes.h"
 #include "design.h"
+#include "dialogform.h"
 
 #include <QDialog>
 #include <QList>
@@ -57,6 +58,7 @@ private:
     int chosenPlate() const; // index into Plates(), or -1 for sizes of one's own
     QDoubleSpinBox* size(const char* name) const;
 
+    DialogForm m_form;
     double m_need;
     Design m_design;
     double m_I1;

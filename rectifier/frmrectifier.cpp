@@ -1,9 +1,9 @@
 #include "frmrectifier.h"
 
 #include "decimalseparator.h"
+#include "dialogform.h"
 #include "guidepages.h"
 #include "messagebox.h"
-#include "numberfield.h"
 #include "numbertext.h"
 #include "sheettexts.h"
 #include "spokenname.h"
@@ -20,23 +20,22 @@
 
 namespace {
 
-struct FieldRow
+// clang-format off
+const FormRow WindingRow = {"cmbWinding", QT_TRANSLATE_NOOP("FrmRectifier", "Обмотка:"), QT_TRANSLATE_NOOP("FrmRectifier", "Вторичная обмотка, которая питает выпрямитель; у схемы со средней точкой вторая половина — следующая строка"), nullptr, "r-fields"};
+const FormRow CircuitRow = {"cmbCircuit", QT_TRANSLATE_NOOP("FrmRectifier", "Схема:"), QT_TRANSLATE_NOOP("FrmRectifier", "Мост — четыре диода на одной обмотке; со средней точкой — два диода на двух половинах обмотки; однополупериодная — один диод, только для малых токов"), nullptr, "r-fields"};
+
+// A number field of the form and what of the rectifier it sets.
+struct ValueRow
 {
-    const char* name;
-    const char* caption;
-    const char* toolTip;
-    const SettingRange* range; // nothing for a list
+    FormRow form;
     double Rectifier::*value;
 };
 
-// clang-format off
-const FieldRow Rows[] = {
-    {"cmbWinding", QT_TRANSLATE_NOOP("FrmRectifier", "Обмотка:"), QT_TRANSLATE_NOOP("FrmRectifier", "Вторичная обмотка, которая питает выпрямитель; у схемы со средней точкой вторая половина — следующая строка"), nullptr, nullptr},
-    {"cmbCircuit", QT_TRANSLATE_NOOP("FrmRectifier", "Схема:"), QT_TRANSLATE_NOOP("FrmRectifier", "Мост — четыре диода на одной обмотке; со средней точкой — два диода на двух половинах обмотки; однополупериодная — один диод, только для малых токов"), nullptr, nullptr},
-    {"spnDcVoltage", QT_TRANSLATE_NOOP("FrmRectifier", "Напряжение на конденсаторе под нагрузкой, В:"), QT_TRANSLATE_NOOP("FrmRectifier", "Постоянное напряжение, которое нужно получить на конденсаторе фильтра при полном токе нагрузки, В"), &RectifierVoltageRange, &Rectifier::udc},
-    {"spnDcCurrent", QT_TRANSLATE_NOOP("FrmRectifier", "Ток нагрузки, А:"), QT_TRANSLATE_NOOP("FrmRectifier", "Постоянный ток, который потребляет нагрузка после выпрямителя, А"), &RectifierCurrentRange, &Rectifier::idc},
-    {"spnCapacitance", QT_TRANSLATE_NOOP("FrmRectifier", "Емкость конденсатора, мкФ:"), QT_TRANSLATE_NOOP("FrmRectifier", "Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока"), &CapacitanceRange, &Rectifier::capacitance},
-    {"spnDiodeDrop", QT_TRANSLATE_NOOP("FrmRectifier", "Падение на диоде, В:"), QT_TRANSLATE_NOOP("FrmRectifier", "Прямое падение напряжения на одном диоде, В: 0,8 для кремниевых, 0,4 для диодов Шоттки"), &DiodeDropRange, &Rectifier::diodeDrop},
+const ValueRow ValueRows[] = {
+    {{"spnDcVoltage", QT_TRANSLATE_NOOP("FrmRectifier", "Напряжение на конденсаторе под нагрузкой, В:"), QT_TRANSLATE_NOOP("FrmRectifier", "Постоянное напряжение, которое нужно получить на конденсаторе фильтра при полном токе нагрузки, В"), &RectifierVoltageRange, "r-fields"}, &Rectifier::udc},
+    {{"spnDcCurrent", QT_TRANSLATE_NOOP("FrmRectifier", "Ток нагрузки, А:"), QT_TRANSLATE_NOOP("FrmRectifier", "Постоянный ток, который потребляет нагрузка после выпрямителя, А"), &RectifierCurrentRange, "r-fields"}, &Rectifier::idc},
+    {{"spnCapacitance", QT_TRANSLATE_NOOP("FrmRectifier", "Емкость конденсатора, мкФ:"), QT_TRANSLATE_NOOP("FrmRectifier", "Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока"), &CapacitanceRange, "r-fields"}, &Rectifier::capacitance},
+    {{"spnDiodeDrop", QT_TRANSLATE_NOOP("FrmRectifier", "Падение на диоде, В:"), QT_TRANSLATE_NOOP("FrmRectifier", "Прямое падение напряжения на одном диоде, В: 0,8 для кремниевых, 0,4 для диодов Шоттки"), &DiodeDropRange, "r-fields"}, &Rectifier::diodeDrop},
 };
 // clang-format on
 
@@ -56,7 +55,7 @@ QString number(double value, int decimals)
 } // namespace
 
 FrmRectifier::FrmRectifier(const Design& design, int row, QWidget* parent)
-    : QDialog(parent), m_design(design)
+    : QDialog(parent), m_form(this, "FrmRectifier", WithGuideHint), m_design(design)
 {
     setObjectName("frmRectifier");
     setWindowTitle(tr("Выпрямитель"));
@@ -83,26 +82,15 @@ void FrmRectifier::createWidgets()
     m_cmbCircuit->addItem(tr(NoRectifier), None);
 
     auto* form = new QFormLayout;
-    for (const FieldRow& row : Rows) {
-        QWidget* field = nullptr;
-        if (!row.range) {
-            field = QLatin1StringView(row.name) == QLatin1StringView("cmbWinding") ? m_cmbWinding
-                                                                                   : m_cmbCircuit;
-        } else {
-            field = new NumberField(*row.range, this);
-        }
-        field->setObjectName(QString::fromLatin1(row.name));
-        field->setToolTip(WithGuideHint(tr(row.toolTip), "r-fields"));
-        field->setAccessibleName(SpokenName(tr(row.caption)));
-        auto* caption = new QLabel(tr(row.caption), this);
-        caption->setBuddy(field);
-        caption->setToolTip(field->toolTip());
-        form->addRow(caption, field);
+    for (const auto& [row, field] : {std::pair{&WindingRow, static_cast<QWidget*>(m_cmbWinding)},
+                                     std::pair{&CircuitRow, static_cast<QWidget*>(m_cmbCircuit)}}) {
+        const FormLine line = m_form.add(*row, field);
+        form->addRow(line.caption, line.field);
     }
-    m_spnDcVoltage = findChild<QDoubleSpinBox*>("spnDcVoltage");
-    m_spnDcCurrent = findChild<QDoubleSpinBox*>("spnDcCurrent");
-    m_spnCapacitance = findChild<QDoubleSpinBox*>("spnCapacitance");
-    m_spnDiodeDrop = findChild<QDoubleSpinBox*>("spnDiodeDrop");
+    for (const ValueRow& row : ValueRows) {
+        const FormLine line = m_form.add(row.form);
+        form->addRow(line.caption, line.field);
+    }
 
     const auto addLine = [this](QLabel*& label, const char* name, const char* toolTip) {
         label = new QLabel(this);
@@ -124,27 +112,18 @@ void FrmRectifier::createWidgets()
     m_cmdCore->setObjectName("cmdCore");
     m_cmdCore->setToolTip(tr("Выбрать сердечник, на котором будет намотана обмотка"));
     m_cmdCore->hide();
-    m_cmdOk = new QPushButton(tr("Ok"), this);
-    m_cmdOk->setObjectName("cmdOk");
-    m_cmdOk->setToolTip(tr("Записать напряжение и ток в строку обмотки и оставить при ней "
-                           "выпрямитель"));
-    m_cmdOk->setDefault(true);
-    m_cmdCancel = new QPushButton(tr("Отмена"), this);
-    m_cmdCancel->setObjectName("cmdCancel");
-    m_cmdCancel->setToolTip(tr("Закрыть, ничего не меняя"));
-    for (QPushButton* button : {m_cmdCore, m_cmdOk, m_cmdCancel})
-        button->setAccessibleName(SpokenButton(button->text()));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdCore);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cmdOk);
-    buttons->addWidget(m_cmdCancel);
+    m_cmdCore->setAccessibleName(SpokenButton(m_cmdCore->text()));
+    const DialogButtons buttons = AddOkAndCancel(
+        this, tr("Записать напряжение и ток в строку обмотки и оставить при ней выпрямитель"));
+    m_cmdOk = buttons.ok;
+    m_cmdCancel = buttons.cancel;
+    buttons.line->insertWidget(0, m_cmdCore);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     for (QLabel* line : {m_lblWinding, m_lblDc, m_lblHighMains})
         layout->addWidget(line);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.line);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_recompute = new QTimer(this);
@@ -157,8 +136,9 @@ void FrmRectifier::createConnections()
 {
     connect(m_cmbWinding, &QComboBox::currentIndexChanged, this, &FrmRectifier::cmbWinding_Click);
     connect(m_cmbCircuit, &QComboBox::currentIndexChanged, this, &FrmRectifier::Fields_Change);
-    for (QDoubleSpinBox* spin : {m_spnDcVoltage, m_spnDcCurrent, m_spnCapacitance, m_spnDiodeDrop})
-        connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmRectifier::Fields_Change);
+    for (const ValueRow& row : ValueRows)
+        connect(m_form.number(row.form), &QDoubleSpinBox::valueChanged, this,
+                &FrmRectifier::Fields_Change);
     connect(m_recompute, &QTimer::timeout, this, &FrmRectifier::recompute);
     connect(m_cmdCore, &QPushButton::clicked, this, &FrmRectifier::cmdCore_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &FrmRectifier::cmdOk_Click);
@@ -176,12 +156,10 @@ void FrmRectifier::showValues(const Rectifier& shown)
 {
     const QSignalBlocker quietCircuit(m_cmbCircuit);
     m_cmbCircuit->setCurrentIndex(m_cmbCircuit->findData(int(shown.circuit)));
-    for (const FieldRow& field : Rows) {
-        if (!field.value)
-            continue;
-        auto* spin = findChild<QDoubleSpinBox*>(QString::fromLatin1(field.name));
-        const QSignalBlocker quiet(spin);
-        spin->setValue(shown.*field.value);
+    for (const ValueRow& row : ValueRows) {
+        NumberField* field = m_form.number(row.form);
+        const QSignalBlocker quiet(field);
+        field->setValue(shown.*row.value);
     }
 }
 
@@ -190,8 +168,11 @@ std::optional<Rectifier> FrmRectifier::rectifier() const
     const int circuit = m_cmbCircuit->currentData().toInt();
     if (circuit == None)
         return std::nullopt;
-    return Rectifier{RectifierCircuit(circuit), m_spnDcVoltage->value(), m_spnDcCurrent->value(),
-                     m_spnCapacitance->value(), m_spnDiodeDrop->value()};
+    Rectifier chosen;
+    chosen.circuit = RectifierCircuit(circuit);
+    for (const ValueRow& row : ValueRows)
+        chosen.*row.value = m_form.number(row.form)->value();
+    return chosen;
 }
 
 void FrmRectifier::cmbWinding_Click()

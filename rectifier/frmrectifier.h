@@ -9,6 +9,7 @@
 // wind on yet it says so, and its "Сердечник…" opens the core picker.
 
 #include "design.h"
+#include "dialogform.h"
 #include "sheetrectifier.h"
 
 #include <QDialog>
@@ -62,6 +63,7 @@ private:
     QString refusal() const;
     QString unreachable() const;
 
+    DialogForm m_form;
     Design m_design;
     CoreChooser m_chooseCore;
     RectifierFill m_fill;
@@ -70,10 +72,6 @@ private:
 
     QComboBox* m_cmbWinding = nullptr;
     QComboBox* m_cmbCircuit = nullptr;
-    QDoubleSpinBox* m_spnDcVoltage = nullptr;
-    QDoubleSpinBox* m_spnDcCurrent = nullptr;
-    QDoubleSpinBox* m_spnCapacitance = nullptr;
-    QDoubleSpinBox* m_spnDiodeDrop = nullptr;
     QLabel* m_lblWinding = nullptr;
     QLabel* m_lblDc = nullptr;
     QLabel* m_lblHighMains = nullptr;

@@ -375,6 +375,21 @@
     </message>
 </context>
 <context>
+    <name>DialogForm</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть, ничего не меняя</source>
+        <translation>Close without changing anything</translation>
+    </message>
+</context>
+<context>
     <name>FrmAbout</name>
     <message>
         <source>Программа для упрощенного расчета сетевых трансформаторов в
@@ -825,20 +840,8 @@ the windings = %3 A/mm²;
         <translation>Go back to the %1 Hz, %2 T and %3 A/mm² the program is designed for</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
         <source>Пересчитать расчет при этих условиях</source>
         <translation>Work the design out again under these conditions</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Закрыть, ничего не меняя</source>
-        <translation>Close without changing anything</translation>
     </message>
 </context>
 <context>
@@ -936,20 +939,8 @@ the windings = %3 A/mm²;
         <translation>Choose the lightest standard core for your windings</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
         <source>Записать Sc и So этого сердечника в главное окно</source>
         <translation>Write the Sc and So of this core into the main window</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Закрыть, ничего не меняя</source>
-        <translation>Close without changing anything</translation>
     </message>
     <message>
         <source>подойдет</source>
@@ -1231,20 +1222,8 @@ the windings = %3 A/mm²;
         <translation>The capacitor&apos;s voltage with no load and the mains 10 % high: what the capacitor must be rated for</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
         <source>Записать напряжение и ток в строку обмотки и оставить при ней выпрямитель</source>
         <translation>Write the voltage and current into the winding&apos;s row and keep the rectifier with it</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Закрыть, ничего не меняя</source>
-        <translation>Close without changing anything</translation>
     </message>
     <message>
         <source>Обмотка не будет питать выпрямитель</source>

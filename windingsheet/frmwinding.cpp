@@ -2,9 +2,9 @@
 
 #include "coregeometry.h"
 #include "decimalseparator.h"
+#include "dialogform.h"
 #include "guidepages.h"
 #include "linearea.h"
-#include "numberfield.h"
 #include "rectifiertablemodel.h"
 #include "sheettexts.h"
 #include "spokenname.h"
@@ -36,11 +36,8 @@ enum class Kind
 
 struct SettingRow
 {
-    const char* name;
-    const char* caption;
-    const char* toolTip;
+    FormRow form; // a number's range is the form's
     Kind kind;
-    const SettingRange* range;
     double WindingSettings::*value;
     // Shown only on the cores that have this trait; nothing: on every core.
     bool CoreTraits::*shownFor = nullptr;
@@ -51,19 +48,19 @@ struct SettingRow
 
 // clang-format off
 const SettingRow SettingRows[] = {
-    {"cmbGrade", QT_TRANSLATE_NOOP("FrmWinding", "Изоляция провода:"), QT_TRANSLATE_NOOP("FrmWinding", "Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)"), Kind::Grade, nullptr, nullptr},
-    {"spnBobbin", QT_TRANSLATE_NOOP("FrmWinding", "Стенка каркаса tb, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник"), Kind::Number, &BobbinRange, &WindingSettings::bobbin},
-    {"spnInsulation", QT_TRANSLATE_NOOP("FrmWinding", "Изоляция между обмотками ti, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Толщина изоляции поверх каждой обмотки, мм"), Kind::Number, &InsulationRange, &WindingSettings::insulation},
-    {"spnLay", QT_TRANSLATE_NOOP("FrmWinding", "Коэффициент укладки k:"), QT_TRANSLATE_NOOP("FrmWinding", "Во сколько раз виток занимает больше места, чем провод: 1,05 — аккуратная рядовая намотка, 1,15 и больше — неровная"), Kind::Number, &LayRange, &WindingSettings::lay},
-    {"spnClearance", QT_TRANSLATE_NOOP("FrmWinding", "Зазор до сердечника cl, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Зазор между наружной обмоткой и сердечником, мм"), Kind::Number, &ClearanceRange, &WindingSettings::clearance},
-    {"spnStacking", QT_TRANSLATE_NOOP("FrmWinding", "Заполнение сталью kst:"), QT_TRANSLATE_NOOP("FrmWinding", "Какая часть толщины набора — сталь, а не изоляция между пластинами: 0,95 для пластин 0,35–0,5 мм"), Kind::Number, &StackingRange, &WindingSettings::stacking},
-    {"cmbSteel", QT_TRANSLATE_NOOP("FrmWinding", "Сталь сердечника:"), QT_TRANSLATE_NOOP("FrmWinding", "Электротехническая сталь по EN 10106: число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100. Ленточные сердечники теряют обычно меньше: задайте свою"), Kind::Steel, nullptr, nullptr},
-    {"spnAmbient", QT_TRANSLATE_NOOP("FrmWinding", "Воздух вокруг Ta, °C:"), QT_TRANSLATE_NOOP("FrmWinding", "Температура воздуха вокруг трансформатора, °C"), Kind::Number, &AmbientRange, &WindingSettings::ambient},
-    {"spnTemperature", QT_TRANSLATE_NOOP("FrmWinding", "Температура обмоток T, °C:"), QT_TRANSLATE_NOOP("FrmWinding", "Температура обмоток, при которой считается сопротивление провода, °C"), Kind::Number, &TemperatureRange, &WindingSettings::temperature},
-    {"spnCooling", QT_TRANSLATE_NOOP("FrmWinding", "Теплоотдача α, Вт/(м²·К):"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе"), Kind::Number, &CoolingRange, &WindingSettings::cooling},
-    {"spnHole", QT_TRANSLATE_NOOP("FrmWinding", "Отверстие для челнока, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм"), Kind::Number, &HoleRange, &WindingSettings::hole, &CoreTraits::throughHole},
-    {"chkCompensate", QT_TRANSLATE_NOOP("FrmWinding", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("FrmWinding", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), Kind::Check, nullptr, nullptr, nullptr, true},
-    {"spnJointGap", QT_TRANSLATE_NOOP("FrmWinding", "Зазор в стыках, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить"), Kind::Number, &JointGapRange, &WindingSettings::jointGap, &CoreTraits::joints, true},
+    {{"cmbGrade", QT_TRANSLATE_NOOP("FrmWinding", "Изоляция провода:"), QT_TRANSLATE_NOOP("FrmWinding", "Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)"), nullptr}, Kind::Grade, nullptr},
+    {{"spnBobbin", QT_TRANSLATE_NOOP("FrmWinding", "Стенка каркаса tb, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник"), &BobbinRange}, Kind::Number, &WindingSettings::bobbin},
+    {{"spnInsulation", QT_TRANSLATE_NOOP("FrmWinding", "Изоляция между обмотками ti, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Толщина изоляции поверх каждой обмотки, мм"), &InsulationRange}, Kind::Number, &WindingSettings::insulation},
+    {{"spnLay", QT_TRANSLATE_NOOP("FrmWinding", "Коэффициент укладки k:"), QT_TRANSLATE_NOOP("FrmWinding", "Во сколько раз виток занимает больше места, чем провод: 1,05 — аккуратная рядовая намотка, 1,15 и больше — неровная"), &LayRange}, Kind::Number, &WindingSettings::lay},
+    {{"spnClearance", QT_TRANSLATE_NOOP("FrmWinding", "Зазор до сердечника cl, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Зазор между наружной обмоткой и сердечником, мм"), &ClearanceRange}, Kind::Number, &WindingSettings::clearance},
+    {{"spnStacking", QT_TRANSLATE_NOOP("FrmWinding", "Заполнение сталью kst:"), QT_TRANSLATE_NOOP("FrmWinding", "Какая часть толщины набора — сталь, а не изоляция между пластинами: 0,95 для пластин 0,35–0,5 мм"), &StackingRange}, Kind::Number, &WindingSettings::stacking},
+    {{"cmbSteel", QT_TRANSLATE_NOOP("FrmWinding", "Сталь сердечника:"), QT_TRANSLATE_NOOP("FrmWinding", "Электротехническая сталь по EN 10106: число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100. Ленточные сердечники теряют обычно меньше: задайте свою"), nullptr}, Kind::Steel, nullptr},
+    {{"spnAmbient", QT_TRANSLATE_NOOP("FrmWinding", "Воздух вокруг Ta, °C:"), QT_TRANSLATE_NOOP("FrmWinding", "Температура воздуха вокруг трансформатора, °C"), &AmbientRange}, Kind::Number, &WindingSettings::ambient},
+    {{"spnTemperature", QT_TRANSLATE_NOOP("FrmWinding", "Температура обмоток T, °C:"), QT_TRANSLATE_NOOP("FrmWinding", "Температура обмоток, при которой считается сопротивление провода, °C"), &TemperatureRange}, Kind::Number, &WindingSettings::temperature},
+    {{"spnCooling", QT_TRANSLATE_NOOP("FrmWinding", "Теплоотдача α, Вт/(м²·К):"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе"), &CoolingRange}, Kind::Number, &WindingSettings::cooling},
+    {{"spnHole", QT_TRANSLATE_NOOP("FrmWinding", "Отверстие для челнока, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм"), &HoleRange}, Kind::Number, &WindingSettings::hole, &CoreTraits::throughHole},
+    {{"chkCompensate", QT_TRANSLATE_NOOP("FrmWinding", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("FrmWinding", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), nullptr}, Kind::Check, nullptr, nullptr, true},
+    {{"spnJointGap", QT_TRANSLATE_NOOP("FrmWinding", "Зазор в стыках, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить"), &JointGapRange}, Kind::Number, &WindingSettings::jointGap, &CoreTraits::joints, true},
 };
 
 const char* const GradeItems[] = {
@@ -90,14 +87,10 @@ void showText(QLabel* label, const QString& text)
         label->setText(text);
 }
 
-QDoubleSpinBox* numberBox(const SettingRange& range, QWidget* parent)
-{
-    return new NumberField(range, parent);
-}
-
 } // namespace
 
-FrmWinding::FrmWinding(const WindingSettings& settings, QWidget* owner) : QWidget(owner, Qt::Window)
+FrmWinding::FrmWinding(const WindingSettings& settings, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_form(this, "FrmWinding", WithGuideHint)
 {
     setObjectName("frmWinding");
     createWidgets();
@@ -146,11 +139,8 @@ QWidget* FrmWinding::createSetting(std::size_t index, QLayout*& cell)
     const SettingRow& row = SettingRows[index];
     cell = nullptr;
     switch (row.kind) {
-    case Kind::Number: {
-        QDoubleSpinBox* spin = numberBox(*row.range, this);
-        m_numbers << spin;
-        return spin;
-    }
+    case Kind::Number:
+        return new NumberField(*row.form.range, this);
     case Kind::Grade:
         m_cmbGrade = new QComboBox(this);
         m_cmbGrade->addItem(QString(), int(EnamelGrade::Grade1));
@@ -161,7 +151,7 @@ QWidget* FrmWinding::createSetting(std::size_t index, QLayout*& cell)
         for (const SteelGrade& steel : SteelGrades())
             m_cmbSteel->addItem(QString::fromLatin1(steel.name), QString::fromLatin1(steel.name));
         m_cmbSteel->addItem(QString(), QString());
-        m_spnSteelLoss = numberBox(SteelLossRange, this);
+        m_spnSteelLoss = new NumberField(SteelLossRange, this);
         m_spnSteelLoss->setObjectName("spnSteelLoss");
         auto* both = new QHBoxLayout;
         both->addWidget(m_cmbSteel, 1);
@@ -185,14 +175,13 @@ QGridLayout* FrmWinding::createSettings()
     for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
         const SettingRow& row = SettingRows[i];
         QLayout* cell = nullptr;
-        QWidget* control = createSetting(i, cell);
-        control->setObjectName(QString::fromLatin1(row.name));
+        const FormLine added = m_form.add(row.form, createSetting(i, cell));
+        QWidget* control = added.field;
+        QLabel* caption = added.caption; // nothing for a box, which says its caption itself
         m_settingControls << control;
-        // A check box says its caption itself.
-        auto* caption = row.kind == Kind::Check ? nullptr : new QLabel(this);
         m_settingCaptions << caption;
-        if (caption)
-            caption->setBuddy(control);
+        if (auto* number = qobject_cast<QDoubleSpinBox*>(control))
+            m_numbers << number;
         if (row.underTheLines) {
             auto* line = new QHBoxLayout;
             if (caption)
@@ -306,18 +295,7 @@ void FrmWinding::createConnections()
 void FrmWinding::retranslate()
 {
     setWindowTitle(tr("Намотка"));
-    for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
-        const SettingRow& row = SettingRows[i];
-        QWidget* control = m_settingControls[int(i)];
-        if (QLabel* caption = m_settingCaptions[int(i)]) {
-            caption->setText(tr(row.caption));
-            control->setAccessibleName(SpokenName(tr(row.caption)));
-        } else {
-            m_chkCompensate->setText(tr(row.caption));
-            control->setAccessibleName(tr(row.caption));
-        }
-        control->setToolTip(WithGuideHint(tr(row.toolTip), row.name));
-    }
+    m_form.retranslate();
     for (int i = 0; i < m_cmbGrade->count(); ++i)
         m_cmbGrade->setItemText(i, tr(GradeItems[i]));
     m_cmbSteel->setItemText(m_cmbSteel->count() - 1, tr(OwnSteel));

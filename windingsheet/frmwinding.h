@@ -13,6 +13,7 @@
 // sizing; the table model and the picture show the same WindingSheet.
 
 #include "design.h"
+#include "dialogform.h"
 #include "sheetrectifier.h"
 #include "windingsheet.h"
 
@@ -75,6 +76,7 @@ private:
     void showSheet();
     void showSteel();
 
+    DialogForm m_form;
     Design m_design;
     double m_I1 = 0;
     WindingSheet m_sheet;
