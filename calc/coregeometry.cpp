@@ -53,6 +53,24 @@ double WindowMm2(const Core& core)
 
 } // namespace
 
+std::vector<NamedSize> SizesOf(const Core& core)
+{
+    return std::visit(
+        Overloaded{
+            [](const EICore& ei) {
+                return std::vector<NamedSize>{{"a", ei.a}, {"b", ei.b}, {"c", ei.c}, {"h", ei.h}};
+            },
+            [](const UCore& u) {
+                return std::vector<NamedSize>{{"a", u.a}, {"b", u.b}, {"c", u.c}, {"h", u.h}};
+            },
+            [](const RingCore& ring) {
+                return std::vector<NamedSize>{
+                    {"outer", ring.outer}, {"inner", ring.inner}, {"height", ring.height}};
+            },
+        },
+        core);
+}
+
 double CoreSc(const Core& core)
 {
     return std::visit(Overloaded{

@@ -6,6 +6,19 @@
 
 #include "coretypes.h"
 
+#include <vector>
+
+// A size of a core, mm, by the name the design file gives it.
+struct NamedSize
+{
+    const char* name;
+    double value;
+};
+
+// The sizes a core is measured by, in the order the core picker asks for
+// them: a, b, c and h of an E-I or U core; a ring's outer, inner and height.
+std::vector<NamedSize> SizesOf(const Core& core);
+
 // Core cross-section Sc and window area So, both in cm²: a·b and c·h, or for
 // a ring (D − d)/2·H and the hole π·d²/4.
 double CoreSc(const Core& core);

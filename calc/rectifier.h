@@ -28,18 +28,6 @@ struct Rectifier
     bool operator==(const Rectifier&) const = default;
 };
 
-// A rectifier on two rows: this one and the next, its second half.
-inline bool IsCentreTap(const std::optional<Rectifier>& rectifier)
-{
-    return rectifier && rectifier->circuit == RectifierCircuit::CentreTap;
-}
-
-// The rows of the secondaries a rectifier takes from its own on: one, or the
-// two halves of a centre tap.
-inline int RowsTaken(const Rectifier& rectifier)
-{
-    return rectifier.circuit == RectifierCircuit::CentreTap ? 2 : 1;
-}
 
 inline constexpr SettingRange RectifierVoltageRange{1, 1000, 2, 0.1};
 inline constexpr SettingRange RectifierCurrentRange{0.001, 100, 3, 0.1};

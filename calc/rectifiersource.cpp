@@ -1,5 +1,7 @@
 #include "rectifiersource.h"
 
+#include "rectifierrows.h"
+
 #include <cmath>
 
 namespace {
@@ -44,9 +46,9 @@ std::optional<RectifierInput> RectifierInputOf(const WindingSheet& sheet, const 
     if (!source)
         return std::nullopt;
     input.source = *source;
-    if (rectifier->circuit == RectifierCircuit::CentreTap) {
+    if (const RectifierRows rows = RowsOf(*rectifier, row); rows.count > 1) {
         const std::optional<RectifierSource> second =
-            row + 1 < SecondaryTable::RowCount
+            rows.end() <= SecondaryTable::RowCount
                 ? SourceOf(*primary, WindingOf(sheet, row + 1), design.U1)
                 : std::nullopt;
         if (!second)

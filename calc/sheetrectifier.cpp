@@ -2,6 +2,7 @@
 
 #include "design.h"
 #include "designconstants.h"
+#include "rectifierrows.h"
 
 #include <cmath>
 #include <limits>
@@ -40,22 +41,20 @@ double DrawnCurrent(const RectifierResult& result)
 class Trial
 {
 public:
-    Trial(const Design& design, int row, const Rectifier& rectifier) : m_design(design), m_row(row)
+    Trial(const Design& design, int row, const Rectifier& rectifier)
+        : m_design(design), m_row(row), m_rows(RowsOf(rectifier, row))
     {
         m_design.rectifiers[row] = rectifier;
         // The voltage is sought for the turns the method gives it; a
         // compensated sheet then winds the row for its rectifier itself.
         m_design.winding.compensate = false;
-        m_pair = rectifier.circuit == RectifierCircuit::CentreTap ? row + 1 : -1;
     }
 
     // What the rectifier gives with the winding at U and I; nothing where it
     // cannot be worked out.
     std::optional<RectifierResult> at(double U, double I)
     {
-        for (const int row : {m_row, m_pair}) {
-            if (row < 0)
-                continue;
+        for (int row = m_rows.first; row < m_rows.end(); ++row) {
             m_design.secondaries[row].U = U;
             m_design.secondaries[row].I = I;
         }
@@ -69,7 +68,7 @@ public:
 private:
     Design m_design;
     int m_row;
-    int m_pair;
+    RectifierRows m_rows; // the row and a centre tap's other half
 };
 
 // What the search for a winding voltage found at one current.

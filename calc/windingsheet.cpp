@@ -4,6 +4,7 @@
 #include "corelaying.h"
 #include "designconstants.h"
 #include "loadbehaviour.h"
+#include "rectifierrows.h"
 #include "rectifiersource.h"
 #include "steelgrades.h"
 #include "wiretable.h"
@@ -177,13 +178,13 @@ using Layer = std::function<WindingSheet(const SecondaryTurns&)>;
 std::optional<bool> RectifierReaches(const Layer& lay, const Design& design, int row,
                                      SecondaryTurns turns, double N)
 {
-    const Rectifier& rectifier = *design.rectifiers[row];
-    for (int half = 0; half < RowsTaken(rectifier); ++half)
-        turns[row + half] = N;
+    const RectifierRows rows = RowsOf(*design.rectifiers[row], row);
+    for (int taken = rows.first; taken < rows.end(); ++taken)
+        turns[taken] = N;
     const std::optional<RectifierInput> input = RectifierInputOf(lay(turns), design, row);
     if (!input)
         return std::nullopt;
-    return SimulateRectifier(*input).udc >= rectifier.udc;
+    return SimulateRectifier(*input).udc >= design.rectifiers[row]->udc;
 }
 
 // The fewest whole turns from 1 up whose rectifier reaches its DC voltage,
@@ -241,7 +242,7 @@ std::array<bool, SecondaryTable::RowCount> WindForRectifiers(const WindingSheet&
     std::array<bool, SecondaryTable::RowCount> wound{};
     for (int row = 0; row < SecondaryTable::RowCount; ++row) {
         const std::optional<Rectifier>& rectifier = design.rectifiers[row];
-        if (!rectifier || row + RowsTaken(*rectifier) > SecondaryTable::RowCount)
+        if (!rectifier || RowsOf(*rectifier, row).end() > SecondaryTable::RowCount)
             continue;
         const SheetWinding* laid = nullptr;
         for (int i = 0; i < sheet.count; ++i)
@@ -252,9 +253,10 @@ std::array<bool, SecondaryTable::RowCount> WindForRectifiers(const WindingSheet&
         const std::optional<double> N = RectifierTurns(lay, design, row, turns, laid->turns);
         if (!N)
             continue;
-        for (int half = 0; half < RowsTaken(*rectifier); ++half) {
-            turns[row + half] = *N;
-            wound[row + half] = true;
+        const RectifierRows rows = RowsOf(*rectifier, row);
+        for (int taken = rows.first; taken < rows.end(); ++taken) {
+            turns[taken] = *N;
+            wound[taken] = true;
         }
     }
     return wound;

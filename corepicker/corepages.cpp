@@ -1,5 +1,6 @@
 #include "corepages.h"
 
+#include "coregeometry.h"
 #include "overloaded.h"
 
 #include <QCoreApplication>
@@ -73,10 +74,13 @@ const CorePage& PageOf(const Core& core)
     return Pages[PageIndex(core)];
 }
 
-// The pages stand in the order of Core's kinds.
+// The page whose kind is the core's, wherever it stands in the list.
 int PageIndex(const Core& core)
 {
-    return int(core.index());
+    for (std::size_t i = 0; i < std::size(Pages); ++i)
+        if (Pages[i].kind.index() == core.index())
+            return int(i);
+    return 0; // every kind has its page: see the static_assert above
 }
 
 const Plate* CataloguePlate(const Core& core)
@@ -91,18 +95,10 @@ const Plate* CataloguePlate(const Core& core)
 
 QList<double> FieldValues(const Core& core)
 {
-    return std::visit(Overloaded{
-                          [](const EICore& ei) {
-                              return QList<double>{ei.a, ei.b, ei.c, ei.h};
-                          },
-                          [](const UCore& u) {
-                              return QList<double>{u.a, u.b, u.c, u.h};
-                          },
-                          [](const RingCore& ring) {
-                              return QList<double>{ring.outer, ring.inner, ring.height};
-                          },
-                      },
-                      core);
+    QList<double> values;
+    for (const NamedSize& size : SizesOf(core))
+        values << size.value;
+    return values;
 }
 
 Core CoreOfFields(const CorePage& page, const QList<double>& values, const Plate* plate)

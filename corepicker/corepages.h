@@ -2,8 +2,8 @@
 
 // What the core picker shows for each kind of core: its name in the list,
 // the sizes it is measured by, the captions of its Sc and So, and whether a
-// catalogue plate can be chosen for it. One page a kind, in the order of
-// Core's kinds.
+// catalogue plate can be chosen for it. One page a kind, in the order the
+// list of kinds shows them.
 
 #include "corecatalogue.h"
 #include "coretypes.h"

@@ -2,6 +2,7 @@
 #include "coregeometry.h"
 #include "designfile.h"
 #include "designformat.h"
+#include "rectifierrows.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -253,7 +254,8 @@ RectifierCircuit ReadCircuit(const Fields& rectifier)
 std::array<std::optional<Rectifier>, SecondaryTable::RowCount> ReadRectifiers(const Fields& root)
 {
     const QJsonArray rows = root.Array("secondaries");
-    std::array<std::optional<Rectifier>, SecondaryTable::RowCount> rectifiers{};
+    Design read; // its rectifiers as far as they are read
+    auto& rectifiers = read.rectifiers;
     for (int i = 0; i < SecondaryTable::RowCount; ++i) {
         const Fields row = Fields::ObjectIn(rows[i], QStringLiteral("secondaries[%1]").arg(i));
         if (!row.Has("rectifier"))
@@ -267,17 +269,23 @@ std::array<std::optional<Rectifier>, SecondaryTable::RowCount> ReadRectifiers(co
               std::tuple{"capacitance", CapacitanceRange, &Rectifier::capacitance},
               std::tuple{"diodeDrop", DiodeDropRange, &Rectifier::diodeDrop}})
             rectifier.*value = fields.Setting(key, range);
-        if (i > 0 && IsCentreTap(rectifiers[i - 1]))
+        // The next row of a centre tap holds its second half, whatever it holds.
+        rectifiers[i] = rectifier;
+        switch (RectifierRefusalOf(read, i, rectifier)) {
+        case RectifierRefusal::SecondHalf:
             Refuse(QCoreApplication::translate(
                        "DesignFile", "в строке %1 не может быть выпрямителя: она вторая половина "
                                      "обмотки со средней точкой строки %2")
                        .arg(QString::number(i + 1), QString::number(i)));
-        if (rectifier.circuit == RectifierCircuit::CentreTap && i + 1 == SecondaryTable::RowCount)
+        case RectifierRefusal::NoNextRow:
             Refuse(QCoreApplication::translate(
                        "DesignFile",
                        "поле «%1»: у последней строки нет следующей для второй половины обмотки")
                        .arg(fields.Name("circuit")));
-        rectifiers[i] = rectifier;
+        case RectifierRefusal::None:
+        case RectifierRefusal::NextRowTaken:
+            break;
+        }
     }
     return rectifiers;
 }

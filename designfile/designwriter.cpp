@@ -1,3 +1,4 @@
+#include "coregeometry.h"
 #include "designfile.h"
 #include "designformat.h"
 #include "overloaded.h"
@@ -18,33 +19,18 @@ QJsonValue CoreValue(const std::optional<Core>& core)
 {
     if (!core)
         return QJsonValue::Null;
-    return std::visit(
+    QJsonObject value;
+    for (const NamedSize& size : SizesOf(*core))
+        value.insert(QLatin1StringView(size.name), size.value);
+    std::visit(
         Overloaded{
             // E-I plates are written as the first files wrote them.
-            [](const EICore& ei) -> QJsonValue {
-                return QJsonObject{
-                    {"plate", QString::fromStdString(ei.plate)},
-                    {"a", ei.a},
-                    {"b", ei.b},
-                    {"c", ei.c},
-                    {"h", ei.h},
-                };
-            },
-            [](const UCore& u) -> QJsonValue {
-                return QJsonObject{
-                    {"type", designformat::UCore}, {"a", u.a}, {"b", u.b}, {"c", u.c}, {"h", u.h},
-                };
-            },
-            [](const RingCore& ring) -> QJsonValue {
-                return QJsonObject{
-                    {"type", designformat::ToroidCore},
-                    {"outer", ring.outer},
-                    {"inner", ring.inner},
-                    {"height", ring.height},
-                };
-            },
+            [&value](const EICore& ei) { value.insert("plate", QString::fromStdString(ei.plate)); },
+            [&value](const UCore&) { value.insert("type", designformat::UCore); },
+            [&value](const RingCore&) { value.insert("type", designformat::ToroidCore); },
         },
         *core);
+    return value;
 }
 
 // The settings that came after the first files are written only where they

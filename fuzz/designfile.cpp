@@ -6,7 +6,9 @@
 #include "designfile.h"
 
 #include "corecatalogue.h"
+#include "coregeometry.h"
 #include "fuzzcheck.h"
+#include "rectifierrows.h"
 
 #include <array>
 
@@ -40,23 +42,17 @@ void CheckLimits(const Design& design, std::string_view text)
         const auto size = [&text](double mm) {
             Require(Inside(mm, 1, 300), "ReadDesign: core size out of range", text);
         };
+        for (const NamedSize& named : SizesOf(*core))
+            size(named.value);
         if (const auto* ei = std::get_if<EICore>(&*core)) {
-            for (const double mm : {ei->a, ei->b, ei->c, ei->h})
-                size(mm);
             if (!ei->plate.empty()) {
                 const Plate* plate = FindPlate(ei->plate);
                 Require(plate != nullptr, "ReadDesign: a plate not in the catalogue", text);
                 Require(ei->a == plate->a && ei->c == plate->c() && ei->h == plate->h(),
                         "ReadDesign: core sizes not the plate's", text);
             }
-        } else if (const auto* u = std::get_if<UCore>(&*core)) {
-            for (const double mm : {u->a, u->b, u->c, u->h})
-                size(mm);
-        } else if (const auto* ring = std::get_if<RingCore>(&*core)) {
-            for (const double mm : {ring->outer, ring->inner, ring->height})
-                size(mm);
-            Require(ring->inner < ring->outer, "ReadDesign: a toroid's hole not inside it", text);
         }
+        Require(IsPossible(*core), "ReadDesign: a core that cannot be made", text);
     }
     const WindingSettings& winding = design.winding;
     Require(winding.grade == EnamelGrade::Grade1 || winding.grade == EnamelGrade::Grade2,
@@ -91,10 +87,14 @@ void CheckLimits(const Design& design, std::string_view text)
                     rectifier->circuit == RectifierCircuit::CentreTap ||
                     rectifier->circuit == RectifierCircuit::HalfWave,
                 "ReadDesign: a circuit of no name", text);
-        // A centre tap takes the next row for its second half.
-        if (rectifier->circuit == RectifierCircuit::CentreTap)
-            Require(row + 1 < design.rectifiers.size() && !design.rectifiers[row + 1],
-                    "ReadDesign: a centre tap without a free next row", text);
+        // Every row it takes is its own: a centre tap's next row has no
+        // rectifier of its own, and the last row starts none.
+        const RectifierRows rows = RowsOf(*rectifier, int(row));
+        Require(rows.end() <= SecondaryTable::RowCount,
+                "ReadDesign: a centre tap without a next row", text);
+        for (int taken = rows.first; taken < rows.end(); ++taken)
+            Require(RectifierRowOf(design, taken) == int(row),
+                    "ReadDesign: a row of a rectifier taken by another", text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "frmrectifier.h"
 #include "numbertext.h"
 #include "recalcpower.h"
+#include "rectifierrows.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -41,16 +42,16 @@ void FrmCalc::applyRectifier(const RectifierChoice& choice)
     } else {
         const char separator = decimalSeparator();
         SecondaryTable table = readTable();
-        const bool centreTap = choice.rectifier->circuit == RectifierCircuit::CentreTap;
-        for (int row = choice.row; row <= choice.row + (centreTap ? 1 : 0); ++row) {
+        const RectifierRows rows = RowsOf(*choice.rectifier, choice.row);
+        for (int row = rows.first; row < rows.end(); ++row) {
             table.at(row, Column::U) = NumberToText(choice.U, separator);
             table.at(row, Column::I) = NumberToText(choice.I, separator);
             for (const Column column : {Column::U, Column::I})
                 list(column)->item(row)->setText(QString::fromStdString(table.at(row, column)));
         }
+        for (int row = rows.first; row < rows.end(); ++row)
+            m_document.design.rectifiers[row].reset();
         m_document.design.rectifiers[choice.row] = choice.rectifier;
-        if (centreTap)
-            m_document.design.rectifiers[choice.row + 1].reset();
         try {
             const PowerResult result = RecalcPower(table, separator, m_document.design.conditions);
             if (result.WarningDue)
@@ -67,7 +68,6 @@ void FrmCalc::applyRectifier(const RectifierChoice& choice)
 // Its own rectifier, or the centre tap whose other half it is.
 void FrmCalc::detachRectifierOf(int row)
 {
-    m_document.design.rectifiers[row].reset();
-    if (row > 0 && IsCentreTap(m_document.design.rectifiers[row - 1]))
-        m_document.design.rectifiers[row - 1].reset();
+    if (const std::optional<int> taken = RectifierRowOf(m_document.design, row))
+        m_document.design.rectifiers[*taken].reset();
 }

@@ -5,6 +5,7 @@
 #include "guidepages.h"
 #include "messagebox.h"
 #include "numbertext.h"
+#include "rectifierrows.h"
 #include "sheettexts.h"
 #include "spokenname.h"
 #include "textcolour.h"
@@ -216,7 +217,7 @@ void FrmRectifier::showFill()
                       .arg(number(m_fill.most, 1));
         good = false;
     } else {
-        const QString written = wanted->circuit == RectifierCircuit::CentreTap
+        const QString written = RowsOf(*wanted, 0).count > 1
                                     ? tr("Каждой половине обмотки: %1 В, %2 А")
                                     : tr("Обмотке: %1 В, %2 А");
         winding = written.arg(number(m_fill.U, 2), number(m_fill.I, 2));
@@ -239,23 +240,24 @@ void FrmRectifier::showFill()
 QString FrmRectifier::refusal() const
 {
     const int row = m_cmbWinding->currentIndex();
-    const std::optional<Rectifier> wanted = rectifier();
-    if (row > 0 && IsCentreTap(m_design.rectifiers[row - 1]))
+    // With no rectifier wanted, only a second half is refused.
+    const Rectifier wanted = rectifier().value_or(Rectifier{});
+    switch (RectifierRefusalOf(m_design, row, wanted)) {
+    case RectifierRefusal::None:
+        return {};
+    case RectifierRefusal::SecondHalf:
         return tr("Строка %1 — вторая половина обмотки со средней точкой строки %2")
             .arg(row + 1)
             .arg(row);
-    if (!wanted || wanted->circuit != RectifierCircuit::CentreTap)
-        return {};
-    if (row + 1 == SecondaryTable::RowCount)
+    case RectifierRefusal::NoNextRow:
         return tr("Последняя строка не может начинать обмотку со средней точкой: ее вторая "
                   "половина — следующая строка");
-    const SecondaryWinding& next = m_design.secondaries[row + 1];
-    const bool free = next.U == 0 && next.I == 0 && !m_design.rectifiers[row + 1];
-    if (!free && !IsCentreTap(m_design.rectifiers[row]))
-        return tr("Строка %1 занята: второй половине обмотки со средней точкой нужна свободная "
-                  "строка")
-            .arg(row + 2);
-    return {};
+    case RectifierRefusal::NextRowTaken:
+        break;
+    }
+    return tr("Строка %1 занята: второй половине обмотки со средней точкой нужна свободная "
+              "строка")
+        .arg(row + 2);
 }
 
 void FrmRectifier::cmdOk_Click()

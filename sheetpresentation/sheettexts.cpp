@@ -4,6 +4,7 @@
 #include "designverdicts.h"
 #include "numbertext.h"
 #include "overloaded.h"
+#include "rectifierrows.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -338,7 +339,7 @@ QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator)
     };
     const Rectifier& r = rectifier.rectifier;
     QString winding = SecondaryName(rectifier.row);
-    if (r.circuit == RectifierCircuit::CentreTap)
+    if (RowsOf(r, rectifier.row).count > 1)
         //: The two halves of a centre-tapped winding: rows %1 and %2.
         winding = SheetTexts::tr("Вторичные %1 и %2").arg(rectifier.row + 1).arg(rectifier.row + 2);
     QStringList texts{winding, CircuitName(r.circuit), number(r.capacitance, separator),

@@ -3,6 +3,7 @@
 // and Подобрать по намотке; and what the main window and the winding sheet
 // do with the chosen core afterwards.
 
+#include "corepages.h"
 #include "frmcalc.h"
 #include "windowdriver.h"
 #include "workedfigures.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
@@ -104,6 +106,8 @@ class TstFrmCore : public QObject
 private slots:
     void init();
     void cleanup();
+
+    void everyKindHasItsPage();
 
     void f2Opens();
     void plateAndStackToTheFields_data();
@@ -953,6 +957,18 @@ void TstFrmCore::loadTheCoreCarries()
         press(dialog, "cmdCancel");
     }));
     QCOMPARE(capacity, shown);
+}
+
+// Each kind of core is shown on a page of its own kind, whatever the order
+// of the list of kinds.
+void TstFrmCore::everyKindHasItsPage()
+{
+    QSet<int> pages;
+    for (const Core& kind : {Core(EICore{}), Core(UCore{}), Core(RingCore{})}) {
+        QCOMPARE(PageOf(kind).kind.index(), kind.index());
+        pages << PageIndex(kind);
+    }
+    QCOMPARE(pages.size(), int(CorePages().size()));
 }
 
 QTEST_MAIN(TstFrmCore)

@@ -7,6 +7,7 @@
 #include "coregeometry.h"
 #include "corecatalogue.h"
 #include "numbertext.h"
+#include "rectifierrows.h"
 #include "sheetrectifier.h"
 #include "workedfigures.h"
 
@@ -494,7 +495,7 @@ void TstRectifier::woundForItsRectifier()
     const RectifierFill fill = FillForRectifier(design, 0, rectifier);
     QCOMPARE(fill.outcome, FillOutcome::Found);
     design.rectifiers[0] = rectifier;
-    for (int half = 0; half < RowsTaken(rectifier); ++half)
+    for (int half = 0; half < RowsOf(rectifier, 0).count; ++half)
         design.secondaries[half] = {fill.U, fill.I};
     design.winding.compensate = compensate;
     const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
@@ -507,7 +508,7 @@ void TstRectifier::woundForItsRectifier()
     const SheetWinding& wound = sheet.windings[1];
     QCOMPARE(wound.secondary, 0);
     QCOMPARE(wound.forRectifier, compensate);
-    for (int half = 0; half < RowsTaken(rectifier); ++half)
+    for (int half = 0; half < RowsOf(rectifier, 0).count; ++half)
         QCOMPARE(sheet.windings[1 + half].turns, wound.turns);
 
     // One turn fewer: the winding's voltage that the method gives it.
@@ -515,7 +516,7 @@ void TstRectifier::woundForItsRectifier()
     fewer.winding.compensate = false;
     const double sc = *design.Sc;
     const double U = (wound.turns - 1) * sc / SecondaryTurnsPerVolt;
-    for (int half = 0; half < RowsTaken(rectifier); ++half)
+    for (int half = 0; half < RowsOf(rectifier, 0).count; ++half)
         fewer.secondaries[half] = {U, fill.I};
     const WindingSheet fewerSheet = BuildWindingSheet(fewer, PrimaryCurrentOf(design));
     QCOMPARE(fewerSheet.windings[1].turns, wound.turns - 1);

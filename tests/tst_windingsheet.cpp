@@ -573,7 +573,7 @@ void TstWindingSheet::extremes()
     // A core of one's own is shown as it was entered; a guessed one is the sheet's.
     if (sheet.estimated)
         for (const auto& [name, size] : SizesOf(sheet.core))
-            QVERIFY2(Shown(size), Value("core " + name, size));
+            QVERIFY2(Shown(size), Value(QByteArray("core ") + name, size));
     for (const auto& [name, figure] : SheetFigures)
         QVERIFY2(Shown(sheet.*figure), Value(name, sheet.*figure));
     // The picture draws the bobbin and clearances from what the sheet used.

@@ -51,27 +51,6 @@ inline RingCore Toroid(double outer, double inner, double height)
     return {outer, inner, height};
 }
 
-// The sizes of a core by name, whatever its kind, to be held one by one.
-inline QList<std::pair<QByteArray, double>> SizesOf(const Core& core)
-{
-    return std::visit(
-        Overloaded{
-            [](const EICore& ei) {
-                return QList<std::pair<QByteArray, double>>{
-                    {"a", ei.a}, {"b", ei.b}, {"c", ei.c}, {"h", ei.h}};
-            },
-            [](const UCore& u) {
-                return QList<std::pair<QByteArray, double>>{
-                    {"a", u.a}, {"b", u.b}, {"c", u.c}, {"h", u.h}};
-            },
-            [](const RingCore& ring) {
-                return QList<std::pair<QByteArray, double>>{
-                    {"outer", ring.outer}, {"inner", ring.inner}, {"height", ring.height}};
-            },
-        },
-        core);
-}
-
 // The plate of an E-I core; empty for every other.
 inline std::string PlateOf(const Core& core)
 {
@@ -91,9 +70,9 @@ inline QByteArray CoreMismatch(const Core& actual, const Core& expected)
                QByteArray::fromStdString(PlateOf(expected));
     const auto got = SizesOf(actual);
     const auto want = SizesOf(expected);
-    for (qsizetype i = 0; i < got.size(); ++i)
-        if (!Near(got[i].second, want[i].second))
-            return Mismatch("core " + got[i].first, got[i].second, want[i].second);
+    for (std::size_t i = 0; i < got.size(); ++i)
+        if (!Near(got[i].value, want[i].value))
+            return Mismatch(QByteArray("core ") + got[i].name, got[i].value, want[i].value);
     return {};
 }
 // Σ U·I of the secondaries, W.
