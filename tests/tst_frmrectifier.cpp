@@ -204,8 +204,7 @@ void TstFrmRectifier::okWritesTheRow()
     const Rectifier wanted{RectifierCircuit(circuitValue), QString(typed[0]).replace(',', '.').toDouble(),
                            QString(typed[1]).replace(',', '.').toDouble(), typed[2].toDouble(),
                            QString(typed[3]).replace(',', '.').toDouble()};
-    const RectifierFill expected = FillForRectifier(m_window->design().value(), row, wanted);
-    QCOMPARE(expected.outcome, FillOutcome::Found);
+    const Design before = m_window->design().value();
 
     QString live;
     QVERIFY(withDialog([&](QWidget* dialog) {
@@ -219,15 +218,30 @@ void TstFrmRectifier::okWritesTheRow()
         live = dialogPart<QLabel>(dialog, "lblWinding")->text();
         click(dialog, "cmdOk");
     }));
-    QCOMPARE(live, QStringLiteral("Обмотке: %1 В, %2 А")
-                       .arg(twoDecimals(expected.U), twoDecimals(expected.I)));
-    QCOMPARE(this->row(row), (QStringList{QLocale().toString(expected.U), QLocale().toString(expected.I)}));
     const Design design = m_window->design().value();
     QCOMPARE(design.rectifiers[row], std::optional<Rectifier>(wanted));
+    const double U = design.secondaries[row].U;
+    const double I = design.secondaries[row].I;
+    QCOMPARE(live, QStringLiteral("Обмотке: %1 В, %2 А").arg(twoDecimals(U), twoDecimals(I)));
+    QCOMPARE(this->row(row), (QStringList{QLocale().toString(U), QLocale().toString(I)}));
     // Pr = 1.15·U·I, shown at once.
-    QCOMPARE(child<QLabel>("lblP")->text(), twoDecimals(1.15 * expected.U * expected.I));
-    // The winding draws more than the DC current, and its wire is sized for it.
-    QVERIFY(expected.I > wanted.idc);
+    QCOMPARE(child<QLabel>("lblP")->text(), twoDecimals(1.15 * U * I));
+    // What the rows hold gives the DC voltage on the sheet's own resistances,
+    // and a hundredth of a volt less does not; the wire is sized for the rms
+    // current drawn, rounded up to a hundredth, and so for more than the DC
+    // current.
+    const auto simulated = [&](double volts) {
+        Design trial = before;
+        trial.rectifiers[row] = wanted;
+        trial.secondaries[row] = {volts, I};
+        const WindingSheet sheet = BuildWindingSheet(trial, PrimaryCurrentOf(trial));
+        return SimulateRectifier(RectifierInputOf(sheet, trial, row).value());
+    };
+    const RectifierResult at = simulated(U);
+    QVERIFY2(at.udc >= wanted.udc, qPrintable(QString::number(at.udc)));
+    QVERIFY2(simulated(U - 0.01).udc < wanted.udc, "a hundredth of a volt less reaches it too");
+    QVERIFY2(I >= at.rms && I - 0.01 < at.rms, qPrintable(QString::number(at.rms)));
+    QVERIFY(I > wanted.idc);
 }
 
 // A centre tap takes the row and the next one, both with the same voltage

@@ -12,7 +12,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -179,7 +181,12 @@ void TstGuide::linksAndPicturesResolve()
     }
     QVERIFY(numberedLinks > 20);
     const QStringList pictures = matches(page, QStringLiteral("<img src=\"([^\"]+)\""));
-    QCOMPARE(pictures.size(), 3);
+    // Every drawing the guide carries is shown, and every one shown is there.
+    QStringList shown;
+    for (const QString& picture : pictures)
+        shown << QFileInfo(picture).fileName();
+    shown.sort();
+    QCOMPARE(shown, QDir(QStringLiteral(":/guide/images")).entryList(QDir::Files, QDir::Name));
     for (const QString& picture : pictures) {
         const QVariant image = browser.loadResource(QTextDocument::ImageResource, QUrl(picture));
         if (image.value<QImage>().isNull() && image.toByteArray().isEmpty())
@@ -294,8 +301,13 @@ void TstGuide::examplesQuoteWhatTheProgramShows_data()
                           qPrintable(quote.figure))
                 << language << quote.example << quote.place << quote.figure;
         }
-    // Every example quotes the program, both languages at the same places.
-    QCOMPARE(examples.size(), 4);
+    // Every example the guide carries quotes the program, both languages at
+    // the same places.
+    const QStringList carried =
+        QDir(QStringLiteral(":/guide/examples")).entryList(QDir::Files, QDir::Name);
+    QVERIFY(!carried.isEmpty());
+    for (const QString& file : carried)
+        QVERIFY2(examples.contains(QFileInfo(file).completeBaseName()), qPrintable(file));
     const auto places = [](Language language) {
         QStringList found;
         for (const Quote& quote : quotesOf(language))

@@ -36,7 +36,10 @@ QList<std::pair<QByteArray, double>> Figures(const RectifierResult& r)
 }
 
 // The reference figures come from a second implementation of the same
-// model; the search for the steady state stops within 10⁻⁹ of A.
+// model, tests/generator/workedfigures.cpp, which finds the steady state by
+// halving: `cmake --build build --target worked_figures`, then
+// `build/tests/worked_figures ../shared/data/steels-bh.csv`. The program's
+// search stops within 10⁻⁹ of A.
 bool Close(double actual, double expected)
 {
     return std::abs(actual - expected) <= 1e-7 * std::max(1.0, std::abs(expected));
