@@ -12,6 +12,8 @@ void NameApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("vitkoved"));
     QCoreApplication::setApplicationName(QStringLiteral("vitkoved"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VITKOVED_VERSION));
+    // Its entry, whose icon the desktop shows at any size.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vitkoved"));
 }
 
 // The report, the help and the version show no window and need no display.

@@ -1,6 +1,7 @@
 // Speed of the number texts, of the two calculations and of the winding sheet,
 // each conversion beside the C library call that does the same job, measured
-// in the same run.
+// in the same run; bench/report.py judges each figure as a ratio to another of
+// the same run, never by its absolute time.
 // Display texts use the comma, the separator of the program's Russian users.
 
 #include "corefit.h"
@@ -15,6 +16,7 @@
 #include "windingsheet.h"
 
 #include <array>
+#include <cmath>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -171,6 +173,44 @@ void RecalcWindings_10rows(benchmark::State& state)
     }
 }
 
+// The same reads and writes of the C library: for every row its voltage,
+// current and shown cross-section read with strtod and its turns, cross-section
+// and diameter written with snprintf, then the primary's four figures.
+void RecalcWindings_10rows_strtod_snprintf(benchmark::State& state)
+{
+    constexpr std::array<std::array<const char*, 2>, SecondaryTable::RowCount> rows = {{
+        {"6.3", "3"},
+        {"6.3", "1.5"},
+        {"12", "1.01"},
+        {"24", "0.5"},
+        {"250", "0.2"},
+        {"250", "0.2"},
+        {"45", "0.05"},
+        {"5", "2"},
+        {"110", "0.1"},
+        {"0.7", "0"},
+    }};
+    std::array<std::string, 3 * SecondaryTable::RowCount + 4> shown;
+    for (auto _ : state) {
+        const double sc = std::strtod("10", nullptr);
+        const double u1 = std::strtod("220", nullptr);
+        std::size_t cell = 0;
+        for (const auto& row : rows) {
+            const double U = std::strtod(row[0], nullptr);
+            shown[cell++] = PrintfText("%.2f", U * 35 / sc);
+            const double I = std::strtod(row[1], nullptr);
+            const std::string q = PrintfText("%.2f", I / 2.5);
+            const double Q = std::strtod(q.c_str(), nullptr);
+            shown[cell++] = q;
+            shown[cell++] = PrintfText("%.2f", 2 * std::sqrt(Q / 3.14159265));
+        }
+        const double I1 = 150.0 / u1;
+        for (const double figure : {I1, u1 * 32 / sc, I1 / 2.5, 2 * std::sqrt(I1 / 2.5 / 3.14159265)})
+            shown[cell++] = PrintfText("%.2f", figure);
+        benchmark::DoNotOptimize(shown);
+    }
+}
+
 // The same transformer as a design on a Ш32×64 core, every secondary in use
 // (the last one too, unlike the lists above), and a primary of 220 V at 1 A:
 // eleven windings, the most the sheet holds.
@@ -315,6 +355,7 @@ BENCHMARK(FormatFixed);
 BENCHMARK(FormatFixed_strtod_snprintf);
 BENCHMARK(RecalcPower_10rows);
 BENCHMARK(RecalcWindings_10rows);
+BENCHMARK(RecalcWindings_10rows_strtod_snprintf);
 BENCHMARK(BuildWindingSheet_11windings);
 BENCHMARK(BuildWindingSheet_11windings_compensated);
 BENCHMARK(BuildWindingSheet_11windings_toroid);

@@ -11,23 +11,34 @@ import sys
 
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
-# (label, benchmark, baseline benchmark or None, limit in ns or None)
+# (label, benchmark, baseline benchmark of the same run or None, the largest
+# ratio to it or None). On a shared machine a time swings by a fifth from run
+# to run while a ratio of two figures of one run holds: the number texts and
+# the winding sizing stand against the C library doing the same reads and
+# writes, and each larger piece of work against the one it is made of. The
+# ratios keep the absolute targets these replaced: the sheet 20 µs against
+# the sizing's 2 µs, a core search 20 ms and a rectifier 1 ms against the
+# sheet's 20 µs, a fill 300 ms against the rectifier's 1 ms.
+SHEET = "BuildWindingSheet_11windings"
+RECTIFIER = "SimulateRectifier_bridge_3A"
 CALC = [
-    ("ParseNumber, one text", "ParseNumber", "ParseNumber_strtod", None),
-    ("NumberToText, one value", "NumberToText", "NumberToText_snprintf", None),
-    ("TextToNumber, one text", "TextToNumber", "TextToNumber_strtod", None),
-    ("FormatFixed, one text", "FormatFixed", "FormatFixed_strtod_snprintf", None),
+    ("ParseNumber, one text", "ParseNumber", "ParseNumber_strtod", 1.0),
+    ("NumberToText, one value", "NumberToText", "NumberToText_snprintf", 1.0),
+    ("TextToNumber, one text", "TextToNumber", "TextToNumber_strtod", 1.0),
+    ("FormatFixed, one text", "FormatFixed", "FormatFixed_strtod_snprintf", 1.0),
     ("RecalcPower, ten rows", "RecalcPower_10rows", None, None),
-    ("RecalcWindings, ten rows", "RecalcWindings_10rows", None, 2000.0),
-    ("Winding sheet with idle current, eleven", "BuildWindingSheet_11windings", None, 20000.0),
-    ("Winding sheet, eleven, compensated", "BuildWindingSheet_11windings_compensated", None,
-     20000.0),
-    ("Winding sheet, eleven, on a toroid", "BuildWindingSheet_11windings_toroid", None, 20000.0),
-    ("Lightest core that fits, eleven", "SuggestFittingCore_11windings", None, 20e6),
-    ("Lightest core that keeps cool, all hot", "SuggestFittingCore_11windings_hot", None, 20e6),
-    ("Rectifier steady state, bridge 3 A 4700 µF", "SimulateRectifier_bridge_3A", None, 1e6),
-    ("Rectifier steady state, bridge 1 mA 4700 µF", "SimulateRectifier_bridge_1mA", None, 1e6),
-    ("Winding for 13.8 V at 3 A, bridge", "FillForRectifier_bridge_13V8_3A", None, 300e6),
+    ("RecalcWindings, ten rows", "RecalcWindings_10rows", "RecalcWindings_10rows_strtod_snprintf",
+     1.0),
+    ("Winding sheet with idle current, eleven", SHEET, "RecalcWindings_10rows", 10.0),
+    ("Winding sheet, eleven, compensated", "BuildWindingSheet_11windings_compensated",
+     "RecalcWindings_10rows", 10.0),
+    ("Winding sheet, eleven, on a toroid", "BuildWindingSheet_11windings_toroid",
+     "RecalcWindings_10rows", 10.0),
+    ("Lightest core that fits, eleven", "SuggestFittingCore_11windings", SHEET, 1000.0),
+    ("Lightest core that keeps cool, all hot", "SuggestFittingCore_11windings_hot", SHEET, 1000.0),
+    ("Rectifier steady state, bridge 3 A 4700 µF", RECTIFIER, SHEET, 50.0),
+    ("Rectifier steady state, bridge 1 mA 4700 µF", "SimulateRectifier_bridge_1mA", SHEET, 50.0),
+    ("Winding for 13.8 V at 3 A, bridge", "FillForRectifier_bridge_13V8_3A", RECTIFIER, 300.0),
 ]
 
 
@@ -63,17 +74,15 @@ def fmt_ns(ns):
 def calc_rows(path):
     medians = calc_medians(path)
     rows = []
-    for label, name, base, limit in CALC:
+    for label, name, base, most in CALC:
         figure = medians[name]
         if base:
             baseline = medians[base]
             ratio = figure / baseline
-            rows.append((label, fmt_ns(figure), fmt_ns(baseline), f"{ratio:.2f}", "≤ 1.00 ×",
-                         ratio <= 1.0))
+            rows.append((label, fmt_ns(figure), fmt_ns(baseline), f"{ratio:.2f}",
+                         f"≤ {most:.2f} ×", ratio <= most))
         else:
-            met = None if limit is None else figure < limit
-            target = "—" if limit is None else f"< {fmt_ns(limit)}"
-            rows.append((label, fmt_ns(figure), "—", "—", target, met))
+            rows.append((label, fmt_ns(figure), "—", "—", "—", None))
     return rows
 
 

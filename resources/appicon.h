@@ -3,10 +3,13 @@
 #include <QIcon>
 
 // The icon of both windows: the 32 x 32 picture for the title and task bars,
-// the large one where the window system asks for more pixels.
+// drawn finer for 150 % and 200 % screens. The window system is handed every
+// size an icon holds, each as 32-bit pixels of its own: the launchers' large
+// icon comes from the desktop's theme instead (the installed icon256.png).
 inline QIcon appIcon()
 {
-    QIcon icon(QStringLiteral(":/icon32.png"));
-    icon.addFile(QStringLiteral(":/icon256.png"));
+    QIcon icon;
+    for (const char* size : {"32", "48", "64"})
+        icon.addFile(QStringLiteral(":/icon%1.png").arg(QLatin1StringView(size)));
     return icon;
 }

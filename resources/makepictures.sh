@@ -2,8 +2,10 @@
 # Draws the pictures of the program with ImageMagick; the PNGs it writes are
 # committed, so a build needs neither this script nor ImageMagick.
 #   icon.svg      master of the window icon
-#   icon256.png   the icon for large and high-density displays
+#   icon256.png   the icon of the desktop's launchers, installed in its theme
 #   icon32.png    the window icon, 32 x 32 in 16 colours
+#   icon48.png    the same at 48 x 48 and 64 x 64, for 150 % and 200 % displays
+#   icon64.png
 #   ban0..ban7    the eight 88 x 31 frames of the site banner
 #   ban0@2x..     the same frames drawn at 176 x 62 for 200 % displays
 set -euo pipefail
@@ -12,6 +14,10 @@ cd "$(dirname "$0")"
 convert -background none icon.svg -resize 256x256 -strip PNG32:icon256.png
 convert -background none -density 24 icon.svg -resize 32x32 \
     -colors 16 -strip -define png:bit-depth=4 -define png:color-type=3 PNG8:icon32.png
+for size in 48 64; do
+    convert -background none -density $((size * 3 / 4)) icon.svg -resize ${size}x${size} \
+        -colors 16 -strip -define png:bit-depth=4 -define png:color-type=3 PNG8:icon$size.png
+done
 
 # The banner: a navy button with a bevel; "VITKOVED" slides in from the
 # right, the domain appears under it, a mains sine wave runs along the
