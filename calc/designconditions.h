@@ -3,7 +3,9 @@
 // The conditions a design is made for: the mains frequency, the flux density
 // the core is meant to run at and the current density in the windings. The
 // rules of thumb of the method hold for 50 Hz, 1.5 T and 2.5 A/mm²; other
-// conditions scale the turns, the wire and the core they give.
+// conditions scale the turns, the wire and the core they give. The mains'
+// tolerance says how far the mains may stray from U1, either way: the core,
+// the idle current and the rectifiers are judged at its ends too.
 
 #include "designconstants.h"
 #include "settingrange.h"
@@ -13,6 +15,7 @@ struct DesignConditions
     double frequency = MainsFrequency; // f, Hz
     double induction = CoreInduction;  // B, T
     double density = CurrentDensity;   // J, A/mm²
+    double tolerance = MainsTolerance; // ±%, of U1
 
     bool operator==(const DesignConditions&) const = default;
 };
@@ -20,6 +23,17 @@ struct DesignConditions
 inline constexpr SettingRange FrequencyRange{40, 1000, 0, 1};
 inline constexpr SettingRange InductionRange{0.50, 1.90, 2, 0.05};
 inline constexpr SettingRange DensityRange{1.00, 6.00, 2, 0.10};
+inline constexpr SettingRange ToleranceRange{0, 20, 0, 1};
+
+// 1 + t and 1 − t: the mains at its high and its low end, against U1.
+inline double HighMainsFactor(const DesignConditions& conditions)
+{
+    return 1 + conditions.tolerance / 100;
+}
+inline double LowMainsFactor(const DesignConditions& conditions)
+{
+    return 1 - conditions.tolerance / 100;
+}
 
 // k = (50 ÷ f) × (1.5 ÷ B): turns per volt grow as the frequency or the flux
 // density falls. Exactly 1 at the defaults, so every figure stays as the

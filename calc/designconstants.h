@@ -9,6 +9,9 @@ inline constexpr double MainsFrequency = 50;        // Hz, sinusoidal
 inline constexpr double CoreInduction = 1.5;        // T, the flux density in the core
 inline constexpr double CurrentDensity = 2.5;       // A/mm², the mean in the windings
 inline constexpr double MaxWindingTemperature = 50; // °C
+// The mains may stray this far from its nominal voltage, either way: 230 V
+// ±10 %, IEC 60038.
+inline constexpr double MainsTolerance = 10; // ±%
 
 // The rules of thumb of the radio amateurs' handbooks for these conditions:
 // turns per volt of a core of Sc cm² are these numbers over Sc. The
@@ -52,6 +55,10 @@ inline constexpr double TransformerEquationFactor = 4.44;
 // An idle current above this share of the primary's current under load
 // means a core driven too hard: too few primary turns for its steel.
 inline constexpr double LargeIdleShare = 0.5;
+
+// The primary's current with the idle current in it is worth telling once it
+// exceeds its current under load by more than this share.
+inline constexpr double IdleCurrentShown = 0.05;
 
 // A winding's rms current beyond the current its wire is sized for, A. The
 // rectifier dialog writes the rms current rounded up to hundredths, which may

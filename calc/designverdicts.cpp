@@ -10,7 +10,10 @@ IdleVerdict IdleVerdictOf(const WindingSheet& sheet)
     if (idle.saturated)
         return IdleVerdict::Saturated;
     const double I1 = PrimaryCurrentOf(sheet);
-    return I1 > 0 && idle.total > LargeIdleShare * I1 ? IdleVerdict::Large : IdleVerdict::Sound;
+    if (idle.high.saturated || (I1 > 0 && idle.high.total > I1))
+        return IdleVerdict::SaturatesAtHighMains;
+    return I1 > 0 && idle.high.total > LargeIdleShare * I1 ? IdleVerdict::Large
+                                                           : IdleVerdict::Sound;
 }
 
 double PrimaryCurrentOf(const WindingSheet& sheet)

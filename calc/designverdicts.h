@@ -7,12 +7,16 @@
 #include "sheetrectifier.h"
 #include "windingsheet.h"
 
-// The idle current of a sheet against its primary's current under load.
+// The idle current of a sheet against its primary's current under load, at
+// the mains' high end, its worst case.
 enum class IdleVerdict
 {
     Unknown,   // the steel has no magnetisation curve
-    Saturated, // the flux density lies beyond the steel's curve
-    Large,     // more than LargeIdleShare of the primary's current under load
+    Saturated, // the flux density lies beyond the steel's curve at U1 already
+    // At U1+ the flux lies beyond the curve, or the idle current exceeds the
+    // primary's current under load.
+    SaturatesAtHighMains,
+    Large, // at U1+ more than LargeIdleShare of the primary's current under load
     Sound,
 };
 IdleVerdict IdleVerdictOf(const WindingSheet& sheet);

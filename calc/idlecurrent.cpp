@@ -46,21 +46,40 @@ std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit)
     return std::sqrt(sum / Samples) / circuit.turns;
 }
 
-IdleCurrent IdleCurrentOf(const MagneticCircuit& circuit, double ironLoss, double U1, double R1)
+namespace {
+
+// Iµ, Ife, I0 and P0 of a circuit; false where the steel saturates.
+template <typename Idle>
+bool Draw(Idle& idle, const MagneticCircuit& circuit, double ironLoss, double U1, double R1)
 {
-    IdleCurrent idle;
-    idle.curve = !circuit.curve.empty();
-    if (!idle.curve)
-        return idle;
     const std::optional<double> magnetising = MagnetisingCurrent(circuit);
-    if (!magnetising) {
-        idle.saturated = true;
-        return idle;
-    }
+    if (!magnetising)
+        return false;
     idle.magnetising = *magnetising;
     idle.ironCurrent = U1 > 0 ? ironLoss / U1 : 0;
     idle.total =
         std::sqrt(idle.magnetising * idle.magnetising + idle.ironCurrent * idle.ironCurrent);
     idle.power = ironLoss + idle.total * idle.total * R1;
+    return true;
+}
+
+} // namespace
+
+IdleCurrent IdleCurrentOf(const MagneticCircuit& circuit, double ironLoss, double U1, double R1,
+                          double highMains)
+{
+    IdleCurrent idle;
+    idle.curve = !circuit.curve.empty();
+    if (!idle.curve)
+        return idle;
+    HighMainsIdle& high = idle.high;
+    MagneticCircuit driven = circuit;
+    driven.induction = high.induction = circuit.induction * highMains;
+    high.U1 = U1 * highMains;
+    high.ironLoss = ironLoss * highMains * highMains;
+    idle.saturated = !Draw(idle, circuit, ironLoss, U1, R1);
+    high.saturated = idle.saturated || !Draw(high, driven, high.ironLoss, high.U1, R1);
+    if (!high.saturated)
+        high.field = *FieldStrength(circuit.curve, high.induction);
     return idle;
 }

@@ -20,6 +20,23 @@ struct MagneticCircuit
     double turns = 0;                 // N1
 };
 
+// What the core draws at the mains' high end U1+ = U1·(1 + t), where the
+// flux rises with the voltage: B+ = B·(1 + t), and the iron loss with B².
+struct HighMainsIdle
+{
+    double U1 = 0;          // U1+, V
+    double induction = 0;   // B+, T
+    bool saturated = false; // B+ is beyond the curve's last node; no figure below is known
+    double field = 0;       // H at B+, A/m
+    double magnetising = 0; // Iµ+, A
+    double ironLoss = 0;    // P_fe+ = P_fe·(1 + t)², W
+    double ironCurrent = 0; // Ife+ = P_fe+ ÷ U1+, A
+    double total = 0;       // I0+ = √(Iµ+² + Ife+²), A
+    double power = 0;       // P0+ = P_fe+ + I0+²·R1, W
+
+    bool operator==(const HighMainsIdle&) const = default;
+};
+
 struct IdleCurrent
 {
     bool curve = false;     // the steel has a magnetisation curve: the figures below are known
@@ -28,6 +45,7 @@ struct IdleCurrent
     double ironCurrent = 0; // Ife = P_fe ÷ U1, A: the current the iron loss takes
     double total = 0;       // I0 = √(Iµ² + Ife²), A
     double power = 0;       // P0 = P_fe + I0²·R1, W
+    HighMainsIdle high;     // the same at the mains' high end
 
     bool operator==(const IdleCurrent&) const = default;
 };
@@ -39,5 +57,7 @@ struct IdleCurrent
 std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit);
 
 // The idle current and loss, with the iron loss P_fe (W) at the primary's
-// voltage U1 (V) and resistance R1 (Ω).
-IdleCurrent IdleCurrentOf(const MagneticCircuit& circuit, double ironLoss, double U1, double R1);
+// voltage U1 (V) and resistance R1 (Ω), and at the mains `highMains` times U1
+// (1 + t) as well: the same K samples, the same joint gap.
+IdleCurrent IdleCurrentOf(const MagneticCircuit& circuit, double ironLoss, double U1, double R1,
+                          double highMains = 1);

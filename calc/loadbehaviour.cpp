@@ -18,6 +18,29 @@ std::optional<double> Finite(double value)
     return std::isfinite(value) ? std::optional(std::max(0.0, value)) : std::nullopt;
 }
 
+// The primary carries its load current and the idle current together: the
+// iron loss's part in phase with the load, the magnetising part behind it.
+// Its wire stays the one the load current asks; its copper loss, and the
+// total copper loss, are those of I1,total = √((I1 + Ife)² + Iµ²). With no
+// curve, or a saturated core, the idle current is not known and I1 stands.
+void AddIdleToThePrimary(WindingSheet& sheet)
+{
+    for (int i = 0; i < sheet.count; ++i) {
+        SheetWinding& w = sheet.windings[i];
+        if (w.secondary != PrimaryWinding)
+            continue;
+        const IdleCurrent& idle = sheet.idle;
+        sheet.primaryCurrent = w.I;
+        if (!idle.curve || idle.saturated || !(w.I > 0))
+            return;
+        const double inPhase = w.I + idle.ironCurrent;
+        sheet.primaryCurrent = std::sqrt(inPhase * inPhase + idle.magnetising * idle.magnetising);
+        const double loss = sheet.primaryCurrent * sheet.primaryCurrent * w.resistance;
+        sheet.loss += loss - w.loss;
+        w.loss = loss;
+    }
+}
+
 } // namespace
 
 Primary PrimaryOf(const WindingSheet& sheet, double U1, double I1, double N1)
@@ -62,8 +85,9 @@ void AddLoadVoltages(WindingSheet& sheet, const Primary& primary)
 }
 
 void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primary, double sc,
-                   double frequency)
+                   const DesignConditions& conditions)
 {
+    const double frequency = conditions.frequency;
     const WindingSettings& s = sheet.settings;
     sheet.steelMass = SteelDensity * SteelVolume(sizes, s.stacking) / GramsPerKilogram;
     const double drive = TransformerEquationFactor * frequency * primary.N1 * sc * s.stacking;
@@ -71,6 +95,14 @@ void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primar
     sheet.ironLoss = s.steelLoss * std::pow(sheet.coreInduction / SteelLossInduction, 2) *
                      std::pow(frequency / SteelLossFrequency, SteelLossFrequencyExponent) *
                      sheet.steelMass;
+
+    sheet.pathLength = MagneticPathLength(sizes);
+    const MagneticCircuit circuit{MagnetisationCurve(s.steel), sheet.coreInduction,
+                                  sheet.pathLength, TraitsOf(sizes).joints ? s.jointGap : 0,
+                                  primary.N1};
+    sheet.idle =
+        IdleCurrentOf(circuit, sheet.ironLoss, primary.U1, primary.R1, HighMainsFactor(conditions));
+    AddIdleToThePrimary(sheet);
 
     sheet.output = 0;
     sheet.regulation = std::nullopt;
@@ -91,10 +123,4 @@ void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primar
     sheet.temperatureRise = transfer > 0 ? losses / transfer : 0;
     sheet.windingTemperature = s.ambient + sheet.temperatureRise;
     sheet.withinTemperature = sheet.windingTemperature <= s.temperature;
-
-    sheet.pathLength = MagneticPathLength(sizes);
-    const MagneticCircuit circuit{MagnetisationCurve(s.steel), sheet.coreInduction,
-                                  sheet.pathLength, TraitsOf(sizes).joints ? s.jointGap : 0,
-                                  primary.N1};
-    sheet.idle = IdleCurrentOf(circuit, sheet.ironLoss, primary.U1, primary.R1);
 }

@@ -24,9 +24,10 @@ Primary PrimaryOf(const WindingSheet& sheet, double U1, double I1, double N1);
 void AddLoadVoltages(WindingSheet& sheet, const Primary& primary);
 
 // The flux density B = U1·10⁴ ÷ (4.44·f·N1·Sc·kst) the primary drives in a
-// core of Sc cm², the steel's mass and its loss p·(B/1.5)²·(f/50)^1.3·M,
-// the output Σ U·I, the efficiency, the surface, the temperature rise, the
-// largest regulation and the idle current, on the core of these sizes with
-// the sheet's settings at the mains frequency f.
+// core of Sc cm², the steel's mass and its loss p·(B/1.5)²·(f/50)^1.3·M, the
+// idle current at U1 and at the mains' high end, the primary's current with
+// the idle current in it and its copper loss, the output Σ U·I, the
+// efficiency, the surface, the temperature rise and the largest regulation,
+// on the core of these sizes with the sheet's settings at the conditions.
 void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primary, double sc,
-                   double frequency);
+                   const DesignConditions& conditions);

@@ -328,6 +328,6 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
         corrected.compensated = true;
         sheet = corrected;
     }
-    AddLoadTotals(sheet, core, primary, sc, design.conditions.frequency);
+    AddLoadTotals(sheet, core, primary, sc, design.conditions);
     return sheet;
 }

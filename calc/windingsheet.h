@@ -72,9 +72,12 @@ struct WindingSheet
     double shortfall = 0; // build − space when it is larger, mm
 
     // At full load.
-    bool compensated = false;           // the secondaries have their turns N2*
-    double steelMass = 0;               // kg
-    double coreInduction = 0;           // B the primary drives, T
+    bool compensated = false; // the secondaries have their turns N2*
+    double steelMass = 0;     // kg
+    double coreInduction = 0; // B the primary drives, T
+    // What the primary carries at full load with the idle current, A: its
+    // copper loss, the total loss, the efficiency and the heat are of it.
+    double primaryCurrent = 0;
     double ironLoss = 0;                // at that flux and the mains frequency, W
     double output = 0;                  // Σ U·I of the secondaries, W
     double efficiency = 0;              // %

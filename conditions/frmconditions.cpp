@@ -25,6 +25,7 @@ const ConditionRow Rows[] = {
     {{"spnFrequency", QT_TRANSLATE_NOOP("FrmConditions", "Частота сети, Гц:"), QT_TRANSLATE_NOOP("FrmConditions", "Частота сети, от которой работает трансформатор: 50 Гц в Европе и России, 60 Гц в Северной Америке и части Азии. При 60 Гц витков нужно меньше"), &FrequencyRange}, &DesignConditions::frequency},
     {{"spnInduction", QT_TRANSLATE_NOOP("FrmConditions", "Индукция в сердечнике, Тл:"), QT_TRANSLATE_NOOP("FrmConditions", "Наибольшая магнитная индукция, на которую рассчитываются витки: 1,2–1,3 Тл для старых горячекатаных пластин, 1,5 Тл для хорошей холоднокатаной стали, 1,6–1,7 Тл для ленточных сердечников из текстурованной стали. Меньше индукция — больше витков и меньше ток холостого хода"), &InductionRange}, &DesignConditions::induction},
     {{"spnDensity", QT_TRANSLATE_NOOP("FrmConditions", "Плотность тока в обмотках, А/кв.мм:"), QT_TRANSLATE_NOOP("FrmConditions", "Ток на квадратный миллиметр сечения провода: 2–3 А/кв.мм для трансформаторов на 50–300 Вт, до 3,5–4 для маленьких. Больше плотность — тоньше провод и сильнее нагрев"), &DensityRange}, &DesignConditions::density},
+    {{"spnMainsTolerance", QT_TRANSLATE_NOOP("FrmConditions", "Отклонение напряжения сети, ±%:"), QT_TRANSLATE_NOOP("FrmConditions", "Насколько напряжение сети может отойти от U1 в обе стороны: ±10 % по ГОСТ 29322 (IEC 60038). При повышенной сети растут индукция и ток холостого хода, при пониженной падает напряжение выпрямителей; программа проверяет расчет на обоих краях"), &ToleranceRange}, &DesignConditions::tolerance},
 };
 // clang-format on
 
@@ -55,8 +56,9 @@ void FrmConditions::createWidgets()
         return QString::fromStdString(NumberToText(value, LocaleDecimalSeparator()));
     };
     m_cmdDefaults->setToolTip(
-        tr("Вернуть %1 Гц, %2 Тл и %3 А/кв.мм, на которые рассчитана программа")
-            .arg(number(MainsFrequency), number(CoreInduction), number(CurrentDensity)));
+        tr("Вернуть %1 Гц, %2 Тл, %3 А/кв.мм и ±%4 %, на которые рассчитана программа")
+            .arg(number(MainsFrequency), number(CoreInduction), number(CurrentDensity),
+                 number(MainsTolerance)));
     m_cmdDefaults->setAccessibleName(SpokenButton(m_cmdDefaults->text()));
     const DialogButtons buttons = AddOkAndCancel(this, tr("Пересчитать расчет при этих условиях"));
     m_cmdOk = buttons.ok;

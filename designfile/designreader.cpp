@@ -452,7 +452,8 @@ DesignConditions ReadConditions(const Fields& root)
     for (const auto& [key, range, value] :
          {std::tuple{"frequency", FrequencyRange, &DesignConditions::frequency},
           std::tuple{"induction", InductionRange, &DesignConditions::induction},
-          std::tuple{"density", DensityRange, &DesignConditions::density}})
+          std::tuple{"density", DensityRange, &DesignConditions::density},
+          std::tuple{"mainsTolerance", ToleranceRange, &DesignConditions::tolerance}})
         conditions.*value = fields.SettingOr(key, range, conditions.*value);
     return conditions;
 }

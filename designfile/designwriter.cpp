@@ -63,14 +63,19 @@ QJsonObject WindingValue(const WindingSettings& winding)
     return value;
 }
 
-// All three, once one of them differs from the program's own.
+// The frequency, the induction and the density, once one of the conditions
+// differs from the program's own; the mains' tolerance where it is not 10 %,
+// which files before it meant.
 QJsonValue ConditionsValue(const DesignConditions& conditions)
 {
-    return QJsonObject{
+    QJsonObject value{
         {"frequency", conditions.frequency},
         {"induction", conditions.induction},
         {"density", conditions.density},
     };
+    if (conditions.tolerance != MainsTolerance)
+        value.insert("mainsTolerance", conditions.tolerance);
+    return value;
 }
 
 QLatin1StringView CircuitName(RectifierCircuit circuit)

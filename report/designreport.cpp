@@ -265,10 +265,12 @@ void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
                   : QCoreApplication::translate("DesignReport", "Файл: %1").arg(source.fileName));
     page.line(QCoreApplication::translate(
                   "DesignReport", "Условия расчета: частота сети %1 Гц, индукция в сердечнике "
-                                  "%2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 °C")
+                                  "%2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 "
+                                  "°C, отклонение сети ±%5 %")
                   .arg(texts.number(conditions.frequency), texts.number(conditions.induction),
                        texts.number(conditions.density),
-                       texts.fixed(source.design.winding.temperature, 0)));
+                       texts.fixed(source.design.winding.temperature, 0),
+                       texts.number(conditions.tolerance)));
 }
 
 } // namespace

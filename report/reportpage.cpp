@@ -62,7 +62,7 @@ double wrappedHeight(const QFont& font, double widthMm, const QString& text, int
 } // namespace
 
 ReportPage::ReportPage(QPainter& painter, QPagedPaintDevice& device)
-    : m_painter(painter), m_device(device), m_body(reportFont(9.5))
+    : m_painter(painter), m_device(device), m_body(reportFont(9))
 {
 }
 

@@ -1,6 +1,7 @@
 #include "sheettexts.h"
 
 #include "coregeometry.h"
+#include "designconstants.h"
 #include "designverdicts.h"
 #include "numbertext.h"
 #include "overloaded.h"
@@ -185,16 +186,27 @@ void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separat
         return;
     }
     constexpr double MilliampsPerAmpere = 1000;
-    const QString current = f(idle.total * MilliampsPerAmpere, 1);
-    const QString power = f(idle.power, 2);
+    const auto mA = [&f](double amperes) { return f(amperes * MilliampsPerAmpere, 1); };
     const double I1 = PrimaryCurrentOf(sheet);
-    summary.idle =
-        I1 > 0 ? SheetTexts::tr("Ток холостого хода %1 мА (%2 % тока первичной под нагрузкой), "
-                                "потери холостого хода %3 Вт")
-                     .arg(current, f(100 * idle.total / I1, 0), power)
-               : SheetTexts::tr("Ток холостого хода %1 мА, потери холостого хода %2 Вт")
-                     .arg(current, power);
-    if (verdict == IdleVerdict::Large)
+    const auto share = [&f, I1](double amperes) { return f(100 * amperes / I1, 0); };
+    summary.idle = I1 > 0 ? SheetTexts::tr("Ток холостого хода %1 мА (%2 % тока первичной под "
+                                           "нагрузкой)")
+                                .arg(mA(idle.total), share(idle.total))
+                          : SheetTexts::tr("Ток холостого хода %1 мА").arg(mA(idle.total));
+    // At the mains' high end, where the flux and the idle current are highest.
+    const HighMainsIdle& high = idle.high;
+    const QString highMains = number(std::round(high.U1 * 10) / 10, separator);
+    if (high.induction != sheet.coreInduction && !high.saturated)
+        summary.idle += I1 > 0
+                            ? SheetTexts::tr(", при %1 В — %2 мА (%3 %)")
+                                  .arg(highMains, mA(high.total), share(high.total))
+                            : SheetTexts::tr(", при %1 В — %2 мА").arg(highMains, mA(high.total));
+    summary.idle += SheetTexts::tr("; потери холостого хода %1 Вт").arg(f(idle.power, 2));
+    if (verdict == IdleVerdict::SaturatesAtHighMains)
+        summary.idle +=
+            SheetTexts::tr(" — при %1 В сердечник уходит в насыщение: уменьшите индукцию")
+                .arg(highMains);
+    else if (verdict == IdleVerdict::Large)
         summary.idle += SheetTexts::tr(" — велик: уменьшите индукцию (Расчет → Условия расчета)");
 }
 
@@ -275,6 +287,11 @@ SheetSummary SummaryOf(const WindingSheet& sheet, char separator)
                        .arg(f(sheet.mass, 1), f(100 * BuyingReserve, 0),
                             f(sheet.mass * (1 + BuyingReserve), 1));
     summary.loss = SheetTexts::tr("Потери в меди %1 Вт").arg(f(sheet.loss, 2));
+    // The idle current adds to the primary's current, and so to its heat.
+    const double I1 = PrimaryCurrentOf(sheet);
+    if (sheet.primaryCurrent > (1 + IdleCurrentShown) * I1)
+        summary.loss += SheetTexts::tr("; первичная с током холостого хода несет %1 мА, а не %2 мА")
+                            .arg(f(1000 * sheet.primaryCurrent, 1), f(1000 * I1, 1));
     summary.good = sheet.fits;
     summary.fits = fitsText(sheet, separator);
     addLoadLines(summary, sheet, separator);

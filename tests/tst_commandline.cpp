@@ -363,7 +363,8 @@ void TstCommandLine::reportAtItsConditions()
     QFile sample(Sample);
     QVERIFY(sample.open(QIODevice::ReadOnly));
     QByteArray design = sample.readAll();
-    design.replace(R"("format")", R"("conditions": {"density": 3, "frequency": 60, "induction": 1.3},
+    design.replace(R"("format")", R"("conditions": {"density": 3, "frequency": 60, "induction": 1.3,
+                   "mainsTolerance": 15},
     "format")");
     QCOMPARE(design.count(R"("temperature": 50)"), 1);
     design.replace(R"("temperature": 50)", R"("temperature": 60)");
@@ -375,7 +376,7 @@ void TstCommandLine::reportAtItsConditions()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QString conditions = QStringLiteral(
         "Условия расчета: частота сети 60 Гц, индукция в сердечнике 1,3 Тл, плотность тока 3 "
-        "А/кв.мм, нагрев обмоток не более 60 °C");
+        "А/кв.мм, нагрев обмоток не более 60 °C, отклонение сети ±15 %");
     QVERIFY2(text.simplified().contains(conditions), qPrintable(text.left(400)));
 }
 
@@ -476,8 +477,10 @@ void TstCommandLine::pictureOverflow()
     // and the 4.25 mm between are red over the window's whole height.
     const double mm = core.width() / 30.0;
     const QRect red = tallBounds(page, core, isOverflowRed);
+    // Within 3 pixels, 0.6 mm: each end of a shape may add a row of its
+    // antialiased edge, as the picture's place on the page falls.
     const auto about = [](double actual, double expected) {
-        return std::abs(actual - expected) <= 2;
+        return std::abs(actual - expected) <= 3;
     };
     QVERIFY2(about(core.height(), 50 * mm), qPrintable(QString::number(core.height())));
     QVERIFY2(about(red.left() - core.left(), 19.5 * mm), qPrintable(QString::number(red.left())));

@@ -69,12 +69,26 @@ struct Idle
     double i0;      // A
 };
 
+// The core at the mains' high end U1+ = U1·(1 + t).
+struct HighIdle
+{
+    double U1;       // U1+, V
+    double B;        // B+, T
+    double H;        // A/m at B+
+    double imu;      // Iµ+, A
+    double ironLoss; // P_fe+, W
+    double ife;      // Ife+, A
+    double i0;       // I0+, A
+    double power;    // P0+, W
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(DesignConditions)
 Q_DECLARE_METATYPE(Shown)
 Q_DECLARE_METATYPE(Design)
 Q_DECLARE_METATYPE(Idle)
+Q_DECLARE_METATYPE(HighIdle)
 Q_DECLARE_METATYPE(Core)
 Q_DECLARE_METATYPE(std::optional<double>)
 
@@ -89,6 +103,10 @@ private slots:
     void idleCurrent_data();
     void idleCurrent();
     void workedAsQuoted();
+    void highMains_data();
+    void highMains();
+    void primaryCarriesTheIdleCurrent_data();
+    void primaryCarriesTheIdleCurrent();
     void idleCurrentUnknown_data();
     void idleCurrentUnknown();
     void fieldStrength_data();
@@ -281,10 +299,107 @@ void TstConditions::workedAsQuoted()
                           text(sheet.idle.power, 4)};
     QCOMPARE(got, (QStringList{"880", "1.48174", "130", "71.58", "0.69768", "2.7232", "12.38",
                                "72.64", "115", "63.35", "88.169", "3.1885"}));
+    // At 242 V, and the primary with the idle current in it.
+    const HighMainsIdle& high = sheet.idle.high;
+    const QStringList highMains{text(high.induction, 5),        text(high.field, 1),
+                                text(high.magnetising * 1000, 2), text(high.ironLoss, 4),
+                                text(high.total * 1000, 2),       text(high.power, 4),
+                                text(sheet.primaryCurrent * 1000, 2),
+                                text(I1 * I1 * sheet.windings[0].resistance, 4),
+                                text(sheet.windings[0].loss, 4)};
+    QCOMPARE(highMains, (QStringList{"1.62992", "4137.2", "252.16", "3.2951", "252.53", "8.9177",
+                                     "104.21", "0.3539", "0.9574"}));
     const std::optional<double> H = FieldStrength(MagnetisationCurve("M400-50A"),
                                                   sheet.coreInduction);
     QVERIFY(H);
     QCOMPARE(text(*H, 1), QStringLiteral("937.4"));
+}
+
+void TstConditions::highMains_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<HighIdle>("high");
+
+    // By tests/generator: B+ = B·(1 + t), H and Iµ+ from the curve at B+ with
+    // the same K samples and gap, P_fe+ = P_fe·(1 + t)², Ife+ = P_fe+/U1+,
+    // I0+ = √(Iµ+² + Ife+²), P0+ = P_fe+ + I0+²·R1 with R1 = 88.1688 Ω.
+    const Design twelve = TwelveVolts();
+    QTest::newRow("Ш20×40 at 242 V, worked")
+        << twelve
+        << HighIdle{242, 1.629919393077288, 4137.193202847482, 0.2521619238894209,
+                    3.295080286545437, 0.01361603424192329, 0.2525292700818884,
+                    8.917698631399153};
+    QTest::newRow("±20 %: 264 V")
+        << With(twelve, [](Design& d) { d.conditions.tolerance = 20; })
+        << HighIdle{264, 1.778093883357041, 10245.49746814642, 0.6489790732887883,
+                    3.921417861673907, 0.01485385553664359, 0.6491490388124117,
+                    41.07528255118115};
+    // Mains held exactly: the high end is U1 itself.
+    QTest::newRow("±0 %")
+        << With(twelve, [](Design& d) { d.conditions.tolerance = 0; })
+        << HighIdle{220, 1.481744902797534, 937.4304606416434, 0.07158005091651191,
+                    2.723206848384657, 0.012378212947202987, 0.07264243831932365,
+                    3.188467136155055};
+}
+
+void TstConditions::highMains()
+{
+    QFETCH(Design, design);
+    QFETCH(HighIdle, high);
+
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrent(design));
+    const HighMainsIdle& got = sheet.idle.high;
+    QVERIFY(!got.saturated);
+    const std::pair<const char*, std::pair<double, double>> figures[] = {
+        {"U1+", {got.U1, high.U1}},          {"B+", {got.induction, high.B}},
+        {"H", {got.field, high.H}},          {"Iµ+", {got.magnetising, high.imu}},
+        {"P_fe+", {got.ironLoss, high.ironLoss}}, {"Ife+", {got.ironCurrent, high.ife}},
+        {"I0+", {got.total, high.i0}},       {"P0+", {got.power, high.power}},
+    };
+    for (const auto& [name, values] : figures)
+        QVERIFY2(std::abs(values.first - values.second) <= 1e-9 * std::abs(values.second),
+                 Mismatch(name, values.first, values.second));
+}
+
+void TstConditions::primaryCarriesTheIdleCurrent_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<double>("current"); // I1,total, A
+    QTest::addColumn<double>("loss");    // the primary's copper loss, W
+
+    // I1,total = √((I1 + Ife)² + Iµ²) = √((63.3545 + 12.3782)² + 71.5801²) mA;
+    // the primary's loss I1,total²·R1 instead of I1²·R1 = 0.353892 W.
+    const Design twelve = TwelveVolts();
+    QTest::newRow("worked") << twelve << 0.1042072664661541 << 0.9574391145732373;
+    // No curve, no idle current known: I1 stands.
+    QTest::newRow("steel of one's own")
+        << With(twelve,
+                [](Design& d) {
+                    d.winding.steel.clear();
+                    d.winding.steelLoss = 1.2;
+                })
+        << 0.06335454545454545 << 0.3538919770950464;
+}
+
+// The primary's wire stays the one the method gives for I1; what it carries
+// with the idle current heats it.
+void TstConditions::primaryCarriesTheIdleCurrent()
+{
+    QFETCH(Design, design);
+    QFETCH(double, current);
+    QFETCH(double, loss);
+
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrent(design));
+    const SheetWinding& primary = sheet.windings[0];
+    QCOMPARE(primary.bare, 0.18);
+    QVERIFY2(Near(primary.I, 0.06335454545454545), Mismatch("I1", primary.I, 0.0633545454545));
+    QVERIFY2(std::abs(sheet.primaryCurrent - current) <= 1e-9 * current,
+             Mismatch("I1,total", sheet.primaryCurrent, current));
+    QVERIFY2(std::abs(primary.loss - loss) <= 1e-9 * loss, Mismatch("P1", primary.loss, loss));
+    double total = 0;
+    for (int i = 0; i < sheet.count; ++i)
+        total += sheet.windings[i].loss;
+    QVERIFY2(Near(sheet.loss, total), Mismatch("P_cu", sheet.loss, total));
 }
 
 void TstConditions::idleCurrentUnknown_data()

@@ -194,8 +194,16 @@ void TstDesignSettings::conditions_data()
     QTest::newRow("3 A/mm²") << DesignConditions{50, 1.5, 3}
                              << QByteArray(R"({"frequency":50,"induction":1.5,"density":3})");
     QTest::newRow("the ends of the ranges")
-        << DesignConditions{1000, 0.5, 6}
-        << QByteArray(R"({"frequency":1000,"induction":0.5,"density":6})");
+        << DesignConditions{1000, 0.5, 6, 20}
+        << QByteArray(R"({"frequency":1000,"induction":0.5,"density":6,"mainsTolerance":20})");
+    // The tolerance alone is enough to write them, and only it when it is
+    // not the 10 % every earlier file meant.
+    QTest::newRow("mains within ±5 %")
+        << DesignConditions{50, 1.5, 2.5, 5}
+        << QByteArray(R"({"frequency":50,"induction":1.5,"density":2.5,"mainsTolerance":5})");
+    QTest::newRow("mains held exactly")
+        << DesignConditions{50, 1.5, 2.5, 0}
+        << QByteArray(R"({"frequency":50,"induction":1.5,"density":2.5,"mainsTolerance":0})");
 }
 
 // Conditions other than the defaults go into the file, all three, and come
@@ -328,6 +336,15 @@ void TstDesignSettings::refused_data()
     QTest::newRow("current density above 6 A/mm²")
         << withConditions(R"({"frequency":50,"induction":1.5,"density":6.5})")
         << QString("поле «conditions.density» должно быть числом от 1 до 6");
+    QTest::newRow("mains beyond ±20 %")
+        << withConditions(R"({"frequency":50,"induction":1.5,"density":2.5,"mainsTolerance":21})")
+        << QString("поле «conditions.mainsTolerance» должно быть числом от 0 до 20");
+    QTest::newRow("a tolerance below 0")
+        << withConditions(R"({"frequency":50,"induction":1.5,"density":2.5,"mainsTolerance":-1})")
+        << QString("поле «conditions.mainsTolerance» должно быть числом от 0 до 20");
+    QTest::newRow("±7.5 %")
+        << withConditions(R"({"frequency":50,"induction":1.5,"density":2.5,"mainsTolerance":7.5})")
+        << QString("поле «conditions.mainsTolerance» должно быть целым числом от 0 до 20");
     // A dialog's field shows no more decimals than it has: a file with more
     // would change on Ok without an edit.
     QTest::newRow("50.5 Hz")

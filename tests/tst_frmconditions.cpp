@@ -32,7 +32,8 @@ QStringList fieldTexts(QWidget* dialog)
 {
     return {dialogPart<QAbstractSpinBox>(dialog, "spnFrequency")->text(),
             dialogPart<QAbstractSpinBox>(dialog, "spnInduction")->text(),
-            dialogPart<QAbstractSpinBox>(dialog, "spnDensity")->text()};
+            dialogPart<QAbstractSpinBox>(dialog, "spnDensity")->text(),
+            dialogPart<QAbstractSpinBox>(dialog, "spnMainsTolerance")->text()};
 }
 
 QString captionOf(QWidget* dialog, const QWidget* control)
@@ -136,7 +137,8 @@ void TstFrmConditions::opensWithTheDefaults()
     QVERIFY(withDialog([&](QWidget* dialog) {
         title = dialog->windowTitle();
         fields = fieldTexts(dialog);
-        for (const char* name : {"spnFrequency", "spnInduction", "spnDensity"}) {
+        for (const char* name :
+             {"spnFrequency", "spnInduction", "spnDensity", "spnMainsTolerance"}) {
             auto* field = dialogPart<QWidget>(dialog, name);
             captions << captionOf(dialog, field);
             everyFieldExplained = everyFieldExplained && !field->toolTip().isEmpty() &&
@@ -147,30 +149,36 @@ void TstFrmConditions::opensWithTheDefaults()
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
     QCOMPARE(title, QStringLiteral("Условия расчета"));
-    QCOMPARE(fields, (QStringList{"50", "1,50", "2,50"}));
+    QCOMPARE(fields, (QStringList{"50", "1,50", "2,50", "10"}));
     QCOMPARE(captions, (QStringList{"Частота сети, Гц:", "Индукция в сердечнике, Тл:",
-                                    "Плотность тока в обмотках, А/кв.мм:"}));
+                                    "Плотность тока в обмотках, А/кв.мм:",
+                                    "Отклонение напряжения сети, ±%:"}));
     QCOMPARE(buttons, (QStringList{"По &умолчанию", "Ok", "Отмена"}));
     QVERIFY(everyFieldExplained);
 }
 
 void TstFrmConditions::okAppliesAtOnce_data()
 {
-    QTest::addColumn<QStringList>("typed"); // frequency, induction, density; empty: left
+    // frequency, induction, density, tolerance; empty: left
+    QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("shown"); // lblP, lblScSo, lblW1, lblQ1, W2 and Q2 of row 1
 
     // k = (50/f)·(1.5/B): ScSo = 12.40482·k·(2.5/J), W1 = 704·k, W2 = 42·k,
     // Q1 = I1/J = 0.0633545/J, Q2 = 1.01/J. Pr stays 13.938 W.
-    QTest::newRow("60 Hz") << QStringList{"60", "", ""}
+    QTest::newRow("60 Hz") << QStringList{"60", "", "", ""}
                            << QStringList{"13,94", "10,34", "586,67", "0,03", "35,00", "0,40"};
-    QTest::newRow("1.3 T") << QStringList{"", "1,3", ""}
+    QTest::newRow("1.3 T") << QStringList{"", "1,3", "", ""}
                            << QStringList{"13,94", "14,31", "812,31", "0,03", "48,46", "0,40"};
     QTest::newRow("60 Hz, 1.3 T, 3 A/mm²")
-        << QStringList{"60", "1,3", "3"}
+        << QStringList{"60", "1,3", "3", ""}
         << QStringList{"13,94", "9,94", "676,92", "0,02", "40,38", "0,34"};
     QTest::newRow("the defaults typed again")
-        << QStringList{"50", "1,5", "2,5"}
+        << QStringList{"50", "1,5", "2,5", "10"}
         << QStringList{"13,94", "12,40", "704,00", "0,03", "42,00", "0,40"};
+    // The mains' tolerance judges the design at its ends; the method's
+    // figures stay.
+    QTest::newRow("±5 %") << QStringList{"", "", "", "5"}
+                          << QStringList{"13,94", "12,40", "704,00", "0,03", "42,00", "0,40"};
 }
 
 // Ok puts the conditions to work without waiting for the tick.
@@ -182,8 +190,9 @@ void TstFrmConditions::okAppliesAtOnce()
     enterWorkedExample();
     QCOMPARE(figures(), (QStringList{"13,94", "12,40", "704,00", "0,03", "42,00", "0,40"}));
     QVERIFY(withDialog([&](QWidget* dialog) {
-        const char* const names[] = {"spnFrequency", "spnInduction", "spnDensity"};
-        for (int i = 0; i < 3; ++i)
+        const char* const names[] = {"spnFrequency", "spnInduction", "spnDensity",
+                                     "spnMainsTolerance"};
+        for (int i = 0; i < 4; ++i)
             if (!typed[i].isEmpty())
                 typeField(dialog, names[i], typed[i]);
         QTest::mouseClick(dialogPart<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
@@ -192,7 +201,8 @@ void TstFrmConditions::okAppliesAtOnce()
     const DesignConditions kept = m_window->design().value().conditions;
     const DesignConditions wanted{typed[0].isEmpty() ? 50 : typed[0].toDouble(),
                                   typed[1].isEmpty() ? 1.5 : QString(typed[1]).replace(',', '.').toDouble(),
-                                  typed[2].isEmpty() ? 2.5 : QString(typed[2]).replace(',', '.').toDouble()};
+                                  typed[2].isEmpty() ? 2.5 : QString(typed[2]).replace(',', '.').toDouble(),
+                                  typed[3].isEmpty() ? 10 : typed[3].toDouble()};
     QCOMPARE(kept, wanted);
 }
 
@@ -229,6 +239,7 @@ void TstFrmConditions::defaultsComeBack()
     QVERIFY(withDialog([&](QWidget* dialog) {
         typeField(dialog, "spnFrequency", "60");
         typeField(dialog, "spnInduction", "1,2");
+        typeField(dialog, "spnMainsTolerance", "15");
         QTest::keyClick(dialog, Qt::Key_Return);
     }));
     QStringList shown;
@@ -239,8 +250,8 @@ void TstFrmConditions::defaultsComeBack()
         afterDefaults = fieldTexts(dialog);
         QTest::mouseClick(dialogPart<QPushButton>(dialog, "cmdOk"), Qt::LeftButton);
     }));
-    QCOMPARE(shown, (QStringList{"60", "1,20", "2,50"}));
-    QCOMPARE(afterDefaults, (QStringList{"50", "1,50", "2,50"}));
+    QCOMPARE(shown, (QStringList{"60", "1,20", "2,50", "15"}));
+    QCOMPARE(afterDefaults, (QStringList{"50", "1,50", "2,50", "10"}));
     QCOMPARE(figures(), (QStringList{"13,94", "12,40", "704,00", "0,03", "42,00", "0,40"}));
 }
 
@@ -269,7 +280,7 @@ void TstFrmConditions::newGoesBackToTheDefaults()
         shown = fieldTexts(dialog);
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
-    QCOMPARE(shown, (QStringList{"50", "1,50", "2,50"}));
+    QCOMPARE(shown, (QStringList{"50", "1,50", "2,50", "10"}));
 }
 
 // A design opened from a file comes with its conditions, and the dialog
@@ -280,7 +291,7 @@ void TstFrmConditions::fileKeepsThem()
     design.Sc = 10;
     design.So = 12;
     design.secondaries[0] = {12, 1.01};
-    design.conditions = {60, 1.3, 3};
+    design.conditions = {60, 1.3, 3, 7};
     const QString path = m_dir->filePath(QStringLiteral("60 Гц.vitkoved"));
     QVERIFY(SaveDesignFile(path, design).isEmpty());
     QVERIFY(m_window->openFile(path));
@@ -290,7 +301,7 @@ void TstFrmConditions::fileKeepsThem()
         shown = fieldTexts(dialog);
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
-    QCOMPARE(shown, (QStringList{"60", "1,30", "3,00"}));
+    QCOMPARE(shown, (QStringList{"60", "1,30", "3,00", "7"}));
     QCOMPARE(m_window->design().value(), design);
 }
 
@@ -369,11 +380,12 @@ void TstFrmConditions::sheetFollows()
         return sheet->findChild<QLabel*>(QString::fromLatin1(name))->text();
     };
     // N1 880 on Ш20×40: B = 1.4817 T, Iµ = 71.58 mA and Ife = 12.38 mA as in
-    // the worked example: I0 = 72.64 mA of I1 = 42.228/220 = 191.95 mA, 38 %.
+    // the worked example: I0 = 72.64 mA of I1 = 42.228/220 = 191.95 mA, 38 %;
+    // at 242 V 252.53 mA, 132 %.
     QCOMPARE(line("lblInduction"), QStringLiteral("Индукция в сердечнике 1,48 Тл"));
     QVERIFY2(line("lblIdle").startsWith(QStringLiteral(
-                 "Ток холостого хода 72,6 мА (38 % тока первичной под нагрузкой), потери "
-                 "холостого хода ")),
+                 "Ток холостого хода 72,6 мА (38 % тока первичной под нагрузкой), при 242 В — "
+                 "252,5 мА (132 %); потери холостого хода ")),
              qPrintable(line("lblIdle")));
     QVERIFY(sheet->findChild<QWidget*>("spnJointGap")->isVisible());
     QVERIFY(!sheet->findChild<QWidget*>("spnHole")->isVisible());

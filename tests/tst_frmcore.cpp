@@ -805,17 +805,17 @@ void TstFrmCore::suggestByTheWinding_data()
         << ""
         << "";
     // 25 V × 2 A twice fit many cores, and run above 50 °C on each
-    // (tst_loadbehaviour); 18 V × 3 A run hot on the lightest that fits,
-    // Ш28×34, and keep within 50 °C on Ш32×32.
+    // (tst_loadbehaviour); 11 V × 4.2 A run hot on the lightest that fits,
+    // Ш28×29, and keep within 50 °C on Ш28×30.
     QTest::newRow("every fitting core runs hot")
         << QStringList{"25", "2", "25", "2"} << EI
         << "Ни на одном сердечнике каталога обмотки не остаются в пределах 50 °C"
         << ""
         << "";
     QTest::newRow("a heavier core that keeps cool")
-        << QStringList{"18", "3"} << EI << ""
-        << "Ш32 (EI96)"
-        << "32,0";
+        << QStringList{"11", "4,2"} << EI << ""
+        << "Ш28 (EI84)"
+        << "30,0";
     // 200 V × 20 A need 4094 cm⁴, beyond Ш64×128.
     QTest::newRow("beyond the catalogue")
         << QStringList{"200", "20"} << EI

@@ -99,6 +99,9 @@ void TstLoadBehaviour::underLoad_data()
     // Unless a row says otherwise: the winding settings of the sheet's own
     // test, steel M400-50A (4 W/kg), kst 0.95, Ta 25 °C, α 10 W/(m²·K), no
     // compensation; I1 = 1.15·Σ U·I / 220 V, as the main window computes it.
+    // The primary's copper loss is that of I1,total = √((I1 + Ife)² + Iµ²), the
+    // idle current's Iµ and Ife from the steel's curve (tests/generator prints
+    // them); a steel of one's own has no curve, and I1 stands.
     // Secondary: {N, U0, UL, regulation, N2*}
     // Totals: {build, P_cu, M_fe, P_fe, P_out, η, A, ΔT, Tw, Tw ≤ T, largest regulation}
 
@@ -120,23 +123,26 @@ void TstLoadBehaviour::underLoad_data()
     //     V = 0.95·2400·40/1000 = 91.2 cm³, M = 7.65·91.2/1000 = 0.69768 kg,
     //   flux: B = 220·10⁴/(4.44·50·880·8·0.95) = 1.48174490279753 T,
     //     P_fe = 4·(B/1.5)²·0.69768 = 2.72320684838466 W
-    //   P_out = 12.12 W, P_cu = 0.655830539935124 W,
-    //     η = 100·12.12/(12.12 + 0.6558305 + 2.7232068) = 78.1984048192164 %
+    //   idle: Iµ = 71.580050916512 mA, Ife = P_fe/220 = 12.378212947203 mA,
+    //     I1,total = √((63.3545 + 12.3782)² + 71.5801²) = 104.207266466154 mA,
+    //     the primary's loss I1,total²·R1 = 0.957439114573237 W
+    //   P_out = 12.12 W, P_cu = 0.957439114573237 + 0.301938562840078 = 1.25937767741332 W,
+    //     η = 100·12.12/(12.12 + 1.2593777 + 2.7232068) = 75.267420460253 %
     //   box: W = 60, H = 50, D = 40 + 2·(1 + 4.2544) = 50.5088 mm,
     //     A = 2·(3000 + 3030.528 + 2525.44)/10⁶ = 0.017111936 m²,
-    //     ΔT = 3.37903738832/(10·0.017111936) = 19.7466691572466 K, Tw = 44.75 °C ≤ 50
+    //     ΔT = 3.98258452580/(10·0.017111936) = 23.2737226565011 K, Tw = 48.27 °C ≤ 50
     const Design twelveVolts = MakeDesign(Sh20x40, 8, 3, {{0, 12, 1.01}});
     QTest::newRow("12 V on Ш20×40, worked")
         << twelveVolts << QList<Secondary>{{53, 13.25, 12.61462757470925, 5.036790991472389, 51}}
         << Totals{4.2544,
-                  0.6558305399351243,
+                  1.259377677413315,
                   0.69768,
                   2.723206848384657,
                   12.12,
-                  78.19840481921635,
+                  75.26742046025302,
                   0.017111936,
-                  19.74666915724663,
-                  44.74666915724663,
+                  23.27372265650113,
+                  48.27372265650112,
                   true,
                   5.036790991472389};
 
@@ -148,18 +154,20 @@ void TstLoadBehaviour::underLoad_data()
         << WithSettings(twelveVolts, [](WindingSettings& s) { s.compensate = true; })
         << QList<Secondary>{{51, 12.75, 12.13860389264475, 5.036790991472389, 51}}
         << Totals{4.2544,
-                  0.6444366319034232,
+                  1.247983769381614,
                   0.69768,
                   2.723206848384657,
                   12.12,
-                  78.25593361201624,
+                  75.32071608559728,
                   0.017111936,
-                  19.68008459293023,
-                  44.68008459293023,
+                  23.20713809218472,
+                  48.20713809218472,
                   true,
                   5.036790991472389};
 
-    // M800-50A loses 8 W/kg: P_fe = 5.44641369676931 W; ΔT = 6.1022442/0.17111936 = 35.66 K.
+    // M800-50A loses 8 W/kg: P_fe = 5.44641369676931 W, Ife = 24.7564 mA, and its
+    // curve gives Iµ = 60.3041 mA: I1,total = 106.771355297449 mA,
+    // P_cu = 1.30707419551991 W; ΔT = 6.7534879/0.17111936 = 39.47 K.
     QTest::newRow("steel M800-50A")
         << WithSettings(twelveVolts,
                         [](WindingSettings& s) {
@@ -168,19 +176,19 @@ void TstLoadBehaviour::underLoad_data()
                         })
         << QList<Secondary>{{53, 13.25, 12.61462757470925, 5.036790991472389, 51}}
         << Totals{4.2544,
-                  0.6558305399351243,
+                  1.307074195519912,
                   0.69768,
                   5.446413696769315,
                   12.12,
-                  66.5121147678786,
+                  64.21706506592049,
                   0.017111936,
-                  35.66074719251193,
-                  60.66074719251193,
+                  39.46653313972906,
+                  64.46653313972905,
                   false,
                   5.036790991472389};
 
-    // 40 °C around it, and still air at 5 W/(m²·K): ΔT doubles to 39.49 K,
-    // Tw = 79.49 °C, above the 50 °C the resistances were computed at.
+    // 40 °C around it, and still air at 5 W/(m²·K): ΔT doubles to 46.55 K,
+    // Tw = 86.55 °C, above the 50 °C the resistances were computed at.
     QTest::newRow("heated above its T")
         << WithSettings(twelveVolts,
                         [](WindingSettings& s) {
@@ -189,14 +197,14 @@ void TstLoadBehaviour::underLoad_data()
                         })
         << QList<Secondary>{{53, 13.25, 12.61462757470925, 5.036790991472389, 51}}
         << Totals{4.2544,
-                  0.6558305399351243,
+                  1.259377677413315,
                   0.69768,
                   2.723206848384657,
                   12.12,
-                  78.19840481921635,
+                  75.26742046025302,
                   0.017111936,
-                  39.49333831449325,
-                  79.49333831449326,
+                  46.54744531300225,
+                  86.54744531300224,
                   false,
                   5.036790991472389};
 
@@ -248,8 +256,12 @@ void TstLoadBehaviour::underLoad_data()
     //   build 3.8333 + 2.1448 + 1.5387 + 1.586 = 9.1028 of 11 mm
     //   A_lam = (50 + 25)·(37.5 + 25) − 2·12.5·37.5 = 3750 mm², V = 142.5 cm³,
     //   M = 1.090125 kg, B = 220·10⁴/(4.44·50·704·10·0.95) = 1.48174490279753 T,
-    //   P_fe = 4·(B/1.5)²·M = 4.25501070060103 W; P_out = 36.72 W, P_cu = 1.85012194788286 W
-    //   W = 75, H = 62.5, D = 40 + 2·10.1028 = 60.2056: A = 0.02593154 m²
+    //   P_fe = 4·(B/1.5)²·M = 4.25501070060103 W; P_out = 36.72 W
+    //   idle: l = 162.5 mm, Iµ = 106.426831 mA, Ife = 19.340958 mA:
+    //     I1,total = 236.576876426137 mA, the primary's loss 0.947449 → 1.439279 W,
+    //     P_cu = 1.85012194788286 + 0.49182942 = 2.34195136853091 W
+    //   W = 75, H = 62.5, D = 40 + 2·10.1028 = 60.2056: A = 0.02593154 m²,
+    //     ΔT = 25.44 K: Tw = 50.44 °C, just above its 50 °C
     const Design three =
         MakeDesign(Sh25x40, 10, 4.6875, {{0, 12, 1.01}, {1, 6.3, 2}, {3, 24, 0.5}});
     QTest::newRow("three secondaries on Ш25×40, worked")
@@ -258,15 +270,15 @@ void TstLoadBehaviour::underLoad_data()
                             {23, 7.1875, 6.866008885644277, 4.682357971133839, 22},
                             {84, 26.25, 25.04359537432654, 4.817218165528287, 81}}
         << Totals{9.1028,
-                  1.850121947882857,
+                  2.341951368530915,
                   1.090125,
                   4.255010700601027,
                   36.72,
-                  85.74404264291283,
+                  84.77048769347333,
                   0.02593154,
-                  23.54327065991409,
-                  48.54327065991409,
-                  true,
+                  25.43991629163537,
+                  50.43991629163537,
+                  false,
                   4.817218165528287};
     // Wound with 41, 22 and 81 turns; the layers stay, the build with them.
     QTest::newRow("three secondaries compensated")
@@ -275,15 +287,15 @@ void TstLoadBehaviour::underLoad_data()
                             {22, 6.875, 6.567486760181483, 4.682357971133839, 22},
                             {81, 25.3125, 24.14918125381488, 4.817218165528287, 81}}
         << Totals{9.1028,
-                  1.818651478719336,
+                  2.310480899367394,
                   1.090125,
                   4.255010700601027,
                   36.72,
-                  85.80709883190272,
+                  84.83211959183754,
                   0.02593154,
-                  23.42191084417032,
-                  48.42191084417032,
-                  true,
+                  25.3185564758916,
+                  50.3185564758916,
+                  false,
                   4.817218165528287};
 
     // Ш10×10 (Sc 1) far too small for 12 V × 3 A and 100 V × 10 mA at 220 V:
@@ -291,15 +303,17 @@ void TstLoadBehaviour::underLoad_data()
     //   t = 88.814 mm, R1 = 566.385251887039 Ω: E = 220 − 109.544 = 110.456 V
     //   12 V: N = 420, R = 5.62439561603153 Ω: E·420/7040 − 3·R < 0, UL = 0
     //   100 V: N = 3500, R = 16956.6884452018 Ω: E·3500/7040 − 169.6 < 0, UL = 0
-    //   So neither has a regulation or N2*. P_cu = 73.5020458041885 W heats it far
+    //   So neither has a regulation or N2*. The idle current, Iµ = 5.58181 mA and
+    //   Ife = 0.773638 mA, takes I1 to 194.262937685223 mA, the primary's loss
+    //   from 21.1868 to 21.3743 W. P_cu = 73.6895264090688 W heats it far
     //   beyond its T: A_lam = 30·20 − 2·5·15 = 450 mm², V = 4.275·... = 5.7 cm³;
     //   B = 220·10⁴/(4.44·50·7040·1·0.95) = 1.48174490279753 T, P_fe = 0.170200428024041 W.
     QTest::newRow("no voltage left under load")
         << MakeDesign(Sh10x10, 1, 0.75, {{0, 12, 3}, {4, 100, 0.01}})
         << QList<Secondary>{{420, 13.125, 0, std::nullopt, std::nullopt},
                             {3500, 109.375, 0, std::nullopt, std::nullopt}}
-        << Totals{171.0912,          73.50204580418854, 0.043605,          0.1702004280240411, 37,
-                  33.43204937068556, 0.040460064,       182.0863314309453, 207.0863314309453, false,
+        << Totals{171.0912,          73.68952640906882, 0.043605,          0.1702004280240411, 37,
+                  33.37551070676107, 0.040460064,       182.5497034238326, 207.5497034238326, false,
                   std::nullopt};
     // With nothing to correct by, compensation winds the turns it had.
     QTest::newRow("no voltage left, compensated")
@@ -307,8 +321,8 @@ void TstLoadBehaviour::underLoad_data()
                         [](WindingSettings& s) { s.compensate = true; })
         << QList<Secondary>{{420, 13.125, 0, std::nullopt, std::nullopt},
                             {3500, 109.375, 0, std::nullopt, std::nullopt}}
-        << Totals{171.0912,          73.50204580418854, 0.043605,          0.1702004280240411, 37,
-                  33.43204937068556, 0.040460064,       182.0863314309453, 207.0863314309453, false,
+        << Totals{171.0912,          73.68952640906882, 0.043605,          0.1702004280240411, 37,
+                  33.37551070676107, 0.040460064,       182.5497034238326, 207.5497034238326, false,
                   std::nullopt};
 }
 
@@ -483,17 +497,18 @@ void TstLoadBehaviour::fitSearch_data()
         QTest::newRow("no window holds the insulation")
             << ten << SuggestionOutcome::NoPlateFits << QString() << 0;
     }
-    // The lightest cores that take the windings may run hot: 12 V × 4.5 A
-    // fit Ш28×34, where the sheet works the windings out at 50.05 °C, above
-    // the 50 °C they are designed for; Ш28×35 is the next heavier and keeps
-    // them at 49.99 °C. 18 V × 3 A also fit Ш28×34 (51.02 °C), and no stack of
-    // Ш28 that fits keeps within 50 °C before Ш32×32 (49.82 °C), which is
-    // lighter than Ш28 stacked 38 mm or more.
+    // The lightest cores that take the windings may run hot, the idle current
+    // heating the primary too: 11 V × 4.2 A first reach Ш28×29 (Sc·So 47.75
+    // of 47.29 cm⁴), where the sheet works the windings out at 50.02 °C, above
+    // the 50 °C they are designed for; Ш28×30 is the next heavier and keeps
+    // them at 49.99 °C. 12 V × 3 A reach Ш25×32 (37.50 of 36.85 cm⁴), and
+    // every stack of Ш25 lighter than Ш28×28 runs at 50.39 to 50.58 °C: the
+    // larger plate, at 49.23 °C, is the answer.
     QTest::newRow("a hot stack gives way to a thicker one")
-        << MakeDesign({}, 0, 0, {{0, 12, 4.5}}) << SuggestionOutcome::Found << QString("Ш28")
-        << 35;
+        << MakeDesign({}, 0, 0, {{0, 11, 4.2}}) << SuggestionOutcome::Found << QString("Ш28")
+        << 30;
     QTest::newRow("a hot plate gives way to a larger one")
-        << MakeDesign({}, 0, 0, {{0, 18, 3}}) << SuggestionOutcome::Found << QString("Ш32") << 32;
+        << MakeDesign({}, 0, 0, {{0, 12, 3}}) << SuggestionOutcome::Found << QString("Ш28") << 28;
     // 100 W fit many cores, but each runs above 50 °C: the larger the core,
     // the more its steel loses for every square metre that cools it.
     QTest::newRow("every fitting core runs hot")

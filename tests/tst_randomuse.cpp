@@ -552,7 +552,8 @@ private:
             dialog->close();
             return;
         }
-        static const char* const Fields[] = {"spnFrequency", "spnInduction", "spnDensity"};
+        static const char* const Fields[] = {"spnFrequency", "spnInduction", "spnDensity",
+                                             "spnMainsTolerance"};
         for (int i = m_rng.below(4); i > 0; --i)
             stepOrType(dialog->findChild<QAbstractSpinBox*>(m_rng.pick(Fields)));
         if (m_rng.chance(15))

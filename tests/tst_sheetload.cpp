@@ -115,10 +115,13 @@ void TstSheetLoad::shownUnderTheTable()
     // What the primary is given it does not work out.
     QCOMPARE(cells(0, {OffLoad, OnLoad, LoadTurns}), (QStringList{"", "", ""}));
     QCOMPARE(line("lblIron"), QStringLiteral("Сталь 0,70 кг, потери в стали 2,72 Вт"));
-    QCOMPARE(line("lblEfficiency"), QStringLiteral("КПД 88,0 %"));
-    QCOMPARE(line("lblHeat"),
-             QStringLiteral("Перегрев около 24 °C: обмотки до 49 °C при 25 °C вокруг"));
-    QCOMPARE(colourOf("lblHeat"), QColor(0, 0, 255));
+    // The idle current takes the primary from 191.95 to 216.50 mA, its copper
+    // loss by 0.3116 W: P_cu = 2.6094596 W, η = 36.72/42.052666 = 87.32 %,
+    // ΔT = 5.3326665/0.20849692 = 25.58 K, just above the design's 50 °C.
+    QCOMPARE(line("lblEfficiency"), QStringLiteral("КПД 87,3 %"));
+    QCOMPARE(line("lblHeat"), QStringLiteral("Перегрев около 26 °C: обмотки до 51 °C при 25 °C "
+                                             "вокруг — выше расчетных 50 °C"));
+    QCOMPARE(colourOf("lblHeat"), QColor(255, 0, 0));
     QCOMPARE(line("lblRegulation"),
              QStringLiteral("Падение напряжения от холостого хода до полной нагрузки до 6,2 %"));
 }
@@ -129,16 +132,17 @@ void TstSheetLoad::steelChangesTheIronAtOnce()
     auto* loss = sheetPart<QDoubleSpinBox>("spnSteelLoss");
     QCOMPARE(steel->currentText(), QStringLiteral("M400-50A"));
     QVERIFY(!loss->isEnabled());
-    // M800-50A, two down the list: 8 W/kg, 5.4464137 W; η = 36.72/44.464 = 82.58 %,
-    // ΔT = 7.7442535/0.20849692 = 37.14 K: the windings reach 62.14 °C.
+    // M800-50A, two down the list: 8 W/kg, 5.4464137 W; its curve draws Iµ =
+    // 60.30 mA, the primary 224.94 mA: P_cu = 2.7251865 W, η = 36.72/44.8916 =
+    // 81.80 %, ΔT = 8.1716002/0.20849692 = 39.19 K: the windings reach 64.19 °C.
     steel->setFocus();
     QTest::keyClick(steel, Qt::Key_Down);
     QTest::keyClick(steel, Qt::Key_Down);
     QCOMPARE(steel->currentText(), QStringLiteral("M800-50A"));
     QCOMPARE(loss->text(), QStringLiteral("8,00"));
     QCOMPARE(line("lblIron"), QStringLiteral("Сталь 0,70 кг, потери в стали 5,45 Вт"));
-    QCOMPARE(line("lblEfficiency"), QStringLiteral("КПД 82,6 %"));
-    QCOMPARE(line("lblHeat"), QStringLiteral("Перегрев около 37 °C: обмотки до 62 °C при 25 °C "
+    QCOMPARE(line("lblEfficiency"), QStringLiteral("КПД 81,8 %"));
+    QCOMPARE(line("lblHeat"), QStringLiteral("Перегрев около 39 °C: обмотки до 64 °C при 25 °C "
                                              "вокруг — выше расчетных 50 °C"));
     QCOMPARE(colourOf("lblHeat"), QColor(255, 0, 0));
     // A steel of one's own starts from the last one's loss, and is typed in:
@@ -156,15 +160,15 @@ void TstSheetLoad::steelChangesTheIronAtOnce()
 
 void TstSheetLoad::airAroundAboveTheDesign()
 {
-    // ΔT stays 24.08 K; 40 °C around takes the windings to 64.08 °C.
+    // ΔT stays 25.58 K; 40 °C around takes the windings to 65.58 °C.
     typeSetting("spnAmbient", "40");
-    QCOMPARE(line("lblHeat"), QStringLiteral("Перегрев около 24 °C: обмотки до 64 °C при 40 °C "
+    QCOMPARE(line("lblHeat"), QStringLiteral("Перегрев около 26 °C: обмотки до 66 °C при 40 °C "
                                              "вокруг — выше расчетных 50 °C"));
     QCOMPARE(colourOf("lblHeat"), QColor(255, 0, 0));
-    // Still air that carries away twice as much, 20 W/(m²·K): ΔT = 12.04 K.
+    // Still air that carries away twice as much, 20 W/(m²·K): ΔT = 12.79 K.
     typeSetting("spnCooling", "20");
     QCOMPARE(line("lblHeat"),
-             QStringLiteral("Перегрев около 12 °C: обмотки до 52 °C при 40 °C вокруг — выше "
+             QStringLiteral("Перегрев около 13 °C: обмотки до 53 °C при 40 °C вокруг — выше "
                             "расчетных 50 °C"));
     // The design's 50 °C raised to 70 °C: within it again, blue.
     typeSetting("spnTemperature", "70");
@@ -215,15 +219,24 @@ void TstSheetLoad::nothingCut()
 
 // The idle current of the three windings' primary: N1 880 on Ш20×40 drives
 // 1.4817 T; Iµ = 71.58 mA with the joints' 0.020 mm and 54.68 mA without,
-// Ife = 2.7232/220 = 12.38 mA, against I1 = 191.95 mA.
+// Ife = 2.7232/220 = 12.38 mA, against I1 = 191.95 mA. At 242 V the flux,
+// 1.63 T, takes 252.5 mA with the joints and 236.5 mA without: above I1
+// either way.
 void TstSheetLoad::idleCurrentFollowsTheJoints()
 {
     QCOMPARE(line("lblInduction"), QStringLiteral("Индукция в сердечнике 1,48 Тл"));
-    QVERIFY2(line("lblIdle").startsWith(QStringLiteral("Ток холостого хода 72,6 мА (38 %")),
+    QVERIFY2(line("lblIdle").startsWith(
+                 QStringLiteral("Ток холостого хода 72,6 мА (38 % тока первичной под нагрузкой), "
+                                "при 242 В — 252,5 мА (132 %)")),
              qPrintable(line("lblIdle")));
-    QCOMPARE(colourOf("lblIdle"), QColor(0, 0, 255));
+    QVERIFY2(line("lblIdle").endsWith(QStringLiteral(" — при 242 В сердечник уходит в насыщение: "
+                                                     "уменьшите индукцию")),
+             qPrintable(line("lblIdle")));
+    QCOMPARE(colourOf("lblIdle"), QColor(255, 0, 0));
     typeSetting("spnJointGap", "0");
-    QVERIFY2(line("lblIdle").startsWith(QStringLiteral("Ток холостого хода 56,1 мА (29 %")),
+    QVERIFY2(line("lblIdle").startsWith(
+                 QStringLiteral("Ток холостого хода 56,1 мА (29 % тока первичной под нагрузкой), "
+                                "при 242 В — 236,5 мА (123 %)")),
              qPrintable(line("lblIdle")));
     QCOMPARE(m_window->design().value().winding.jointGap, 0.0);
     // A steel of one's own has no curve to read the magnetising current from.

@@ -34,6 +34,8 @@ class TstSheetTexts : public QObject
 private slots:
     void idleLines_data();
     void idleLines();
+    void copperLossLine_data();
+    void copperLossLine();
     void rectifierRows_data();
     void rectifierRows();
 };
@@ -47,21 +49,61 @@ void TstSheetTexts::idleLines_data()
     QTest::addColumn<bool>("good");
 
     // The worked example: I0 = 72.64 mA, 115 % of I1 = 63.35 mA, P0 = 3.1885 W;
-    // above half of I1 it is too large.
+    // at 242 V I0+ = 252.53 mA, 399 % of I1: more than I1, the core saturates.
     const Design twelve = OnSh20x40({{12, 1.01}});
+    const QString saturates = " — при 242 В сердечник уходит в насыщение: уменьшите индукцию";
     QTest::newRow("large against a small load")
         << twelve << PrimaryCurrent(twelve) << "Индукция в сердечнике 1,48 Тл"
-        << "Ток холостого хода 72,6 мА (115 % тока первичной под нагрузкой), потери холостого "
-           "хода 3,19 Вт — велик: уменьшите индукцию (Расчет → Условия расчета)"
+        << "Ток холостого хода 72,6 мА (115 % тока первичной под нагрузкой), при 242 В — 252,5 мА "
+           "(399 %); потери холостого хода 3,19 Вт" +
+               saturates
         << false;
-    // Three windings draw I1 = 191.95 mA: I0 is 38 % of it. R1 = 31.0724722 Ω
-    // (tst_sheetload): P0 = 2.7232068 + 0.0726424²·31.0724722 = 2.887 W.
+    // Three windings draw I1 = 191.95 mA: I0 is 38 % of it, I0+ 132 %.
+    // R1 = 31.0724722 Ω (tst_sheetload): P0 = 2.7232068 + 0.0726424²·31.0724722 = 2.887 W.
     const Design three = OnSh20x40({{12, 1.01}, {6.3, 2}, {24, 0.5}});
     QTest::newRow("a third of the current under load")
         << three << PrimaryCurrent(three) << "Индукция в сердечнике 1,48 Тл"
-        << "Ток холостого хода 72,6 мА (38 % тока первичной под нагрузкой), потери холостого "
-           "хода 2,89 Вт"
+        << "Ток холостого хода 72,6 мА (38 % тока первичной под нагрузкой), при 242 В — 252,5 мА "
+           "(132 %); потери холостого хода 2,89 Вт" +
+               saturates
+        << false;
+    // The same core under 360 mA: I0+ is 70 % of it, above half but below
+    // the whole. Under 600 mA 42 %: sound. The thicker primaries have R1 of
+    // about 16 and 12.5 Ω.
+    QTest::newRow("large at high mains")
+        << twelve << 0.36 << "Индукция в сердечнике 1,48 Тл"
+        << "Ток холостого хода 72,6 мА (20 % тока первичной под нагрузкой), при 242 В — 252,5 мА "
+           "(70 %); потери холостого хода 2,81 Вт — велик: уменьшите индукцию (Расчет → Условия "
+           "расчета)"
+        << false;
+    QTest::newRow("sound at high mains")
+        << twelve << 0.6 << "Индукция в сердечнике 1,48 Тл"
+        << "Ток холостого хода 72,6 мА (12 % тока первичной под нагрузкой), при 242 В — 252,5 мА "
+           "(42 %); потери холостого хода 2,79 Вт"
         << true;
+    {
+        // Mains held exactly: no figure at a high end, which is U1 itself,
+        // where I0 exceeds I1.
+        Design steady = twelve;
+        steady.conditions.tolerance = 0;
+        QTest::newRow("no tolerance")
+            << steady << PrimaryCurrent(steady) << "Индукция в сердечнике 1,48 Тл"
+            << "Ток холостого хода 72,6 мА (115 % тока первичной под нагрузкой); потери холостого "
+               "хода 3,19 Вт — при 220 В сердечник уходит в насыщение: уменьшите индукцию"
+            << false;
+    }
+    {
+        // At 1.9 T the core runs at 1.877 T, high on the curve but within it;
+        // at 242 V the flux, 2.065 T, lies beyond its last node, 2.025 T.
+        Design hard = twelve;
+        hard.conditions.induction = 1.9;
+        QTest::newRow("beyond the curve at high mains")
+            << hard << 0.36 << "Индукция в сердечнике 1,88 Тл"
+            << "Ток холостого хода 1362,8 мА (379 % тока первичной под нагрузкой); потери "
+               "холостого хода 28,28 Вт" +
+                   saturates
+            << false;
+    }
     {
         Design own = three;
         own.winding.steel.clear();
@@ -95,6 +137,37 @@ void TstSheetTexts::idleLines()
     QCOMPARE(summary.idleGood, good);
 }
 
+void TstSheetTexts::copperLossLine_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<double>("I1");
+    QTest::addColumn<QString>("loss");
+
+    // The worked example's primary carries 104.21 mA with the idle current,
+    // 64 % more than its 63.35 mA: P_cu = 0.9574 + 0.3019 W.
+    const Design twelve = OnSh20x40({{12, 1.01}});
+    QTest::newRow("worked") << twelve << PrimaryCurrent(twelve)
+                            << "Потери в меди 1,26 Вт; первичная с током холостого хода несет "
+                               "104,2 мА, а не 63,4 мА";
+    // Under 600 mA: √((600 + 12.38)² + 71.58²) = 616.55 mA, 2.8 % more: not told;
+    // R1 is 12.5 Ω.
+    QTest::newRow("within 5 %") << twelve << 0.6 << "Потери в меди 5,04 Вт";
+    {
+        Design own = twelve;
+        own.winding.steel.clear();
+        QTest::newRow("steel of one's own")
+            << own << PrimaryCurrent(own) << "Потери в меди 0,66 Вт";
+    }
+}
+
+void TstSheetTexts::copperLossLine()
+{
+    QFETCH(Design, design);
+    QFETCH(double, I1);
+    QFETCH(QString, loss);
+
+    QCOMPARE(SummaryOf(BuildWindingSheet(design, I1), ',').loss, loss);
+}
 
 namespace {
 

@@ -454,6 +454,9 @@ void TstWindingSheet::sheet()
     QFETCH(double, I1);
     QFETCH(WindingSheet, expected);
 
+    // The wire's figures alone: a steel of one's own has no curve, so no
+    // idle current joins the primary's loss (tst_loadbehaviour has that).
+    design.winding.steel.clear();
     const WindingSheet sheet = BuildWindingSheet(design, I1);
 
     const QByteArray core = CoreMismatch(sheet.core, expected.core);

@@ -350,10 +350,6 @@
         <translation>Core steel: %1, loss %2 W/kg at %3 T and %4 Hz; stacking factor %5; surrounding air %6 °C; heat transfer %7 W/(m²·K)</translation>
     </message>
     <message>
-        <source>Условия расчета: частота сети %1 Гц, индукция в сердечнике %2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 °C</source>
-        <translation>Design conditions: mains frequency %1 Hz, flux density in the core %2 T, current density %3 A/mm², winding temperature at most %4 °C</translation>
-    </message>
-    <message>
         <source>Зазор в стыках сердечника %1 мм</source>
         <translation>Joint gap of the core %1 mm</translation>
     </message>
@@ -372,6 +368,10 @@
     <message>
         <source>Намотать витков</source>
         <translation>Turns to wind</translation>
+    </message>
+    <message>
+        <source>Условия расчета: частота сети %1 Гц, индукция в сердечнике %2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 °C, отклонение сети ±%5 %</source>
+        <translation>Design conditions: mains frequency %1 Hz, flux density in the core %2 T, current density %3 A/mm², winding temperature at most %4 °C, mains tolerance ±%5 %</translation>
     </message>
 </context>
 <context>
@@ -836,12 +836,20 @@ the windings = %3 A/mm²;
         <translation>&amp;Defaults</translation>
     </message>
     <message>
-        <source>Вернуть %1 Гц, %2 Тл и %3 А/кв.мм, на которые рассчитана программа</source>
-        <translation>Go back to the %1 Hz, %2 T and %3 A/mm² the program is designed for</translation>
-    </message>
-    <message>
         <source>Пересчитать расчет при этих условиях</source>
         <translation>Work the design out again under these conditions</translation>
+    </message>
+    <message>
+        <source>Отклонение напряжения сети, ±%:</source>
+        <translation>Mains voltage tolerance, ±%:</translation>
+    </message>
+    <message>
+        <source>Насколько напряжение сети может отойти от U1 в обе стороны: ±10 % по ГОСТ 29322 (IEC 60038). При повышенной сети растут индукция и ток холостого хода, при пониженной падает напряжение выпрямителей; программа проверяет расчет на обоих краях</source>
+        <translation>How far the mains voltage may stray from U1 either way: ±10 % by IEC 60038. At high mains the flux density and the idle current rise, at low mains the rectifiers&apos; voltages fall; the program checks the design at both ends</translation>
+    </message>
+    <message>
+        <source>Вернуть %1 Гц, %2 Тл, %3 А/кв.мм и ±%4 %, на которые рассчитана программа</source>
+        <translation>Go back to the %1 Hz, %2 T, %3 A/mm² and ±%4 % the program is designed for</translation>
     </message>
 </context>
 <context>
@@ -1637,14 +1645,6 @@ the windings = %3 A/mm²;
         <translation>The core is saturated: lower the flux density</translation>
     </message>
     <message>
-        <source>Ток холостого хода %1 мА (%2 % тока первичной под нагрузкой), потери холостого хода %3 Вт</source>
-        <translation>Idle current %1 mA (%2 % of the primary current under load), idle loss %3 W</translation>
-    </message>
-    <message>
-        <source>Ток холостого хода %1 мА, потери холостого хода %2 Вт</source>
-        <translation>Idle current %1 mA, idle loss %2 W</translation>
-    </message>
-    <message>
         <source> — велик: уменьшите индукцию (Расчет → Условия расчета)</source>
         <translation> — too large: lower the flux density (Design → Design Conditions)</translation>
     </message>
@@ -1726,6 +1726,34 @@ the windings = %3 A/mm²;
         <source>D = %1 мм, d = %2 мм, H = %3 мм</source>
         <extracomment>A toroid&apos;s outer and inner diameters and height, mm.</extracomment>
         <translation>D = %1 mm, d = %2 mm, H = %3 mm</translation>
+    </message>
+    <message>
+        <source>Ток холостого хода %1 мА (%2 % тока первичной под нагрузкой)</source>
+        <translation>Idle current %1 mA (%2 % of the primary current under load)</translation>
+    </message>
+    <message>
+        <source>Ток холостого хода %1 мА</source>
+        <translation>Idle current %1 mA</translation>
+    </message>
+    <message>
+        <source>, при %1 В — %2 мА (%3 %)</source>
+        <translation>, at %1 V — %2 mA (%3 %)</translation>
+    </message>
+    <message>
+        <source>, при %1 В — %2 мА</source>
+        <translation>, at %1 V — %2 mA</translation>
+    </message>
+    <message>
+        <source>; потери холостого хода %1 Вт</source>
+        <translation>; idle loss %1 W</translation>
+    </message>
+    <message>
+        <source> — при %1 В сердечник уходит в насыщение: уменьшите индукцию</source>
+        <translation> — at %1 V the core saturates: lower the flux density</translation>
+    </message>
+    <message>
+        <source>; первичная с током холостого хода несет %1 мА, а не %2 мА</source>
+        <translation>; with the idle current the primary carries %1 mA, not %2 mA</translation>
     </message>
 </context>
 <context>

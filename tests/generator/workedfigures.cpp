@@ -82,13 +82,14 @@ struct Magnet
     double volume = 0; // cm³ of the core's steel, before the stacking
     double gap = 0;    // mm
     double loss = 4; // W/kg at 1.5 T, 50 Hz
+    double t = 0.1;  // the mains' tolerance
+    double I1 = 0;   // the primary's current under load, A; 0: not asked
+    double R1 = 0;   // its resistance, Ω, as the sheet lays it
 };
 
-void Idle(const Magnet& m, const std::vector<Node>& curve)
+// Iµ = (1/N1)·√((1/K)·Σ [H(B·sin θk)·l + B·sin θk·g/µ0]²), θk = (k + ½)·π/(2K).
+double Magnetising(const Magnet& m, const std::vector<Node>& curve, double N1, double B)
 {
-    const double k = (50 / m.f) * (1.5 / m.Bset);
-    const double N1 = std::ceil(m.U1 * 32 / m.sc * k - 1e-9);
-    const double B = m.U1 * 1e4 / (4.44 * m.f * N1 * m.sc * m.kst);
     const int K = 1000;
     double sum = 0;
     for (int i = 0; i < K; ++i) {
@@ -96,7 +97,21 @@ void Idle(const Magnet& m, const std::vector<Node>& curve)
         const double at = FieldAt(curve, b) * m.path / 1000 + b * m.gap / 1000 / Mu0;
         sum += at * at;
     }
-    const double Imu = std::sqrt(sum / K) / N1;
+    return std::sqrt(sum / K) / N1;
+}
+
+struct Drawn
+{
+    double Imu = 0;
+    double Ife = 0;
+};
+
+Drawn Idle(const Magnet& m, const std::vector<Node>& curve)
+{
+    const double k = (50 / m.f) * (1.5 / m.Bset);
+    const double N1 = std::ceil(m.U1 * 32 / m.sc * k - 1e-9);
+    const double B = m.U1 * 1e4 / (4.44 * m.f * N1 * m.sc * m.kst);
+    const double Imu = Magnetising(m, curve, N1, B);
     const double mass = 7.65 * m.kst * m.volume / 1000;
     const double Pfe = m.loss * (B / 1.5) * (B / 1.5) * std::pow(m.f / 50, 1.3) * mass;
     const double Ife = Pfe / m.U1;
@@ -107,7 +122,69 @@ void Idle(const Magnet& m, const std::vector<Node>& curve)
     Print("Imu", Imu);
     Print("P_fe", Pfe);
     Print("Ife", Ife);
-    Print("I0", std::sqrt(Imu * Imu + Ife * Ife));
+    const double I0 = std::sqrt(Imu * Imu + Ife * Ife);
+    Print("I0", I0);
+    if (m.R1 > 0)
+        Print("P0", Pfe + I0 * I0 * m.R1);
+    // At the mains' high end: B and U1 by 1 + t, the iron loss by its square.
+    const double up = 1 + m.t;
+    const double Bplus = B * up;
+    std::printf("  at %g V\n", m.U1 * up);
+    Print("B+", Bplus);
+    if (FieldAt(curve, Bplus) < 0) {
+        std::puts("    saturated");
+    } else {
+        Print("H+", FieldAt(curve, Bplus));
+        const double ImuPlus = Magnetising(m, curve, N1, Bplus);
+        const double PfePlus = Pfe * up * up;
+        const double IfePlus = PfePlus / (m.U1 * up);
+        const double I0plus = std::sqrt(ImuPlus * ImuPlus + IfePlus * IfePlus);
+        Print("Imu+", ImuPlus);
+        Print("P_fe+", PfePlus);
+        Print("Ife+", IfePlus);
+        Print("I0+", I0plus);
+        if (m.R1 > 0)
+            Print("P0+", PfePlus + I0plus * I0plus * m.R1);
+    }
+    // The primary carries the load's current and the idle current together.
+    if (m.I1 > 0) {
+        const double total = std::sqrt((m.I1 + Ife) * (m.I1 + Ife) + Imu * Imu);
+        Print("I1", m.I1);
+        Print("I1,tot", total);
+        if (m.R1 > 0) {
+            Print("P1", m.I1 * m.I1 * m.R1);
+            Print("P1,tot", total * total * m.R1);
+        }
+    }
+    return {Imu, Ife};
+}
+
+// ---- The heat, with the idle current in the primary -------------------------
+
+// The load figures of a sheet as its test works them out at I1 alone.
+struct Load
+{
+    double copper;  // P_cu, W, with the primary at I1
+    double iron;    // P_fe, W
+    double output;  // P_out, W
+    double surface; // A, m²
+    double cooling = 10; // α, W/(m²·K)
+    double ambient = 25; // Ta, °C
+};
+
+// The primary carries I1,total = √((I1 + Ife)² + Iµ²): its loss rises by
+// (I1,total² − I1²)·R1, and the efficiency and the heat with it.
+void Heat(const char* name, const Magnet& m, const Drawn& idle, const Load& load)
+{
+    const double total = std::sqrt((m.I1 + idle.Ife) * (m.I1 + idle.Ife) + idle.Imu * idle.Imu);
+    const double copper = load.copper + (total * total - m.I1 * m.I1) * m.R1;
+    const double rise = (copper + load.iron) / (load.cooling * load.surface);
+    std::printf("%s\n", name);
+    Print("I1,tot", total);
+    Print("P_cu", copper);
+    Print("eta", 100 * load.output / (load.output + copper + load.iron));
+    Print("rise", rise);
+    Print("Tw", load.ambient + rise);
 }
 
 // ---- The rectifier ----------------------------------------------------------
@@ -226,8 +303,21 @@ int main(int argc, char* argv[])
     twelve.path = 2 * (10 + 30) + 2.5 * 20;
     twelve.volume = plate * 40 / 1000;
     twelve.gap = 0.02;
-    std::puts("# The idle current (tst_conditions, idleCurrent)");
-    Idle(twelve, m400->second);
+    std::puts("# The idle current (tst_conditions, idleCurrent, highMains)");
+    Magnet worked = twelve;
+    // 12 V × 1.01 A: I1 = 1.15·12·1.01/220; R1 of the sheet's 880 turns of
+    // 0.14 mm wire at 50 °C.
+    worked.I1 = 1.15 * 12 * 1.01 / 220;
+    worked.R1 = 88.1688463655377;
+    const Drawn workedIdle = Idle(worked, m400->second);
+    Magnet wide = worked;
+    wide.name = "mains within ±20 %";
+    wide.t = 0.2;
+    Idle(wide, m400->second);
+    Magnet held = worked;
+    held.name = "mains held exactly";
+    held.t = 0;
+    Idle(held, m400->second);
     Magnet noGap = twelve;
     noGap.name = "no gap in the joints";
     noGap.gap = 0;
@@ -254,6 +344,74 @@ int main(int argc, char* argv[])
     ring.volume = Pi * (80.0 * 80 - 40.0 * 40) / 4 * 30 / 1000;
     ring.gap = 0;
     Idle(ring, m400->second);
+
+    std::puts("# The heat with the idle current (tst_loadbehaviour, underLoad)");
+    const Load twelveLoad{0.6558305399351243, 2.723206848384657, 12.12, 0.017111936};
+    Heat("12 V on Ш20×40, worked", worked, workedIdle, twelveLoad);
+    Load compensated = twelveLoad;
+    compensated.copper = 0.6444366319034232;
+    Heat("12 V compensated", worked, workedIdle, compensated);
+    Load heated = twelveLoad;
+    heated.ambient = 40;
+    heated.cooling = 5;
+    Heat("heated above its T", worked, workedIdle, heated);
+    const auto m800 = curves.find("M800-50A");
+    if (m800 != curves.end()) {
+        Magnet lossy = worked;
+        lossy.name = "M800-50A";
+        lossy.loss = 8;
+        const Drawn drawn = Idle(lossy, m800->second);
+        Heat("steel M800-50A", lossy, drawn,
+             {0.6558305399351243, 5.446413696769315, 12.12, 0.017111936});
+    }
+    // The same three on Ш20×40 (tests/data/threewindings.vitkoved, tst_sheetload):
+    // R1 31.0724722 Ω, P_cu 2.2978398 W at I1, A 0.020849692 m².
+    Magnet threeOnSh20 = twelve;
+    threeOnSh20.name = "three secondaries on Ш20×40";
+    threeOnSh20.I1 = 1.15 * 36.72 / 220;
+    threeOnSh20.R1 = 31.0724722;
+    const Drawn threeOnSh20Idle = Idle(threeOnSh20, m400->second);
+    const Load threeOnSh20Load{2.2978398, 2.723206848384657, 36.72, 0.020849692};
+    Heat("the file of three windings", threeOnSh20, threeOnSh20Idle, threeOnSh20Load);
+    Load warmAir = threeOnSh20Load;
+    warmAir.ambient = 40;
+    Heat("40 °C around", threeOnSh20, threeOnSh20Idle, warmAir);
+    warmAir.cooling = 20;
+    Heat("40 °C around, 20 W/(m²·K)", threeOnSh20, threeOnSh20Idle, warmAir);
+    if (m800 != curves.end()) {
+        Magnet lossy = threeOnSh20;
+        lossy.name = "three windings, M800-50A";
+        lossy.loss = 8;
+        const Drawn drawn = Idle(lossy, m800->second);
+        Load load = threeOnSh20Load;
+        load.iron = 5.446413696769315;
+        Heat("three windings, M800-50A", lossy, drawn, load);
+    }
+    // Ш25×40: a 25, b 40, c 12.5, h 37.5; 12 V × 1.01 A, 6.3 V × 2 A, 24 V × 0.5 A.
+    Magnet three{"three secondaries on Ш25×40"};
+    three.sc = 10;
+    three.path = 2 * (12.5 + 37.5) + 2.5 * 25;
+    three.volume = ((2 * 25 + 2 * 12.5) * (37.5 + 25) - 2 * 12.5 * 37.5) * 40 / 1000;
+    three.gap = 0.02;
+    three.I1 = 1.15 * (12.12 + 12.6 + 12) / 220;
+    three.R1 = 25.7158167658266;
+    const Drawn threeIdle = Idle(three, m400->second);
+    const Load threeLoad{1.850121947882857, 4.255010700601027, 36.72, 0.02593154};
+    Heat("three secondaries, worked", three, threeIdle, threeLoad);
+    Load threeCompensated = threeLoad;
+    threeCompensated.copper = 1.818651478719336;
+    Heat("three secondaries compensated", three, threeIdle, threeCompensated);
+    // Ш10×10: a 10, b 10, c 5, h 15; 12 V × 3 A and 100 V × 10 mA.
+    Magnet small{"Ш10×10"};
+    small.sc = 1;
+    small.path = 2 * (5 + 15) + 2.5 * 10;
+    small.volume = ((2 * 10 + 2 * 5) * (15 + 10) - 2 * 5 * 15) * 10.0 / 1000;
+    small.gap = 0.02;
+    small.I1 = 1.15 * (36 + 1) / 220;
+    small.R1 = 566.385251887039;
+    const Drawn smallIdle = Idle(small, m400->second);
+    Heat("no voltage left under load", small, smallIdle,
+         {73.50204580418854, 0.1702004280240411, 37, 0.040460064});
 
     std::puts("# The rectifiers (tst_rectifier, worked and reference)");
     Rectifier({"bridge, 1 A", Circuit::Bridge, 1});
