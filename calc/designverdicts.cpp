@@ -36,6 +36,7 @@ RectifierFaults FaultsOf(const SheetRectifier& rectifier)
         return faults;
     const RectifierResult& result = *rectifier.result;
     faults.notDelivering = !result.delivers;
+    faults.emptiesAtLowMains = result.delivers && !(result.lowMainsMinimum > 0);
     faults.overloaded = CarriesMoreThanItsWire(result.rms, rectifier.current) ||
                         CarriesMoreThanItsWire(result.secondRms, rectifier.secondCurrent);
     return faults;

@@ -31,9 +31,10 @@ bool CarriesMoreThanItsWire(double rms, double current);
 // What is wrong with a rectifier on its sheet.
 struct RectifierFaults
 {
-    bool notDelivering = false; // the capacitor discharges to 0 between the peaks
-    bool overloaded = false;    // a winding carries more than its wire is sized for
+    bool notDelivering = false;     // the capacitor discharges to 0 between the peaks
+    bool emptiesAtLowMains = false; // it does so at the mains' low end
+    bool overloaded = false;        // a winding carries more than its wire is sized for
 
-    bool any() const { return notDelivering || overloaded; }
+    bool any() const { return notDelivering || emptiesAtLowMains || overloaded; }
 };
 RectifierFaults FaultsOf(const SheetRectifier& rectifier);

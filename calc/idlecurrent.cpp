@@ -32,7 +32,7 @@ std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit)
     if (curve.empty() || !(circuit.induction <= curve.back().J) || !(circuit.turns > 0))
         return std::nullopt;
     const double path = circuit.path / MmPerM;
-    const double gap = circuit.gap / MmPerM;
+    const double gap = circuit.gap / MmPerM / MagneticConstant; // ampere-turns per tesla
     // The samples rise with θ, so each node is found walking on from the one
     // before.
     CurveWalk walk(curve);
@@ -40,7 +40,7 @@ std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit)
     for (const double sine : Sines()) {
         const double B = circuit.induction * sine;
         const double H = *walk.fieldAt(B); // B is within the curve: checked above
-        const double ampereTurns = H * path + B * gap / MagneticConstant;
+        const double ampereTurns = H * path + B * gap;
         sum += ampereTurns * ampereTurns;
     }
     return std::sqrt(sum / Samples) / circuit.turns;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int Steps = 2000; // N, a period
-constexpr double HighMains = 1.1;
 constexpr int MostSearchSteps = 200;
 
 const std::array<double, Steps>& Sines()
@@ -157,14 +156,39 @@ double SteadyStart(const Period& period, double tolerance)
 
 } // namespace
 
+namespace {
+
+double SearchTolerance(const Period& period)
+{
+    return 1e-9 * std::max(1.0, period.amplitude());
+}
+
+// The capacitor's least over the steady period with the winding driven at
+// `factor` times its voltage.
+double LeastAt(const RectifierInput& input, double factor)
+{
+    RectifierInput driven = input;
+    driven.source.acOffLoad *= factor;
+    driven.secondHalf.acOffLoad *= factor;
+    const Period period(driven);
+    Period::Record record;
+    period.run(SteadyStart(period, SearchTolerance(period)), &record);
+    return record.least;
+}
+
+} // namespace
+
 RectifierResult SimulateRectifier(const RectifierInput& input)
 {
     const Period period(input);
     RectifierResult result;
-    result.dcOffLoad = period.amplitude() - period.drop();
-    result.highMains = HighMains * period.amplitude() - period.drop();
-    const double tolerance = 1e-9 * std::max(1.0, period.amplitude());
-    const double start = SteadyStart(period, tolerance);
+    const double lightDrop = LightCurrentDropShare * period.drop();
+    const double high = 1 + input.tolerance / 100;
+    const double low = 1 - input.tolerance / 100;
+    result.dcOffLoad = std::max(0.0, period.amplitude() - lightDrop);
+    result.highMains = std::max(0.0, high * period.amplitude() - lightDrop);
+    result.rating = CapacitorRating(result.highMains);
+    const double start = SteadyStart(period, SearchTolerance(period));
     result.start = start;
     Period::Record record;
     period.run(start, &record);
@@ -175,7 +199,26 @@ RectifierResult SimulateRectifier(const RectifierInput& input)
     result.secondRms = std::sqrt(record.secondSquares / Steps);
     result.peak = record.peak;
     result.delivers = record.least > 0;
+    // The capacitor takes what the windings give less what the load draws:
+    // √(Σ Irms² − Idc²), with the two halves of a centre tap both feeding it.
+    const double idc = input.rectifier.idc;
+    const double charging = record.squares + record.secondSquares;
+    result.rippleCurrent = std::sqrt(std::max(0.0, charging / Steps - idc * idc));
+    result.lowMainsMinimum = low == 1 ? result.minimum : LeastAt(input, low);
     return result;
+}
+
+std::optional<double> CapacitorRating(double volts)
+{
+    for (const double rating : CapacitorRatings)
+        if (rating >= volts)
+            return rating;
+    return std::nullopt;
+}
+
+double HeldVoltage(const RectifierResult& result, RectifierTarget target)
+{
+    return target == RectifierTarget::Valley ? result.lowMainsMinimum : result.udc;
 }
 
 double VoltageAfterPeriod(const RectifierInput& input, double start)

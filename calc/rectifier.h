@@ -5,6 +5,7 @@
 // transformer's own resistances. A capacitor-input rectifier draws its
 // current in short peaks, whose rms is well above the DC current.
 
+#include "designconstants.h"
 #include "settingrange.h"
 
 #include <optional>
@@ -16,6 +17,13 @@ enum class RectifierCircuit
     HalfWave,  // one diode: drop Vf, the source e on its positive half only
 };
 
+// Which voltage on the capacitor the winding is found for.
+enum class RectifierTarget
+{
+    Mean,   // its mean under load at U1
+    Valley, // its least under load at the mains' low end: what a regulator after it needs
+};
+
 // What a rectifier is asked to give, as the user set it.
 struct Rectifier
 {
@@ -23,11 +31,11 @@ struct Rectifier
     double udc = 12;           // the DC voltage wanted on the capacitor under load, V
     double idc = 1;            // the load's constant current, A
     double capacitance = 4700; // µF
-    double diodeDrop = 0.8;    // V a diode, 0.4 for a Schottky diode
+    double diodeDrop = 0.8;    // V a diode at its peak current, 0.4 for a Schottky diode
+    RectifierTarget target = RectifierTarget::Mean; // what udc stands for
 
     bool operator==(const Rectifier&) const = default;
 };
-
 
 inline constexpr SettingRange RectifierVoltageRange{1, 1000, 2, 0.1};
 inline constexpr SettingRange RectifierCurrentRange{0.001, 100, 3, 0.1};
@@ -47,8 +55,9 @@ struct RectifierInput
 {
     Rectifier rectifier;
     RectifierSource source;
-    RectifierSource secondHalf; // a centre tap's other half; unused otherwise
-    double frequency = 50;      // Hz
+    RectifierSource secondHalf;        // a centre tap's other half; unused otherwise
+    double frequency = 50;             // Hz
+    double tolerance = MainsTolerance; // ±%: the mains' ends, where U0 goes with U1
 
     bool operator==(const RectifierInput&) const = default;
 };
@@ -56,18 +65,38 @@ struct RectifierInput
 // Over one period of the periodic steady state.
 struct RectifierResult
 {
-    double start = 0;      // the capacitor's voltage at the start of the period, V
-    double udc = 0;        // the mean voltage on the capacitor, V
-    double minimum = 0;    // its least, V
-    double ripple = 0;     // its largest less its least, V
-    double rms = 0;        // the winding's rms current, A; a centre tap's first half's
-    double secondRms = 0;  // a centre tap's second half's, A
-    double peak = 0;       // the largest current, A
-    double dcOffLoad = 0;  // the capacitor's voltage with no load: A − n·Vf, V
-    double highMains = 0;  // off load at mains 10 % high, what the capacitor must stand, V
-    bool delivers = false; // the voltage never falls to 0
+    double start = 0;     // the capacitor's voltage at the start of the period, V
+    double udc = 0;       // the mean voltage on the capacitor, V
+    double minimum = 0;   // its least, V
+    double ripple = 0;    // its largest less its least, V
+    double rms = 0;       // the winding's rms current, A; a centre tap's first half's
+    double secondRms = 0; // a centre tap's second half's, A
+    double peak = 0;      // the largest current, A
+    // With no load the diodes pass a few milliamperes and drop Vf0 = 0.6·Vf:
+    double dcOffLoad = 0; // Udc0 = A − n·Vf0, V
+    double highMains = 0; // Udc0+ = (1 + t)·A − n·Vf0, V: what the capacitor must stand
+    // Umin−, the capacitor's least with the winding at U0·(1 − t), V: what a
+    // regulator after it is left at low mains.
+    double lowMainsMinimum = 0;
+    double rippleCurrent = 0;       // Ic, the capacitor's rms current, A
+    std::optional<double> rating{}; // the capacitor's rated voltage for Udc0+; nothing beyond 450 V
+    bool delivers = false;          // the voltage never falls to 0
     bool operator==(const RectifierResult&) const = default;
 };
+
+// The rated voltages electrolytic capacitors are sold for, V.
+inline constexpr double CapacitorRatings[] = {6.3, 10,  16,  25,  35,  50,  63, 80,
+                                              100, 160, 200, 250, 350, 400, 450};
+
+// The smallest rating at or above `volts`; nothing beyond the largest.
+std::optional<double> CapacitorRating(double volts);
+
+// The share of its drop at full current a silicon diode drops at a few
+// milliamperes: 0.43–0.55 V at 1 mA against 0.8–1.1 V at the peak.
+inline constexpr double LightCurrentDropShare = 0.6;
+
+// What a result holds of the voltage a rectifier is found for.
+double HeldVoltage(const RectifierResult& result, RectifierTarget target);
 
 // The rectifier as a discrete model of N = 2000 steps a period, in its
 // periodic steady state: the start voltage that returns after one period,

@@ -41,6 +41,7 @@ std::optional<RectifierInput> RectifierInputOf(const WindingSheet& sheet, const 
     RectifierInput input;
     input.rectifier = *rectifier;
     input.frequency = design.conditions.frequency;
+    input.tolerance = design.conditions.tolerance;
     const std::optional<RectifierSource> source =
         SourceOf(*primary, WindingOf(sheet, row), design.U1);
     if (!source)

@@ -50,6 +50,8 @@ public:
         m_design.winding.compensate = false;
     }
 
+    double lowMains() const { return LowMainsFactor(m_design.conditions); }
+
     // What the rectifier gives with the winding at U and I; nothing where it
     // cannot be worked out.
     std::optional<RectifierResult> at(double U, double I)
@@ -80,13 +82,14 @@ struct VoltageSearch
     std::optional<RectifierResult> best; // what gives it
 };
 
-// The DC voltages of the winding voltages in hundredths of a volt at one
-// current, each worked out once; nothing worked out counts as lowest of all.
+// The DC voltages held, mean or least at low mains, of the winding voltages
+// in hundredths of a volt at one current, each worked out once; nothing
+// worked out counts as lowest of all.
 class VoltageCurve
 {
 public:
-    VoltageCurve(Trial& trial, double I, VoltageSearch& found)
-        : m_trial(trial), m_I(I), m_found(found)
+    VoltageCurve(Trial& trial, double I, RectifierTarget target, VoltageSearch& found)
+        : m_trial(trial), m_I(I), m_target(target), m_found(found)
     {
     }
 
@@ -95,17 +98,19 @@ public:
         const std::optional<RectifierResult> result = m_trial.at(hundredths / Hundredths, m_I);
         if (!result)
             return -std::numeric_limits<double>::infinity();
-        if (!m_found.workedOut || result->udc > m_found.most) {
-            m_found.most = result->udc;
+        const double held = HeldVoltage(*result, m_target);
+        if (!m_found.workedOut || held > m_found.most) {
+            m_found.most = held;
             m_found.best = result;
         }
         m_found.workedOut = true;
-        return result->udc;
+        return held;
     }
 
 private:
     Trial& m_trial;
     double m_I;
+    RectifierTarget m_target;
     VoltageSearch& m_found;
 };
 
@@ -130,11 +135,13 @@ double Bisect(VoltageCurve& dc, double low, double high, double target)
 VoltageSearch SmallestVoltage(Trial& trial, double I, const Rectifier& rectifier)
 {
     VoltageSearch found;
-    VoltageCurve dc(trial, I, found);
+    VoltageCurve dc(trial, I, rectifier.target, found);
     const double target = rectifier.udc;
     const double limit = MaxVoltage * Hundredths;
-    double high = std::max(
-        1.0, std::ceil((rectifier.udc + 2 * rectifier.diodeDrop) / std::sqrt(2.0) * Hundredths));
+    // What an ideal rectifier would need, at the mains' low end for its least.
+    const double ideal = (rectifier.udc + 2 * rectifier.diodeDrop) / std::sqrt(2.0) /
+                         (rectifier.target == RectifierTarget::Valley ? trial.lowMains() : 1);
+    double high = std::max(1.0, std::ceil(ideal * Hundredths));
     double before = 0; // the voltage tried before the last, not reaching
     double last = 0;   // the last one, not reaching; a winding of no volts gives nothing
     double lastDc = 0;

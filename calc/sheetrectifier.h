@@ -54,11 +54,14 @@ struct RectifierFill
     double U = 0; // the winding's voltage, in hundredths of a volt, V
     double I = 0; // its current: the rms current rounded up to hundredths, A
     RectifierResult result;
-    double most = 0; // when unreachable: the highest DC voltage any winding voltage gives, V
+    // When unreachable: the highest voltage of the kind held, mean or least at
+    // low mains, that any winding voltage gives, V.
+    double most = 0;
 };
 
 // The smallest U in steps of 0.01 V whose sheet gives the rectifier of row
-// `row` a DC voltage of at least its udc, with I the rms current that U
+// `row` a DC voltage of at least its udc, the mean at U1 or the least at the
+// mains' low end as its target says, with I the rms current that U
 // draws rounded up to 0.01 A (for a centre tap the larger half's, both halves
 // given U and I). The wire, and so the resistance, follows I: from a first
 // guess of 1.8, 1.3 or 2.6 times the DC current (bridge, centre tap, half

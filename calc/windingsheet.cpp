@@ -184,7 +184,8 @@ std::optional<bool> RectifierReaches(const Layer& lay, const Design& design, int
     const std::optional<RectifierInput> input = RectifierInputOf(lay(turns), design, row);
     if (!input)
         return std::nullopt;
-    return SimulateRectifier(*input).udc >= design.rectifiers[row]->udc;
+    const Rectifier& rectifier = *design.rectifiers[row];
+    return HeldVoltage(SimulateRectifier(*input), rectifier.target) >= rectifier.udc;
 }
 
 // The fewest whole turns from 1 up whose rectifier reaches its DC voltage,

@@ -21,4 +21,8 @@ inline constexpr QLatin1StringView Bridge("bridge");
 inline constexpr QLatin1StringView CentreTap("centretap");
 inline constexpr QLatin1StringView HalfWave("halfwave");
 
+// A rectifier's "target": missing for the mean, as in the first files.
+inline constexpr QLatin1StringView MeanTarget("mean");
+inline constexpr QLatin1StringView ValleyTarget("valley");
+
 } // namespace designformat

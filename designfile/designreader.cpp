@@ -249,6 +249,20 @@ RectifierCircuit ReadCircuit(const Fields& rectifier)
                     designformat::HalfWave));
 }
 
+RectifierTarget ReadTarget(const Fields& rectifier)
+{
+    if (!rectifier.Has("target"))
+        return RectifierTarget::Mean;
+    const QString target = rectifier.Text("target");
+    if (target == designformat::MeanTarget)
+        return RectifierTarget::Mean;
+    if (target == designformat::ValleyTarget)
+        return RectifierTarget::Valley;
+    Refuse(
+        QCoreApplication::translate("DesignFile", "поле «%1» должно быть строкой «%2» или «%3»")
+            .arg(rectifier.Name("target"), designformat::MeanTarget, designformat::ValleyTarget));
+}
+
 // A centre tap takes the next row for its other half, which then feeds no
 // rectifier of its own.
 std::array<std::optional<Rectifier>, SecondaryTable::RowCount> ReadRectifiers(const Fields& root)
@@ -269,6 +283,7 @@ std::array<std::optional<Rectifier>, SecondaryTable::RowCount> ReadRectifiers(co
               std::tuple{"capacitance", CapacitanceRange, &Rectifier::capacitance},
               std::tuple{"diodeDrop", DiodeDropRange, &Rectifier::diodeDrop}})
             rectifier.*value = fields.Setting(key, range);
+        rectifier.target = ReadTarget(fields);
         // The next row of a centre tap holds its second half, whatever it holds.
         rectifiers[i] = rectifier;
         switch (RectifierRefusalOf(read, i, rectifier)) {

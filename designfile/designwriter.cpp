@@ -93,13 +93,17 @@ QLatin1StringView CircuitName(RectifierCircuit circuit)
 
 QJsonObject RectifierValue(const Rectifier& rectifier)
 {
-    return QJsonObject{
+    QJsonObject value{
         {"circuit", CircuitName(rectifier.circuit)},
         {"udc", rectifier.udc},
         {"idc", rectifier.idc},
         {"capacitance", rectifier.capacitance},
         {"diodeDrop", rectifier.diodeDrop},
     };
+    // The mean, which files before the target meant, goes without one.
+    if (rectifier.target == RectifierTarget::Valley)
+        value.insert("target", designformat::ValleyTarget);
+    return value;
 }
 
 } // namespace

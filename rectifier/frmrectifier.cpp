@@ -25,6 +25,8 @@ namespace {
 const FormRow WindingRow = {"cmbWinding", QT_TRANSLATE_NOOP("FrmRectifier", "Обмотка:"), QT_TRANSLATE_NOOP("FrmRectifier", "Вторичная обмотка, которая питает выпрямитель; у схемы со средней точкой вторая половина — следующая строка"), nullptr, "r-fields"};
 const FormRow CircuitRow = {"cmbCircuit", QT_TRANSLATE_NOOP("FrmRectifier", "Схема:"), QT_TRANSLATE_NOOP("FrmRectifier", "Мост — четыре диода на одной обмотке; со средней точкой — два диода на двух половинах обмотки; однополупериодная — один диод, только для малых токов"), nullptr, "r-fields"};
 
+const FormRow TargetRow = {"cmbTarget", QT_TRANSLATE_NOOP("FrmRectifier", "Держать:"), QT_TRANSLATE_NOOP("FrmRectifier", "Какое напряжение на конденсаторе должно быть не ниже заданного: среднее при номинальной сети или наименьшее, на дне пульсаций, при пониженной сети. Линейному стабилизатору после конденсатора нужно второе: его выходное напряжение плюс падение на нем"), nullptr, "r-fields"};
+
 // A number field of the form and what of the rectifier it sets.
 struct ValueRow
 {
@@ -47,6 +49,17 @@ constexpr int None = -1; // the circuit list's "Без выпрямителя"
 
 constexpr RectifierCircuit Circuits[] = {RectifierCircuit::Bridge, RectifierCircuit::CentreTap,
                                          RectifierCircuit::HalfWave};
+
+struct TargetItem
+{
+    RectifierTarget target;
+    const char* text;
+};
+constexpr TargetItem Targets[] = {
+    {RectifierTarget::Mean, QT_TRANSLATE_NOOP("FrmRectifier", "Среднее напряжение")},
+    {RectifierTarget::Valley,
+     QT_TRANSLATE_NOOP("FrmRectifier", "Минимум при пониженной сети (для стабилизатора)")},
+};
 
 QString number(double value, int decimals)
 {
@@ -91,6 +104,19 @@ void FrmRectifier::createWidgets()
     for (const ValueRow& row : ValueRows) {
         const FormLine line = m_form.add(row.form);
         form->addRow(line.caption, line.field);
+        // What the voltage stands for goes under it, and after it in the tab order.
+        if (row.value == &Rectifier::udc) {
+            m_cmbTarget = new QComboBox(this);
+            for (const TargetItem& item : Targets)
+                m_cmbTarget->addItem(tr(item.text), int(item.target));
+            const FormLine target = m_form.add(TargetRow, m_cmbTarget);
+            form->addRow(target.caption, target.field);
+            m_lblTargetHint = new QLabel(this);
+            m_lblTargetHint->setObjectName("lblTargetHint");
+            m_lblTargetHint->setTextFormat(Qt::PlainText);
+            m_lblTargetHint->setWordWrap(true);
+            form->addRow(m_lblTargetHint);
+        }
     }
 
     const auto addLine = [this](QLabel*& label, const char* name, const char* toolTip) {
@@ -105,9 +131,12 @@ void FrmRectifier::createWidgets()
             QT_TR_NOOP("Что будет записано в строку обмотки: напряжение и ток с учетом импульсов "
                        "тока заряда конденсатора"));
     addLine(m_lblDc, "lblDc", QT_TR_NOOP("Среднее напряжение на конденсаторе и размах пульсаций"));
+    addLine(m_lblLowMains, "lblLowMains",
+            QT_TR_NOOP("Наименьшее напряжение на конденсаторе под нагрузкой при пониженной сети: "
+                       "ниже него стабилизатор после конденсатора не должен опускаться"));
     addLine(m_lblHighMains, "lblHighMains",
-            QT_TR_NOOP("Напряжение на конденсаторе без нагрузки при сети на 10 % выше: на него "
-                       "рассчитывается конденсатор"));
+            QT_TR_NOOP("Напряжение на конденсаторе без нагрузки при повышенной сети и ток, который "
+                       "течет через конденсатор: по ним выбирают конденсатор"));
 
     m_cmdCore = new QPushButton(tr("&Сердечник…"), this);
     m_cmdCore->setObjectName("cmdCore");
@@ -122,7 +151,7 @@ void FrmRectifier::createWidgets()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    for (QLabel* line : {m_lblWinding, m_lblDc, m_lblHighMains})
+    for (QLabel* line : {m_lblWinding, m_lblDc, m_lblLowMains, m_lblHighMains})
         layout->addWidget(line);
     layout->addLayout(buttons.line);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -137,6 +166,7 @@ void FrmRectifier::createConnections()
 {
     connect(m_cmbWinding, &QComboBox::currentIndexChanged, this, &FrmRectifier::cmbWinding_Click);
     connect(m_cmbCircuit, &QComboBox::currentIndexChanged, this, &FrmRectifier::Fields_Change);
+    connect(m_cmbTarget, &QComboBox::currentIndexChanged, this, &FrmRectifier::Fields_Change);
     for (const ValueRow& row : ValueRows)
         connect(m_form.number(row.form), &QDoubleSpinBox::valueChanged, this,
                 &FrmRectifier::Fields_Change);
@@ -157,6 +187,8 @@ void FrmRectifier::showValues(const Rectifier& shown)
 {
     const QSignalBlocker quietCircuit(m_cmbCircuit);
     m_cmbCircuit->setCurrentIndex(m_cmbCircuit->findData(int(shown.circuit)));
+    const QSignalBlocker quietTarget(m_cmbTarget);
+    m_cmbTarget->setCurrentIndex(m_cmbTarget->findData(int(shown.target)));
     for (const ValueRow& row : ValueRows) {
         NumberField* field = m_form.number(row.form);
         const QSignalBlocker quiet(field);
@@ -171,6 +203,7 @@ std::optional<Rectifier> FrmRectifier::rectifier() const
         return std::nullopt;
     Rectifier chosen;
     chosen.circuit = RectifierCircuit(circuit);
+    chosen.target = RectifierTarget(m_cmbTarget->currentData().toInt());
     for (const ValueRow& row : ValueRows)
         chosen.*row.value = m_form.number(row.form)->value();
     return chosen;
@@ -201,6 +234,7 @@ void FrmRectifier::showFill()
     const QString refused = refusal();
     QString winding;
     QString dc;
+    QString low;
     QString high;
     bool good = true;
     if (!wanted) {
@@ -225,16 +259,30 @@ void FrmRectifier::showFill()
             winding += tr(" — не установилось");
             good = false;
         }
+        const RectifierResult& result = m_fill.result;
+        const QString tolerance = number(m_design.conditions.tolerance, 0);
         dc = tr("На конденсаторе %1 В, пульсации %2 В")
-                 .arg(number(m_fill.result.udc, 2), number(m_fill.result.ripple, 2));
-        high = tr("При сети +10 % без нагрузки: %1 В").arg(number(m_fill.result.highMains, 2));
+                 .arg(number(result.udc, 2), number(result.ripple, 2));
+        low = tr("При сети −%1 %: не ниже %2 В").arg(tolerance, number(result.lowMainsMinimum, 2));
+        high = tr("При сети +%1 % без нагрузки: %2 В — конденсатор на %3 В, ток через него %4 А")
+                   .arg(tolerance, number(result.highMains, 2),
+                        CapacitorRatingText(result, LocaleDecimalSeparator()),
+                        number(result.rippleCurrent, 2));
     }
     m_lblWinding->setText(winding);
     SetTextColour(m_lblWinding, good ? BlueText : RedText);
     m_cmdCore->setVisible(wanted && refused.isEmpty() && m_fill.outcome == FillOutcome::NoCore &&
                           m_chooseCore);
     m_lblDc->setText(dc);
+    m_lblLowMains->setText(low);
     m_lblHighMains->setText(high);
+    // A regulator after the capacitor needs its output and its dropout.
+    const bool valley = wanted && wanted->target == RectifierTarget::Valley;
+    m_lblTargetHint->setText(valley ? tr("Стабилизатору нужно его выходное напряжение плюс "
+                                         "падение на нем, например %1 + %2 В")
+                                          .arg(number(13.8, 1), number(3, 0))
+                                    : QString());
+    m_lblTargetHint->setVisible(valley);
 }
 
 QString FrmRectifier::refusal() const

@@ -72,8 +72,11 @@ private:
 
     QComboBox* m_cmbWinding = nullptr;
     QComboBox* m_cmbCircuit = nullptr;
+    QComboBox* m_cmbTarget = nullptr;
+    QLabel* m_lblTargetHint = nullptr; // what a regulator needs, when one is held for
     QLabel* m_lblWinding = nullptr;
     QLabel* m_lblDc = nullptr;
+    QLabel* m_lblLowMains = nullptr;
     QLabel* m_lblHighMains = nullptr;
     QPushButton* m_cmdCore = nullptr; // shown while there is no core to wind on
     QPushButton* m_cmdOk = nullptr;

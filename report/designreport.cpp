@@ -236,7 +236,8 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
 }
 
 // The rectifiers the secondaries feed, where any does, with their faults in red.
-void rectifiers(ReportPage& page, const DesignResults& results, const Texts& texts)
+void rectifiers(ReportPage& page, const DesignResults& results, double tolerance,
+                const Texts& texts)
 {
     const std::vector<SheetRectifier>& all = results.rectifiers;
     if (all.empty())
@@ -244,14 +245,21 @@ void rectifiers(ReportPage& page, const DesignResults& results, const Texts& tex
     page.heading(QCoreApplication::translate("DesignReport", "Выпрямители"));
     QStringList headers;
     for (int column = 0; column < RectifierColumnCount; ++column)
-        headers << RectifierColumnTitle(RectifierColumn(column));
+        headers << RectifierColumnTitle(RectifierColumn(column), tolerance);
     QList<QStringList> rows;
     for (const SheetRectifier& rectifier : all)
         rows << RectifierRowTexts(rectifier, texts.separator);
     page.table(headers, rows);
-    for (const SheetRectifier& rectifier : all)
+    for (const SheetRectifier& rectifier : all) {
+        if (rectifier.rectifier.target == RectifierTarget::Valley)
+            page.line(SecondaryName(rectifier.row) + QStringLiteral(": ") +
+                      QCoreApplication::translate("DesignReport",
+                                                  "напряжение %1 В держится на дне пульсаций при "
+                                                  "пониженной сети, для стабилизатора")
+                          .arg(texts.number(rectifier.rectifier.udc)));
         if (const QString fault = RectifierFault(rectifier); !fault.isEmpty())
             page.line(SecondaryName(rectifier.row) + QStringLiteral(": ") + fault, Qt::red);
+    }
 }
 
 void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
@@ -286,7 +294,7 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
     // The transformer at full load stands beside the picture of its windings.
     const SheetSummary summary = SummaryOf(computed.sheet, texts.separator);
     winding(page, computed, summary, texts, [&] { underLoad(page, computed, summary, texts); });
-    rectifiers(page, computed, texts);
+    rectifiers(page, computed, source.design.conditions.tolerance, texts);
 }
 
 QString WriteReportPdf(const QString& path, const ReportSource& source)

@@ -8,6 +8,7 @@
 #include "rectifierrows.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
 
 // The context of the sheet's words in the catalogue.
@@ -46,9 +47,12 @@ const char* const RectifierTitles[] = {
     QT_TRANSLATE_NOOP("SheetTexts", "Iн, А"),
     QT_TRANSLATE_NOOP("SheetTexts", "Uн, В"),
     QT_TRANSLATE_NOOP("SheetTexts", "Uмин, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Uмин при сети −%1 %, В"),
     QT_TRANSLATE_NOOP("SheetTexts", "Пульсации, В"),
     QT_TRANSLATE_NOOP("SheetTexts", "Без нагрузки, В"),
-    QT_TRANSLATE_NOOP("SheetTexts", "При сети +10 %, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "При сети +%1 % без нагрузки, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Конденсатор на, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Ток конденсатора, А"),
     QT_TRANSLATE_NOOP("SheetTexts", "I обмотки, А"),
     QT_TRANSLATE_NOOP("SheetTexts", "Пик, А"),
 };
@@ -334,9 +338,12 @@ QString CircuitName(RectifierCircuit circuit)
     return SheetTexts::tr("Мост");
 }
 
-QString RectifierColumnTitle(RectifierColumn column)
+QString RectifierColumnTitle(RectifierColumn column, double tolerance)
 {
-    return SheetTexts::tr(RectifierTitles[int(column)]);
+    const QString title = SheetTexts::tr(RectifierTitles[int(column)]);
+    return column == RectifierColumn::LowMains || column == RectifierColumn::HighMains
+               ? title.arg(QLocale().toString(tolerance))
+               : title;
 }
 
 namespace {
@@ -348,6 +355,14 @@ double WindingRms(const RectifierResult& result)
 }
 
 } // namespace
+
+QString CapacitorRatingText(const RectifierResult& result, char separator)
+{
+    if (result.rating)
+        return number(*result.rating, separator);
+    //: No capacitor rating is sold for the voltage: more than the largest, %1 V.
+    return SheetTexts::tr("более %1").arg(number(std::end(CapacitorRatings)[-1], separator));
+}
 
 QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator)
 {
@@ -367,9 +382,10 @@ QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator)
         return texts;
     }
     const RectifierResult& result = *rectifier.result;
-    texts << f(result.udc, 2) << f(result.minimum, 2) << f(result.ripple, 2)
-          << f(result.dcOffLoad, 2) << f(result.highMains, 2) << f(WindingRms(result), 2)
-          << f(result.peak, 2);
+    texts << f(result.udc, 2) << f(result.minimum, 2) << f(result.lowMainsMinimum, 2)
+          << f(result.ripple, 2) << f(result.dcOffLoad, 2) << f(result.highMains, 2)
+          << CapacitorRatingText(result, separator) << f(result.rippleCurrent, 2)
+          << f(WindingRms(result), 2) << f(result.peak, 2);
     return texts;
 }
 
@@ -380,6 +396,8 @@ bool RectifierCellIsBad(const SheetRectifier& rectifier, RectifierColumn column)
     case RectifierColumn::Udc:
     case RectifierColumn::Minimum:
         return faults.notDelivering;
+    case RectifierColumn::LowMains:
+        return faults.notDelivering || faults.emptiesAtLowMains;
     case RectifierColumn::WindingCurrent:
         return faults.overloaded;
     default:
@@ -393,6 +411,8 @@ QString RectifierFault(const SheetRectifier& rectifier)
     QStringList texts;
     if (faults.notDelivering)
         texts << SheetTexts::tr("выпрямитель не дает напряжения: конденсатор разряжается до нуля");
+    if (faults.emptiesAtLowMains)
+        texts << SheetTexts::tr("при пониженной сети конденсатор разряжается до нуля");
     if (faults.overloaded)
         texts << SheetTexts::tr("провод рассчитан на меньший ток");
     return texts.join(QStringLiteral("; "));

@@ -81,6 +81,9 @@ QString CoreSizes(const Core& core, char decimalSeparator);
 // A rectifier's circuit as the user chooses it.
 QString CircuitName(RectifierCircuit circuit);
 
+// The capacitor's rated voltage a result asks, "более 450" beyond the largest.
+QString CapacitorRatingText(const RectifierResult& result, char decimalSeparator);
+
 // The columns of the table of rectifiers, in their order.
 enum class RectifierColumn
 {
@@ -90,15 +93,19 @@ enum class RectifierColumn
     Load,
     Udc,
     Minimum,
+    LowMains, // the least at the mains' low end
     Ripple,
     OffLoad,
-    HighMains,
+    HighMains, // off load at the mains' high end
+    Rating,
+    RippleCurrent,
     WindingCurrent,
     Peak,
 };
 inline constexpr int RectifierColumnCount = int(RectifierColumn::Peak) + 1;
 
-QString RectifierColumnTitle(RectifierColumn column);
+// The title of a column, the mains' ends named by `tolerance` (±%).
+QString RectifierColumnTitle(RectifierColumn column, double tolerance);
 
 // The texts of a rectifier's row, one a column.
 QStringList RectifierRowTexts(const SheetRectifier& rectifier, char decimalSeparator);

@@ -207,6 +207,7 @@ private slots:
     void reportAtItsConditions();
     void reportTellsWhichTurnsToWind();
     void reportOfRectifiers();
+    void reportTellsARegulatorsTarget();
     void pictureBands_data();
     void pictureBands();
     void pictureOverflow();
@@ -434,6 +435,28 @@ void TstCommandLine::reportOfRectifiers()
     QVERIFY2(rest.contains(QStringLiteral("Вторичная 1: провод рассчитан на меньший ток")),
              qPrintable(rest));
     QVERIFY2(!rest.contains(QStringLiteral("Вторичная 4:")), qPrintable(rest));
+}
+
+// A rectifier held at its least at low mains says so under the table.
+void TstCommandLine::reportTellsARegulatorsTarget()
+{
+    QFile sample(QStringLiteral(VITKOVED_TEST_DATA "/threerectifiers.vitkoved"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QByteArray design = sample.readAll();
+    QCOMPARE(design.count(R"("circuit": "bridge")"), 1);
+    design.replace(R"("circuit": "bridge")", R"("circuit": "bridge", "target": "valley")");
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("стабилизатор.vitkoved")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(design) == design.size());
+    file.close();
+    QString problem;
+    const QString text = reportTextOf(file.fileName(), folder.path(), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(text.simplified().contains(QStringLiteral(
+                 "Вторичная 1: напряжение 13,8 В держится на дне пульсаций при пониженной сети, "
+                 "для стабилизатора")),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Вторичная 4: напряжение")), qPrintable(text));
 }
 
 void TstCommandLine::pictureBands_data()

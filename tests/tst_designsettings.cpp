@@ -259,15 +259,18 @@ void TstDesignSettings::rectifiers()
     design.secondaries[2] = {18, 2.5};
     design.secondaries[9] = {9, 0.3};
     design.rectifiers[0] = Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
-    design.rectifiers[1] = Rectifier{RectifierCircuit::CentreTap, 24.5, 1.75, 10000, 0.4};
+    design.rectifiers[1] = Rectifier{RectifierCircuit::CentreTap, 24.5, 1.75, 10000, 0.4,
+                                     RectifierTarget::Valley};
     design.rectifiers[9] = Rectifier{RectifierCircuit::HalfWave, 1, 0.001, 1, 0};
 
     const QByteArray text = WriteDesign(design);
     const QJsonArray rows = QJsonDocument::fromJson(text).object().value("secondaries").toArray();
     QCOMPARE(rows[0].toObject().value("rectifier").toObject(),
              Object(R"({"circuit":"bridge","udc":13.8,"idc":3,"capacitance":4700,"diodeDrop":0.8})"));
-    QCOMPARE(rows[1].toObject().value("rectifier").toObject().value("circuit").toString(),
-             QString("centretap"));
+    // The least at low mains is kept as the target; the mean goes without one.
+    QCOMPARE(rows[1].toObject().value("rectifier").toObject(),
+             Object(R"({"circuit":"centretap","udc":24.5,"idc":1.75,"capacitance":10000,)"
+                    R"("diodeDrop":0.4,"target":"valley"})"));
     QCOMPARE(rows[9].toObject().value("rectifier").toObject().value("circuit").toString(),
              QString("halfwave"));
     for (const int plain : {2, 3, 8})
@@ -276,6 +279,12 @@ void TstDesignSettings::rectifiers()
     const DesignRead read = ReadDesign(text);
     QVERIFY2(read.design, qPrintable(read.problem));
     QCOMPARE(*read.design, design);
+    // A target of "mean" written out reads as the one left out.
+    const DesignRead mean = ReadDesign(WithRectifier(
+        0, R"({"circuit":"bridge","udc":13.8,"idc":3,"capacitance":4700,"diodeDrop":0.8,)"
+           R"("target":"mean"})"));
+    QVERIFY2(mean.design, qPrintable(mean.problem));
+    QCOMPARE(mean.design->rectifiers[0]->target, RectifierTarget::Mean);
 }
 
 void TstDesignSettings::refused_data()
@@ -428,6 +437,13 @@ void TstDesignSettings::refused_data()
     QTest::newRow("a diode dropping 3 V")
         << WithRectifier(0, "{" + bridge + R"(,"diodeDrop":3})")
         << QString("поле «secondaries[0].rectifier.diodeDrop» должно быть числом от 0 до 2");
+    QTest::newRow("a target the program does not know")
+        << WithRectifier(0, "{" + bridge + R"(,"diodeDrop":0.8,"target":"peak"})")
+        << QString("поле «secondaries[0].rectifier.target» должно быть строкой «mean» или "
+                   "«valley»");
+    QTest::newRow("a target as a number")
+        << WithRectifier(0, "{" + bridge + R"(,"diodeDrop":0.8,"target":1})")
+        << QString("поле «secondaries[0].rectifier.target» должно быть строкой");
     QTest::newRow("a rectifier as text")
         << WithRectifier(0, R"("bridge")")
         << QString("поле «secondaries[0].rectifier» должно быть объектом");

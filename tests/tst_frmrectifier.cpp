@@ -6,6 +6,7 @@
 #include "frmcalc.h"
 #include "language.h"
 #include "sheetrectifier.h"
+#include "sheettexts.h"
 #include "mainwindowfixture.h"
 #include "windowdriver.h"
 
@@ -46,6 +47,8 @@ const QString Bridge = QStringLiteral("Мост");
 const QString CentreTap = QStringLiteral("Со средней точкой (две полуобмотки)");
 const QString HalfWave = QStringLiteral("Однополупериодная");
 const QString NoRectifier = QStringLiteral("Без выпрямителя");
+const QString Mean = QStringLiteral("Среднее напряжение");
+const QString Valley = QStringLiteral("Минимум при пониженной сети (для стабилизатора)");
 
 const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
 
@@ -182,14 +185,21 @@ void TstFrmRectifier::okWritesTheRow_data()
     QTest::addColumn<QString>("circuit");
     QTest::addColumn<QStringList>("typed"); // Udc, Idc, C, Vf
     QTest::addColumn<int>("circuitValue");
+    QTest::addColumn<QString>("target");
 
     QTest::newRow("13.8 V at 3 A from a bridge")
-        << 0 << Bridge << QStringList{"13,8", "3", "4700", "0,8"} << int(RectifierCircuit::Bridge);
+        << 0 << Bridge << QStringList{"13,8", "3", "4700", "0,8"} << int(RectifierCircuit::Bridge)
+        << Mean;
     QTest::newRow("half wave on row 4")
         << 3 << HalfWave << QStringList{"12", "0,3", "2200", "0,8"}
-        << int(RectifierCircuit::HalfWave);
+        << int(RectifierCircuit::HalfWave) << Mean;
     QTest::newRow("Schottky diodes") << 1 << Bridge << QStringList{"5", "2", "10000", "0,4"}
-                                     << int(RectifierCircuit::Bridge);
+                                     << int(RectifierCircuit::Bridge) << Mean;
+    // 13.8 V out of a regulator that drops 3 V: 16.8 V at the ripple's foot
+    // with the mains 10 % low.
+    QTest::newRow("a regulator's input at low mains")
+        << 0 << Bridge << QStringList{"16,8", "3", "4700", "0,8"} << int(RectifierCircuit::Bridge)
+        << Valley;
 }
 
 // Ok writes the voltage and current that the rectifier needs, as the entry
@@ -200,24 +210,37 @@ void TstFrmRectifier::okWritesTheRow()
     QFETCH(QString, circuit);
     QFETCH(QStringList, typed);
     QFETCH(int, circuitValue);
+    QFETCH(QString, target);
 
-    const Rectifier wanted{RectifierCircuit(circuitValue), QString(typed[0]).replace(',', '.').toDouble(),
-                           QString(typed[1]).replace(',', '.').toDouble(), typed[2].toDouble(),
-                           QString(typed[3]).replace(',', '.').toDouble()};
+    const Rectifier wanted{RectifierCircuit(circuitValue),
+                           QString(typed[0]).replace(',', '.').toDouble(),
+                           QString(typed[1]).replace(',', '.').toDouble(),
+                           typed[2].toDouble(),
+                           QString(typed[3]).replace(',', '.').toDouble(),
+                           target == Valley ? RectifierTarget::Valley : RectifierTarget::Mean};
     const Design before = m_window->design().value();
 
     QString live;
+    QString lowMains;
+    QString highMains;
+    bool hinted = false;
     QVERIFY(withDialog([&](QWidget* dialog) {
         chooseIn(dialog, "cmbWinding", QStringLiteral("Вторичная %1").arg(row + 1));
         chooseIn(dialog, "cmbCircuit", circuit);
         typeField(dialog, "spnDcVoltage", typed[0]);
+        chooseIn(dialog, "cmbTarget", target);
         typeField(dialog, "spnDcCurrent", typed[1]);
         typeField(dialog, "spnCapacitance", typed[2]);
         typeField(dialog, "spnDiodeDrop", typed[3]);
         QTest::qWait(20); // the live labels follow once the typing has settled
         live = dialogPart<QLabel>(dialog, "lblWinding")->text();
+        lowMains = dialogPart<QLabel>(dialog, "lblLowMains")->text();
+        highMains = dialogPart<QLabel>(dialog, "lblHighMains")->text();
+        hinted = dialogPart<QLabel>(dialog, "lblTargetHint")->isVisible();
         click(dialog, "cmdOk");
     }));
+    // What a regulator needs is told while it is held for.
+    QCOMPARE(hinted, wanted.target == RectifierTarget::Valley);
     const Design design = m_window->design().value();
     QCOMPARE(design.rectifiers[row], std::optional<Rectifier>(wanted));
     const double U = design.secondaries[row].U;
@@ -238,8 +261,19 @@ void TstFrmRectifier::okWritesTheRow()
         return SimulateRectifier(RectifierInputOf(sheet, trial, row).value());
     };
     const RectifierResult at = simulated(U);
-    QVERIFY2(at.udc >= wanted.udc, qPrintable(QString::number(at.udc)));
-    QVERIFY2(simulated(U - 0.01).udc < wanted.udc, "a hundredth of a volt less reaches it too");
+    const double held = HeldVoltage(at, wanted.target);
+    QVERIFY2(held >= wanted.udc, qPrintable(QString::number(held)));
+    QVERIFY2(HeldVoltage(simulated(U - 0.01), wanted.target) < wanted.udc,
+             "a hundredth of a volt less reaches it too");
+    // The mains' ends as the dialog told them.
+    QCOMPARE(lowMains,
+             QStringLiteral("При сети −10 %: не ниже %1 В").arg(twoDecimals(at.lowMainsMinimum)));
+    QVERIFY(at.rating);
+    QCOMPARE(highMains,
+             QStringLiteral("При сети +10 % без нагрузки: %1 В — конденсатор на %2 В, ток через "
+                            "него %3 А")
+                 .arg(twoDecimals(at.highMains), QLocale().toString(*at.rating),
+                      twoDecimals(at.rippleCurrent)));
     QVERIFY2(I >= at.rms && I - 0.01 < at.rms, qPrintable(QString::number(at.rms)));
     QVERIFY(I > wanted.idc);
 }
@@ -425,7 +459,8 @@ void TstFrmRectifier::keptWhenEditedByHand()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"));
     QWidget* sheet = openSheet();
     auto* table = sheet->findChild<QTableView*>("tblRectifiers");
-    const QModelIndex current = table->model()->index(0, 9);
+    const QModelIndex current =
+        table->model()->index(0, int(RectifierColumn::WindingCurrent));
     QCOMPARE(current.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
     QCOMPARE(current.data(Qt::ToolTipRole).toString(),
              QStringLiteral("провод рассчитан на меньший ток"));

@@ -30,9 +30,17 @@ RectifierInput Input(RectifierCircuit circuit, double idc, double capacitance, d
 // Every figure of a result, by name.
 QList<std::pair<QByteArray, double>> Figures(const RectifierResult& r)
 {
-    return {{"Udc", r.udc},     {"Umin", r.minimum},    {"ripple", r.ripple},
-            {"Irms", r.rms},    {"second Irms", r.secondRms}, {"Ipk", r.peak},
-            {"Udc0", r.dcOffLoad}, {"Udc+", r.highMains}};
+    return {{"Udc", r.udc},
+            {"Umin", r.minimum},
+            {"ripple", r.ripple},
+            {"Irms", r.rms},
+            {"second Irms", r.secondRms},
+            {"Ipk", r.peak},
+            {"Udc0", r.dcOffLoad},
+            {"Udc0+", r.highMains},
+            {"Umin-", r.lowMainsMinimum},
+            {"Ic", r.rippleCurrent},
+            {"rating", r.rating.value_or(0)}};
 }
 
 // The reference figures come from a second implementation of the same
@@ -91,23 +99,41 @@ private slots:
 void TstRectifier::worked_data()
 {
     QTest::addColumn<RectifierInput>("input");
-    QTest::addColumn<QStringList>("quoted"); // Udc, Umin, ripple, Irms, Ipk, Udc0, Udc+
+    // Udc, Umin, ripple, Irms, Ipk, Udc0, Udc0+, Umin−, Ic, rating
+    QTest::addColumn<QStringList>("quoted");
     QTest::addColumn<bool>("delivers");
 
-    // U0 13.25 V, Rs 0.5 Ω, C 4700 µF, Vf 0.8 V, 50 Hz, to the digits given.
-    QTest::newRow("bridge, 1 A") << Input(RectifierCircuit::Bridge, 1, 4700)
-                                 << QStringList{"14.708", "13.960", "1.475", "1.925", "4.648",
-                                                "17.138", "19.012"}
-                                 << true;
+    // U0 13.25 V, Rs 0.5 Ω, C 4700 µF, Vf 0.8 V, 50 Hz, mains ±10 %, to the
+    // digits given. With no load a diode drops Vf0 = 0.6·Vf: Udc0 = A − n·Vf0,
+    // Udc0+ = 1.1·A − n·Vf0; Umin− is the least with U0·0.9; Ic = √(Irms² −
+    // Idc²), of both halves for a centre tap; the rating the next of 6.3 … 450 V.
+    QTest::newRow("bridge, 1 A")
+        << Input(RectifierCircuit::Bridge, 1, 4700)
+        << QStringList{"14.708", "13.960", "1.475", "1.925", "4.648",
+                       "17.778", "19.652", "12.178", "1.645", "25.000"}
+        << true;
     QTest::newRow("centre tap, 1 A")
         << Input(RectifierCircuit::CentreTap, 1, 4700)
-        << QStringList{"15.508", "", "", "1.361", "", "", ""} << true;
+        << QStringList{"15.508", "", "", "1.361", "", "18.258", "20.132", "12.978", "1.645",
+                       "25.000"}
+        << true;
     QTest::newRow("half wave, 0.5 A")
         << Input(RectifierCircuit::HalfWave, 0.5, 4700)
-        << QStringList{"15.471", "", "1.791", "1.361", "", "", ""} << true;
+        << QStringList{"15.471", "", "1.791", "1.361", "", "18.258", "20.132", "12.780", "1.266",
+                       "25.000"}
+        << true;
     QTest::newRow("bridge, 3 A on 100 µF")
-        << Input(RectifierCircuit::Bridge, 3, 100) << QStringList{"", "0.000", "", "", "", "", ""}
-        << false;
+        << Input(RectifierCircuit::Bridge, 3, 100)
+        << QStringList{"", "0.000", "", "", "", "", "", "0.000", "", ""} << false;
+    {
+        // Mains held exactly: the ends are U1 itself.
+        RectifierInput held = Input(RectifierCircuit::Bridge, 1, 4700);
+        held.tolerance = 0;
+        QTest::newRow("bridge, mains held exactly")
+            << held
+            << QStringList{"14.708", "13.960", "", "", "", "17.778", "17.778", "13.960", "", "25.000"}
+            << true;
+    }
 }
 
 void TstRectifier::worked()
@@ -117,8 +143,10 @@ void TstRectifier::worked()
     QFETCH(bool, delivers);
 
     const RectifierResult result = SimulateRectifier(input);
-    const double figures[] = {result.udc,  result.minimum, result.ripple,   result.rms,
-                              result.peak, result.dcOffLoad, result.highMains};
+    const double figures[] = {result.udc,       result.minimum,         result.ripple,
+                              result.rms,       result.peak,            result.dcOffLoad,
+                              result.highMains, result.lowMainsMinimum, result.rippleCurrent,
+                              result.rating.value_or(0)};
     QStringList got;
     for (int i = 0; i < quoted.size(); ++i)
         got << (quoted[i].isEmpty() ? QString()
@@ -149,8 +177,11 @@ void TstRectifier::reference_data()
                                1.581010689132181,
                                1.0486896848211569,
                                5.234881341397372,
-                               17.93832970144351,
-                               19.812162671587863,
+                               18.258329701443511,
+                               20.132162671587864,
+                               12.472271865139337,
+                               1.6122483837052417,
+                               25,
                                true};
     }
     // 1 mA: the capacitor stays within 2 mV of the peak less the drops.
@@ -162,8 +193,11 @@ void TstRectifier::reference_data()
                                                    0.006129548000039997,
                                                    0,
                                                    0.04694150256492691,
-                                                   17.13832970144351,
-                                                   19.012162671587863,
+                                                   17.778329701443511,
+                                                   19.652162671587863,
+                                                   15.240711870067026,
+                                                   0.0060474257981998954,
+                                                   25,
                                                    true};
     QTest::newRow("heavy load") << Input(RectifierCircuit::Bridge, 3, 4700)
                                 << RectifierResult{0,
@@ -173,8 +207,11 @@ void TstRectifier::reference_data()
                                                    4.7675664773469,
                                                    0,
                                                    9.536663898821306,
-                                                   17.13832970144351,
-                                                   19.012162671587863,
+                                                   17.778329701443511,
+                                                   19.652162671587863,
+                                                   8.5378326367631132,
+                                                   3.7053596449975332,
+                                                   25,
                                                    true};
     QTest::newRow("60 Hz") << Input(RectifierCircuit::Bridge, 1, 4700, 13.25, 0.5, 60)
                            << RectifierResult{0,
@@ -184,8 +221,11 @@ void TstRectifier::reference_data()
                                               1.9275452603955332,
                                               0,
                                               4.658439070658574,
-                                              17.13832970144351,
-                                              19.012162671587863,
+                                              17.778329701443511,
+                                              19.652162671587863,
+                                              12.327944424947802,
+                                              1.6478564039821075,
+                                              25,
                                               true};
 }
 
@@ -289,6 +329,18 @@ void TstRectifier::fill_data()
         sixty.conditions.frequency = 60;
         QTest::newRow("at 60 Hz") << sixty << Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
     }
+    // For a regulator: the capacitor's least at the mains' low end, 13.8 V
+    // out and 3 V across the regulator.
+    const Rectifier regulator{RectifierCircuit::Bridge, 16.8, 3, 4700, 0.8, RectifierTarget::Valley};
+    QTest::newRow("a regulator's 16.8 V at low mains") << design << regulator;
+    QTest::newRow("a centre tap's least at low mains")
+        << design
+        << Rectifier{RectifierCircuit::CentreTap, 12, 1, 4700, 0.8, RectifierTarget::Valley};
+    {
+        Design wide = design;
+        wide.conditions.tolerance = 20;
+        QTest::newRow("a regulator's 16.8 V at mains −20 %") << wide << regulator;
+    }
 }
 
 // The smallest U in hundredths of a volt whose sheet reaches the DC voltage,
@@ -316,10 +368,15 @@ void TstRectifier::fill()
     const std::optional<RectifierResult> at = resultAt(fill.U, fill.I);
     QVERIFY(at);
     QCOMPARE(*at, fill.result);
-    QVERIFY2(at->udc >= rectifier.udc, Mismatch("Udc", at->udc, rectifier.udc));
+    const double held = HeldVoltage(*at, rectifier.target);
+    QVERIFY2(held >= rectifier.udc, Mismatch("held", held, rectifier.udc));
     const std::optional<RectifierResult> below = resultAt(fill.U - 0.01, fill.I);
     QVERIFY(below);
-    QVERIFY2(below->udc < rectifier.udc, Mismatch("Udc 0.01 V lower", below->udc, rectifier.udc));
+    const double heldBelow = HeldVoltage(*below, rectifier.target);
+    QVERIFY2(heldBelow < rectifier.udc, Mismatch("held 0.01 V lower", heldBelow, rectifier.udc));
+    // The least at low mains lies below the mean at U1.
+    if (rectifier.target == RectifierTarget::Valley)
+        QVERIFY2(at->udc > at->lowMainsMinimum + 1, Mismatch("Udc", at->udc, at->lowMainsMinimum));
     const double drawn = std::max(at->rms, at->secondRms);
     QVERIFY2(fill.I >= drawn && fill.I - 0.01 < drawn, Mismatch("I", fill.I, drawn));
     // The winding carries more than the DC current: 1.6 to 2.6 times.
@@ -483,6 +540,10 @@ void TstRectifier::woundForItsRectifier_data()
             << sh32x32 << bridge << compensate;
         QTest::addRow("25 V at 2 A from a centre tap on Ш32×40, %s", box)
             << OnSh32x40() << centreTap << compensate;
+        QTest::addRow("a regulator's 16.8 V at low mains on Ш32×40, %s", box)
+            << OnSh32x40()
+            << Rectifier{RectifierCircuit::Bridge, 16.8, 2, 4700, 0.8, RectifierTarget::Valley}
+            << compensate;
     }
 }
 
@@ -506,7 +567,7 @@ void TstRectifier::woundForItsRectifier()
     const std::vector<SheetRectifier> shown = RectifiersOfSheet(sheet, design);
     QCOMPARE(int(shown.size()), 1);
     QVERIFY(shown.front().result);
-    const double udc = shown.front().result->udc;
+    const double udc = HeldVoltage(*shown.front().result, rectifier.target);
     QVERIFY2(udc >= rectifier.udc, Mismatch("Udc", udc, rectifier.udc));
     const SheetWinding& wound = sheet.windings[1];
     QCOMPARE(wound.secondary, 0);
@@ -525,7 +586,7 @@ void TstRectifier::woundForItsRectifier()
     QCOMPARE(fewerSheet.windings[1].turns, wound.turns - 1);
     const std::optional<RectifierInput> input = RectifierInputOf(fewerSheet, fewer, 0);
     QVERIFY(input);
-    const double below = SimulateRectifier(*input).udc;
+    const double below = HeldVoltage(SimulateRectifier(*input), rectifier.target);
     QVERIFY2(below < rectifier.udc, Mismatch("Udc a turn fewer", below, rectifier.udc));
 }
 

@@ -25,6 +25,9 @@ SheetRectifier drawing596(double current)
     result.peak = 14.7;
     result.dcOffLoad = 16.5;
     result.highMains = 18.3;
+    result.lowMainsMinimum = 9.8;
+    result.rippleCurrent = 5.1;
+    result.rating = 25;
     result.delivers = true;
     rectifier.result = result;
     return rectifier;
@@ -39,6 +42,7 @@ class TstRectifierTableModel : public QObject
 private slots:
     void colourChangeIsSignalled_data();
     void colourChangeIsSignalled();
+    void headersNameTheMainsEnds();
 };
 
 void TstRectifierTableModel::colourChangeIsSignalled_data()
@@ -61,11 +65,11 @@ void TstRectifierTableModel::colourChangeIsSignalled()
     QFETCH(bool, red);
 
     RectifierTableModel model;
-    model.setRectifiers({drawing596(before)});
+    model.setRectifiers({drawing596(before)}, 10);
     const QModelIndex cell = model.index(0, int(RectifierColumn::WindingCurrent));
     const QString text = cell.data().toString();
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.setRectifiers({drawing596(after)});
+    model.setRectifiers({drawing596(after)}, 10);
 
     QCOMPARE(cell.data().toString(), text);
     QList<int> roles;
@@ -78,6 +82,27 @@ void TstRectifierTableModel::colourChangeIsSignalled()
     QCOMPARE(cell.data(Qt::ToolTipRole).toString().isEmpty(), !red);
     // The other cells are as they were.
     QCOMPARE(changed.count(), 1);
+}
+
+// The columns at the mains' ends name them as the design's tolerance has
+// them, and say so when it changes.
+void TstRectifierTableModel::headersNameTheMainsEnds()
+{
+    RectifierTableModel model;
+    model.setRectifiers({drawing596(5.97)}, 10);
+    const auto title = [&model](RectifierColumn column) {
+        return model.headerData(int(column), Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    QCOMPARE(title(RectifierColumn::LowMains), QStringLiteral("Uмин при сети −10 %, В"));
+    QCOMPARE(title(RectifierColumn::HighMains), QStringLiteral("При сети +10 % без нагрузки, В"));
+    QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
+    model.setRectifiers({drawing596(5.97)}, 10);
+    QCOMPARE(headers.count(), 0);
+    model.setRectifiers({drawing596(5.97)}, 15);
+    QCOMPARE(headers.count(), 1);
+    QCOMPARE(title(RectifierColumn::LowMains), QStringLiteral("Uмин при сети −15 %, В"));
+    QCOMPARE(title(RectifierColumn::HighMains), QStringLiteral("При сети +15 % без нагрузки, В"));
+    QCOMPARE(model.index(0, int(RectifierColumn::Rating)).data().toString(), QStringLiteral("25"));
 }
 
 QTEST_MAIN(TstRectifierTableModel)

@@ -178,7 +178,10 @@ SheetRectifier WorkedBridge(double current)
     SheetRectifier shown;
     shown.row = 2;
     shown.rectifier = Rectifier{RectifierCircuit::Bridge, 14.5, 1, 4700, 0.8};
-    shown.result = RectifierResult{0, 14.708, 13.96, 1.475, 1.925, 0, 4.648, 17.138, 19.012, true};
+    // {start, Udc, Umin, ripple, Irms, second Irms, Ipk, Udc0, Udc0+, Umin−, Ic,
+    //  rating, delivers}
+    shown.result = RectifierResult{
+        0, 14.708, 13.96, 1.475, 1.925, 0, 4.648, 17.778, 19.652, 12.178, 1.645, 25, true};
     shown.current = current;
     return shown;
 }
@@ -192,8 +195,8 @@ void TstSheetTexts::rectifierRows_data()
     QTest::addColumn<QList<int>>("red"); // the columns in red
     QTest::addColumn<QString>("fault");
 
-    const QStringList worked{"Вторичная 3", "Мост", "4700", "1", "14,71", "13,96", "1,48",
-                             "17,14", "19,01", "1,93", "4,65"};
+    const QStringList worked{"Вторичная 3", "Мост",  "4700",  "1",  "14,71", "13,96", "12,18",
+                             "1,48",        "17,78", "19,65", "25", "1,65",  "1,93",  "4,65"};
     const int current = int(RectifierColumn::WindingCurrent);
     QTest::newRow("the wire for the current it carries")
         << WorkedBridge(1.93) << worked << QList<int>{} << QString();
@@ -208,13 +211,34 @@ void TstSheetTexts::rectifierRows_data()
         SheetRectifier dead = WorkedBridge(1.93);
         dead.rectifier.capacitance = 100;
         dead.rectifier.idc = 3;
-        dead.result = RectifierResult{0, 5.5, 0, 17.1, 1.8, 0, 9, 17.138, 19.012, false};
+        dead.result = RectifierResult{0, 5.5, 0, 17.1, 1.8, 0, 9, 17.778, 19.652, 0, 0, 25, false};
         QTest::newRow("a rectifier that does not deliver")
             << dead
-            << QStringList{"Вторичная 3", "Мост", "100", "3", "5,50", "0,00", "17,10", "17,14",
-                           "19,01", "1,80", "9,00"}
-            << QList<int>{int(RectifierColumn::Udc), int(RectifierColumn::Minimum)}
+            << QStringList{"Вторичная 3", "Мост",  "100", "3",    "5,50", "0,00", "0,00",
+                           "17,10",       "17,78", "19,65", "25", "0,00", "1,80", "9,00"}
+            << QList<int>{int(RectifierColumn::Udc), int(RectifierColumn::Minimum),
+                          int(RectifierColumn::LowMains)}
             << QString("выпрямитель не дает напряжения: конденсатор разряжается до нуля");
+    }
+    {
+        // At U1 it keeps above 0; at the mains' low end it empties.
+        SheetRectifier weak = WorkedBridge(1.93);
+        weak.result->lowMainsMinimum = 0;
+        QStringList texts = worked;
+        texts[int(RectifierColumn::LowMains)] = "0,00";
+        QTest::newRow("a rectifier that empties at low mains")
+            << weak << texts << QList<int>{int(RectifierColumn::LowMains)}
+            << QString("при пониженной сети конденсатор разряжается до нуля");
+    }
+    {
+        // Off load at high mains beyond the largest rating sold.
+        SheetRectifier high = WorkedBridge(1.93);
+        high.result->highMains = 470;
+        high.result->rating.reset();
+        QStringList texts = worked;
+        texts[int(RectifierColumn::HighMains)] = "470,00";
+        texts[int(RectifierColumn::Rating)] = "более 450";
+        QTest::newRow("beyond every rating") << high << texts << QList<int>{} << QString();
     }
     {
         // Each half of its own row; the second sized for less than it draws.
@@ -225,8 +249,9 @@ void TstSheetTexts::rectifierRows_data()
         tap.secondCurrent = 1.4;
         QTest::newRow("a centre tap's second half")
             << tap
-            << QStringList{"Вторичные 3 и 4", "Со средней точкой (две полуобмотки)", "4700", "1",
-                           "14,71", "13,96", "1,48", "17,14", "19,01", "1,45", "4,65"}
+            << QStringList{"Вторичные 3 и 4", "Со средней точкой (две полуобмотки)",
+                           "4700",  "1",  "14,71", "13,96", "12,18", "1,48", "17,78", "19,65",
+                           "25",    "1,65", "1,45", "4,65"}
             << QList<int>{current} << QString("провод рассчитан на меньший ток");
     }
     {
@@ -234,7 +259,8 @@ void TstSheetTexts::rectifierRows_data()
         unknown.result.reset();
         QTest::newRow("a winding not in use")
             << unknown
-            << QStringList{"Вторичная 3", "Мост", "4700", "1", "—", "—", "—", "—", "—", "—", "—"}
+            << QStringList{"Вторичная 3", "Мост", "4700", "1", "—", "—", "—",
+                           "—",           "—",    "—",    "—", "—", "—", "—"}
             << QList<int>{} << QString();
     }
 }

@@ -214,6 +214,10 @@
         <source>поле «%1» должно быть числом от %2 до %3, округленным до %4</source>
         <translation>the field “%1” must be a number from %2 to %3 rounded to %4</translation>
     </message>
+    <message>
+        <source>поле «%1» должно быть строкой «%2» или «%3»</source>
+        <translation>the field «%1» must be the string «%2» or «%3»</translation>
+    </message>
 </context>
 <context>
     <name>DesignReport</name>
@@ -372,6 +376,10 @@
     <message>
         <source>Условия расчета: частота сети %1 Гц, индукция в сердечнике %2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 °C, отклонение сети ±%5 %</source>
         <translation>Design conditions: mains frequency %1 Hz, flux density in the core %2 T, current density %3 A/mm², winding temperature at most %4 °C, mains tolerance ±%5 %</translation>
+    </message>
+    <message>
+        <source>напряжение %1 В держится на дне пульсаций при пониженной сети, для стабилизатора</source>
+        <translation>%1 V is held at the foot of the ripple at low mains, for a regulator</translation>
     </message>
 </context>
 <context>
@@ -1226,10 +1234,6 @@ the windings = %3 A/mm²;
         <translation>The mean voltage on the capacitor and the peak-to-peak ripple</translation>
     </message>
     <message>
-        <source>Напряжение на конденсаторе без нагрузки при сети на 10 % выше: на него рассчитывается конденсатор</source>
-        <translation>The capacitor&apos;s voltage with no load and the mains 10 % high: what the capacitor must be rated for</translation>
-    </message>
-    <message>
         <source>Записать напряжение и ток в строку обмотки и оставить при ней выпрямитель</source>
         <translation>Write the voltage and current into the winding&apos;s row and keep the rectifier with it</translation>
     </message>
@@ -1252,10 +1256,6 @@ the windings = %3 A/mm²;
     <message>
         <source>На конденсаторе %1 В, пульсации %2 В</source>
         <translation>On the capacitor %1 V, ripple %2 V</translation>
-    </message>
-    <message>
-        <source>При сети +10 % без нагрузки: %1 В</source>
-        <translation>With the mains 10 % high and no load: %1 V</translation>
     </message>
     <message>
         <source>Строка %1 — вторая половина обмотки со средней точкой строки %2</source>
@@ -1292,6 +1292,42 @@ the windings = %3 A/mm²;
     <message>
         <source>Ни при каком напряжении обмотки до %1 В выпрямитель не дает %2 В, на этом сердечнике не более %3 В: обмотка не изменена.</source>
         <translation>No winding voltage up to %1 V makes the rectifier give %2 V, at most %3 V on this core: the winding is left as it was.</translation>
+    </message>
+    <message>
+        <source>Держать:</source>
+        <translation>Hold:</translation>
+    </message>
+    <message>
+        <source>Какое напряжение на конденсаторе должно быть не ниже заданного: среднее при номинальной сети или наименьшее, на дне пульсаций, при пониженной сети. Линейному стабилизатору после конденсатора нужно второе: его выходное напряжение плюс падение на нем</source>
+        <translation>Which voltage on the capacitor must not be below the one set: the mean at the nominal mains, or the least, at the foot of the ripple, at low mains. A linear regulator after the capacitor needs the second: its output voltage plus its dropout</translation>
+    </message>
+    <message>
+        <source>Среднее напряжение</source>
+        <translation>Mean voltage</translation>
+    </message>
+    <message>
+        <source>Минимум при пониженной сети (для стабилизатора)</source>
+        <translation>Minimum at low mains (for a regulator)</translation>
+    </message>
+    <message>
+        <source>Наименьшее напряжение на конденсаторе под нагрузкой при пониженной сети: ниже него стабилизатор после конденсатора не должен опускаться</source>
+        <translation>The capacitor&apos;s lowest voltage under load at low mains: a regulator after the capacitor must not drop out above it</translation>
+    </message>
+    <message>
+        <source>Напряжение на конденсаторе без нагрузки при повышенной сети и ток, который течет через конденсатор: по ним выбирают конденсатор</source>
+        <translation>The capacitor&apos;s voltage with no load at high mains, and the current through the capacitor: a capacitor is chosen by them</translation>
+    </message>
+    <message>
+        <source>При сети −%1 %: не ниже %2 В</source>
+        <translation>With the mains %1 % low: at least %2 V</translation>
+    </message>
+    <message>
+        <source>При сети +%1 % без нагрузки: %2 В — конденсатор на %3 В, ток через него %4 А</source>
+        <translation>With the mains %1 % high and no load: %2 V — a %3 V capacitor, %4 A through it</translation>
+    </message>
+    <message>
+        <source>Стабилизатору нужно его выходное напряжение плюс падение на нем, например %1 + %2 В</source>
+        <translation>A regulator needs its output voltage plus its dropout, for example %1 + %2 V</translation>
     </message>
 </context>
 <context>
@@ -1677,10 +1713,6 @@ the windings = %3 A/mm²;
         <translation>No load, V</translation>
     </message>
     <message>
-        <source>При сети +10 %, В</source>
-        <translation>Mains +10 %, V</translation>
-    </message>
-    <message>
         <source>I обмотки, А</source>
         <translation>I winding, A</translation>
     </message>
@@ -1754,6 +1786,31 @@ the windings = %3 A/mm²;
     <message>
         <source>; первичная с током холостого хода несет %1 мА, а не %2 мА</source>
         <translation>; with the idle current the primary carries %1 mA, not %2 mA</translation>
+    </message>
+    <message>
+        <source>Uмин при сети −%1 %, В</source>
+        <translation>U min at mains −%1 %, V</translation>
+    </message>
+    <message>
+        <source>При сети +%1 % без нагрузки, В</source>
+        <translation>Mains +%1 %, no load, V</translation>
+    </message>
+    <message>
+        <source>Конденсатор на, В</source>
+        <translation>Capacitor rated, V</translation>
+    </message>
+    <message>
+        <source>Ток конденсатора, А</source>
+        <translation>Capacitor current, A</translation>
+    </message>
+    <message>
+        <source>более %1</source>
+        <extracomment>No capacitor rating is sold for the voltage: more than the largest, %1 V.</extracomment>
+        <translation>over %1</translation>
+    </message>
+    <message>
+        <source>при пониженной сети конденсатор разряжается до нуля</source>
+        <translation>at low mains the capacitor discharges to zero</translation>
     </message>
 </context>
 <context>

@@ -422,7 +422,7 @@ void FrmWinding::showSheet()
         m_settingCaptions[int(i)]->setBuddy(shown ? control : nullptr);
     }
     m_model->setSheet(m_sheet);
-    m_rectifierModel->setRectifiers(m_rectifiers);
+    m_rectifierModel->setRectifiers(m_rectifiers, m_design.conditions.tolerance);
     if (m_tblRectifiers->isVisibleTo(this) == m_rectifiers.empty())
         m_tblRectifiers->setVisible(!m_rectifiers.empty());
     const SheetSummary summary = SummaryOf(m_sheet, LocaleDecimalSeparator());

@@ -6,10 +6,15 @@
 
 RectifierTableModel::RectifierTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void RectifierTableModel::setRectifiers(const std::vector<SheetRectifier>& rectifiers)
+void RectifierTableModel::setRectifiers(const std::vector<SheetRectifier>& rectifiers,
+                                        double tolerance)
 {
     m_rectifiers = rectifiers;
     refresh();
+    if (tolerance != m_tolerance) {
+        m_tolerance = tolerance;
+        emit headerDataChanged(Qt::Horizontal, 0, RectifierColumnCount - 1);
+    }
 }
 
 void RectifierTableModel::refresh()
@@ -83,7 +88,7 @@ QVariant RectifierTableModel::headerData(int section, Qt::Orientation orientatio
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < RectifierColumnCount)
-        return RectifierColumnTitle(RectifierColumn(section));
+        return RectifierColumnTitle(RectifierColumn(section), m_tolerance);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -19,7 +19,8 @@ class RectifierTableModel : public QAbstractTableModel
 public:
     explicit RectifierTableModel(QObject* parent = nullptr);
 
-    void setRectifiers(const std::vector<SheetRectifier>& rectifiers);
+    // The rectifiers of a design whose mains stray ±`tolerance` %.
+    void setRectifiers(const std::vector<SheetRectifier>& rectifiers, double tolerance);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,5 +44,6 @@ private:
     };
 
     std::vector<SheetRectifier> m_rectifiers;
+    double m_tolerance = MainsTolerance; // the headers name the mains' ends by it
     QList<QList<Cell>> m_rows;
 };

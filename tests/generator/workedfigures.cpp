@@ -263,17 +263,24 @@ Period Run(const Source& s, double v)
     return p;
 }
 
-void Rectifier(const Source& s)
+// The start that comes back after a period, by halving [0, A − drop].
+Period Steady(const Source& s)
 {
     const double A = std::sqrt(2.0) * s.U0;
     const double drop = (s.circuit == Circuit::Bridge ? 2 : 1) * s.Vf;
-    // The start that comes back after a period, by halving [0, A − drop].
     double low = 0, high = std::max(0.0, A - drop);
     for (int i = 0; i < 200 && high - low > 1e-15 * A; ++i) {
         const double middle = (low + high) / 2;
         (Run(s, middle).end > middle ? low : high) = middle;
     }
-    const Period p = Run(s, (low + high) / 2);
+    return Run(s, (low + high) / 2);
+}
+
+void Rectifier(const Source& s, double t = 0.1)
+{
+    const double A = std::sqrt(2.0) * s.U0;
+    const double drop = (s.circuit == Circuit::Bridge ? 2 : 1) * s.Vf;
+    const Period p = Steady(s);
     std::printf("%s\n", s.name);
     Print("Udc", p.mean);
     Print("Umin", p.least);
@@ -281,8 +288,22 @@ void Rectifier(const Source& s)
     Print("Irms", p.rms);
     Print("Irms2", p.secondRms);
     Print("Ipk", p.peak);
-    Print("Udc0", A - drop);
-    Print("Udc+", 1.1 * A - drop);
+    // With no load a diode passes a few milliamperes and drops 0.6·Vf.
+    const double light = 0.6 * drop;
+    Print("Udc0", A - light);
+    const double highMains = (1 + t) * A - light;
+    Print("Udc0+", highMains);
+    // The same rectifier with the winding at U0·(1 − t).
+    Source low = s;
+    low.U0 *= 1 - t;
+    Print("Umin-", Steady(low).least);
+    Print("Ic", std::sqrt(p.rms * p.rms + p.secondRms * p.secondRms - s.idc * s.idc));
+    const double ratings[] = {6.3, 10, 16, 25, 35, 50, 63, 80, 100, 160, 200, 250, 350, 400, 450};
+    for (const double rating : ratings)
+        if (rating >= highMains) {
+            Print("rating", rating);
+            break;
+        }
 }
 
 } // namespace
