@@ -169,16 +169,21 @@ CoreTraits TraitsOf(const Core& core)
 {
     return std::visit(Overloaded{
                           [](const EICore&) {
-                              return CoreTraits{false, true};
+                              return CoreTraits{false, true, false};
                           },
                           [](const UCore&) {
-                              return CoreTraits{false, true};
+                              return CoreTraits{false, true, true};
                           },
                           [](const RingCore&) {
-                              return CoreTraits{true, false};
+                              return CoreTraits{true, false, true};
                           },
                       },
                       core);
+}
+
+std::string_view DefaultSteelOf(const Core& core)
+{
+    return TraitsOf(core).tapeWound ? GrainOrientedSteelGrade : DefaultSteelGrade;
 }
 
 double MagneticPathLength(const Core& core)

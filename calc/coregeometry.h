@@ -5,7 +5,9 @@
 // same areas.
 
 #include "coretypes.h"
+#include "steelgrades.h"
 
+#include <string_view>
 #include <vector>
 
 // A size of a core, mm, by the name the design file gives it.
@@ -50,8 +52,13 @@ struct CoreTraits
 {
     bool throughHole; // the windings go round it through its hole, with a shuttle
     bool joints;      // it is put together from parts whose butt joints are air gaps
+    bool tapeWound;   // wound from strip, grain-oriented along it, not stacked from plates
 };
 CoreTraits TraitsOf(const Core& core);
+
+// The steel a new core of this kind starts with: grain-oriented strip for a
+// tape-wound one, the plates' usual steel for the rest.
+std::string_view DefaultSteelOf(const Core& core);
 
 // The mean length of the flux's path round the core, mm: on an E-I core
 // 2(c + h) + 2.5·a, the centre line through the centre leg a wide and the

@@ -64,18 +64,55 @@ constexpr CurveNode M800_50A[] = { // M800-50A
     {19789.68, 1.96410}, {24212.13, 2.00248}, {28468.68, 2.02932}, {32059.37, 2.04540},
     {34411.49, 2.05310},
 };
+// Grain-oriented strip, along its rolling direction, H (A/m) against J (T).
+// M-6, conventional 3 % Si, 0.35 mm: the Metals Handbook DC curve "3% Si
+// strip, oriented" of the FEMM 4.2 material library (bin/matlib.dat), a DC
+// curve standing in for the 50 Hz peak one, as J = B − µ0·H; of its two
+// nodes at 1.97140 T the first is kept.
+constexpr CurveNode M_6[] = { // 3% Si strip oriented (DC)
+    {0.00, 0.00000}, {4.93, 0.05246}, {5.03, 0.05539}, {5.14, 0.05831}, {5.70, 0.07465},
+    {5.76, 0.07632}, {5.88, 0.07990}, {6.87, 0.10853}, {7.02, 0.11392}, {8.45, 0.24101},
+    {10.15, 0.48458}, {16.28, 0.99235}, {19.40, 1.10237}, {21.07, 1.14307}, {22.42, 1.17351},
+    {23.61, 1.19320}, {50.26, 1.43395}, {84.39, 1.54685}, {103.84, 1.58210}, {221.51, 1.66731},
+    {827.96, 1.77297}, {909.05, 1.78026}, {1465.68, 1.81106}, {2732.81, 1.85214},
+    {6470.20, 1.90617}, {7560.80, 1.91507}, {9210.20, 1.92471}, {13667.22, 1.94121},
+    {18665.00, 1.94906}, {33398.00, 1.95864}, {87776.59, 1.97140}, {325080.00, 1.97210},
+};
+// H105-30, high-permeability, 0.30 mm: thyssenkrupp powercore H 105-30 at
+// 50 Hz as published with TEAM problem 13 (NGSolve/TEAM-problems,
+// bh-105-30h_50hz_TKES.dat), 0.40–1.80 T, the origin added; the file's
+// points above 1.80 T look extrapolated and are left out, so the curve ends
+// there.
+constexpr CurveNode H105_30[] = { // powercore H 105-30
+    {0.00, 0.00000}, {9.85, 0.39999}, {11.56, 0.49999}, {13.17, 0.59998}, {14.66, 0.69998},
+    {15.97, 0.79998}, {17.26, 0.89998}, {18.43, 0.99998}, {19.55, 1.09998}, {20.63, 1.19997},
+    {21.66, 1.29997}, {22.17, 1.34997}, {22.73, 1.39997}, {23.39, 1.44997}, {24.64, 1.49997},
+    {26.57, 1.54997}, {29.39, 1.59996}, {33.68, 1.64996}, {40.64, 1.69995}, {52.99, 1.74993},
+    {79.96, 1.79990},
+};
 // clang-format on
 
 constexpr const char* Voestalpine =
     "EN 10106 maximum loss; curve measured by voestalpine, Modelica Standard Library "
     "(Modelica.Magnetic.FluxTubes.Material.SoftMagnetic.SSEE)";
 
-// Non-oriented fully processed electrical steel strip, EN 10106 (IEC 60404-8-4).
-// The grade M<loss>-<thickness>A names 100 × its maximum specific total loss
-// at 1.5 T and 50 Hz (W/kg) and 100 × its nominal thickness (mm); the loss
-// is that guaranteed maximum.
+constexpr const char* GrainOrientedM6 =
+    "1.11 W/kg at 1.5 T: the mills' guaranteed maximum as listed by a CRGO distributor (Nomax, "
+    "'Important Electrical Properties of CRGO & Hi-B CRGO Grades', 50 Hz assumed); curve: "
+    "Metals Handbook DC curve '3% Si strip, oriented', FEMM 4.2 material library";
+constexpr const char* GrainOrientedH105 =
+    "1.05 W/kg at 1.7 T by its name, 0.82 W/kg at 1.5 T by the B² rule; curve: thyssenkrupp "
+    "powercore H 105-30 at 50 Hz, TEAM problem 13 (NGSolve/TEAM-problems)";
+
+// Grain-oriented strip first, then the non-oriented fully processed
+// electrical steel strip of EN 10106 (IEC 60404-8-4): the grade
+// M<loss>-<thickness>A names 100 × its maximum specific total loss at 1.5 T
+// and 50 Hz (W/kg) and 100 × its nominal thickness (mm); the loss is that
+// guaranteed maximum.
 constexpr SteelGrade Table[] = {
     // grade      mm    W/kg  curve
+    {"H105-30", 0.30, 0.82, H105_30, GrainOrientedH105},
+    {"M-6", 0.35, 1.11, M_6, GrainOrientedM6},
     {"M270-35A", 0.35, 2.70, M270_35A, Voestalpine},
     {"M330-50A", 0.50, 3.30, M330_50A, Voestalpine},
     {"M400-50A", 0.50, 4.00, M400_50A, Voestalpine},

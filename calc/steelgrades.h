@@ -15,7 +15,7 @@ struct CurveNode
 
 struct SteelGrade
 {
-    const char* name;                 // its EN 10106 grade, "M400-50A"
+    const char* name;                 // its grade, "M400-50A" by EN 10106
     double thickness;                 // mm
     double loss;                      // W/kg at most, at 1.5 T and 50 Hz
     std::span<const CurveNode> curve; // its magnetisation curve at 50 Hz
@@ -32,3 +32,5 @@ std::span<const CurveNode> MagnetisationCurve(std::string_view grade);
 
 // The steel of the plates of most salvaged and new mains transformers.
 inline constexpr std::string_view DefaultSteelGrade = "M400-50A";
+// The strip most tape-wound cores, U cores and toroids, are wound from.
+inline constexpr std::string_view GrainOrientedSteelGrade = "M-6";

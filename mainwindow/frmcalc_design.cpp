@@ -89,6 +89,17 @@ void FrmCalc::writeCore(const Core& core)
     const QScopedValueRollback<bool> writing(m_writingCore, true);
     UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(CoreEntryText(CoreSc(core))));
     UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(CoreEntryText(CoreSo(core))));
+    // A steel still the one the last kind of core started with becomes the
+    // one this kind starts with; a steel the user chose stays.
+    const std::optional<Core>& before = m_document.design.core;
+    const std::string_view started =
+        before ? DefaultSteelOf(*before) : std::string_view(DefaultSteelGrade);
+    WindingSettings settings = m_document.design.winding;
+    if (settings.steel == started && DefaultSteelOf(core) != started) {
+        settings.steel = DefaultSteelOf(core);
+        settings.steelLoss = FindSteelGrade(settings.steel)->loss;
+        setWindingSettings(settings);
+    }
     m_document.design.core = core;
 }
 

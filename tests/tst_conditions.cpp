@@ -249,6 +249,34 @@ void TstConditions::idleCurrent_data()
                 })
         << Idle{1174, 1.480903480365508, 188.495559, 0.05895229622097077, 3.20455990236956,
                 0.01456618137440709, 0.06072517492405608};
+    // The same cores wound from grain-oriented strip: M-6 needs 23 A/m at
+    // 1.48 T against 937, and loses 1.11 W/kg against 4; the U core's joints
+    // now take most of its magnetising current.
+    const auto grainOriented = [](Design design, const char* steel) {
+        design.winding.steel = steel;
+        design.winding.steelLoss = FindSteelGrade(steel)->loss;
+        return design;
+    };
+    Design uCore = twelve;
+    uCore.core = UCore(16, 32, 25, 50);
+    uCore.Sc = 5.12;
+    uCore.So = 12.5;
+    QTest::newRow("U core of M-6")
+        << grainOriented(uCore, "M-6")
+        << Idle{1375, 1.481744902797534, 200.2654824, 0.01673237808137347, 0.8624940730203887,
+                0.00392042760463813, 0.01718552381689997};
+    Design ring = twelve;
+    ring.core = Toroid(80, 40, 30);
+    ring.Sc = 6;
+    ring.So = 12.5663706;
+    QTest::newRow("toroid of M-6")
+        << grainOriented(ring, "M-6")
+        << Idle{1174, 1.480903480365508, 188.495559, 0.005238786364286396, 0.8892653729075528,
+                0.004042115331397967, 0.006616916118778866};
+    QTest::newRow("toroid of H105-30")
+        << grainOriented(ring, "H105-30")
+        << Idle{1174, 1.480903480365508, 188.495559, 0.002905583013594906, 0.6569347799857598,
+                0.002986067181753454, 0.004166414509243682};
 }
 
 void TstConditions::idleCurrent()

@@ -115,6 +115,15 @@ void TstDesignSettings::earlierFileOpensWithTheDefaults()
     QCOMPARE(winding.compensate, false);
     QCOMPARE(winding.hole, 8.0);
     QVERIFY(std::holds_alternative<EICore>(*read.design->core));
+    // A U core or a ring of a file without a steel keeps the steel it meant,
+    // though a new one starts with grain-oriented strip.
+    for (const QByteArray& core : {QByteArray(R"({"type":"u","a":16,"b":32,"c":25,"h":50})"),
+                                   QByteArray(R"({"type":"toroid","outer":80,"inner":40,"height":30})")}) {
+        const DesignRead tapeWound = ReadDesign(WithCore(core));
+        QVERIFY2(tapeWound.design, qPrintable(tapeWound.problem));
+        QCOMPARE(QString::fromStdString(tapeWound.design->winding.steel), QStringLiteral("M400-50A"));
+        QCOMPARE(tapeWound.design->winding.steelLoss, 4.0);
+    }
 }
 
 // A design that keeps to the defaults is saved byte for byte as the earlier

@@ -132,6 +132,8 @@ private slots:
     void eachTypeShowsItsSizes();
     void coreToTheFieldsAndTheSheet_data();
     void coreToTheFieldsAndTheSheet();
+    void steelFollowsTheKindOfCore_data();
+    void steelFollowsTheKindOfCore();
     void toroidHoleBelowItsOuterDiameter();
     void typeKeptForTheNextOpening();
     void suggestByTheWinding_data();
@@ -729,6 +731,57 @@ void TstFrmCore::coreToTheFieldsAndTheSheet()
     QCOMPARE(sheet->findChild<QWidget*>("spnJointGap")->isVisible(), !hole);
     QCOMPARE(sheet->findChild<QLabel*>("lblFits")->text(),
              QStringLiteral("Обмотки умещаются в окне"));
+}
+
+void TstFrmCore::steelFollowsTheKindOfCore_data()
+{
+    QTest::addColumn<QString>("chosen"); // the steel chosen on the sheet first; empty: none
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QString>("steel");
+    QTest::addColumn<double>("loss");
+
+    // Tape-wound cores are wound from grain-oriented strip; plates keep the
+    // usual non-oriented steel; a steel the user chose is the user's.
+    QTest::newRow("plates keep M400-50A") << "" << QStringList{EI} << "M400-50A" << 4.0;
+    QTest::newRow("a U core starts with M-6") << "" << QStringList{U} << "M-6" << 1.11;
+    QTest::newRow("a toroid too") << "" << QStringList{Ring} << "M-6" << 1.11;
+    QTest::newRow("from a U core to a toroid") << "" << QStringList{U, Ring} << "M-6" << 1.11;
+    QTest::newRow("back to plates") << "" << QStringList{U, EI} << "M400-50A" << 4.0;
+    QTest::newRow("a steel chosen stays")
+        << "M530-50A" << QStringList{U, EI} << "M530-50A" << 5.3;
+}
+
+void TstFrmCore::steelFollowsTheKindOfCore()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, types);
+    QFETCH(QString, steel);
+    QFETCH(double, loss);
+
+    if (!chosen.isEmpty()) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
+                        Qt::Key_F3);
+        QWidget* sheet = child<QWidget>("frmWinding");
+        QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet));
+        chooseIn(sheet, "cmbSteel", chosen);
+        sheet->close();
+    }
+    for (const QString& type : types)
+        QVERIFY(withPicker([&](QWidget* dialog) {
+            chooseIn(dialog, "cmbCoreType", type);
+            press(dialog, "cmdOk");
+        }));
+    const WindingSettings settings = m_window->design().value().winding;
+    QCOMPARE(QString::fromStdString(settings.steel), steel);
+    QCOMPARE(settings.steelLoss, loss);
+    // The sheet opened now shows it.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
+                    Qt::Key_F3);
+    QWidget* sheet = child<QWidget>("frmWinding");
+    QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet));
+    QCOMPARE(sheet->findChild<QComboBox*>("cmbSteel")->currentText(), steel);
 }
 
 void TstFrmCore::toroidHoleBelowItsOuterDiameter()

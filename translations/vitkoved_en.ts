@@ -1413,10 +1413,6 @@ the windings = %3 A/mm²;
         <translation>Core steel:</translation>
     </message>
     <message>
-        <source>Электротехническая сталь по EN 10106: число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100. Ленточные сердечники теряют обычно меньше: задайте свою</source>
-        <translation>Electrical steel by EN 10106: the number in its name is 100 × its greatest loss at 1.5 T and 50 Hz, W/kg. Tape-wound cores usually lose less: enter your own</translation>
-    </message>
-    <message>
         <source>Воздух вокруг Ta, °C:</source>
         <translation>Surrounding air Ta, °C:</translation>
     </message>
@@ -1487,6 +1483,10 @@ the windings = %3 A/mm²;
     <message>
         <source>Выпрямитель с конденсатором, который питает вторичная обмотка: напряжение и ток обмотки для нужного постоянного напряжения</source>
         <translation>A rectifier with a capacitor fed by a secondary: the winding&apos;s voltage and current for the DC voltage wanted</translation>
+    </message>
+    <message>
+        <source>Электротехническая сталь: H105-30 и M-6 — текстурованная лента ленточных П-образных и тороидальных сердечников, M…-…A — пластины по EN 10106, где число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100</source>
+        <translation>Electrical steel: H105-30 and M-6 are the grain-oriented strip of tape-wound U cores and toroids, M…-…A the laminations of EN 10106, where the number in the name is 100 × the greatest loss at 1.5 T and 50 Hz, W/kg</translation>
     </message>
 </context>
 <context>

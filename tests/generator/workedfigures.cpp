@@ -366,6 +366,24 @@ int main(int argc, char* argv[])
     ring.gap = 0;
     Idle(ring, m400->second);
 
+    // Tape-wound cores of grain-oriented strip.
+    const auto m6 = curves.find("M-6");
+    const auto h105 = curves.find("H105-30");
+    if (m6 != curves.end() && h105 != curves.end()) {
+        Magnet uM6 = u;
+        uM6.name = "U core, M-6";
+        uM6.loss = 1.11;
+        Idle(uM6, m6->second);
+        Magnet ringM6 = ring;
+        ringM6.name = "toroid, M-6";
+        ringM6.loss = 1.11;
+        Idle(ringM6, m6->second);
+        Magnet ringH105 = ring;
+        ringH105.name = "toroid, H105-30";
+        ringH105.loss = 0.82;
+        Idle(ringH105, h105->second);
+    }
+
     std::puts("# The heat with the idle current (tst_loadbehaviour, underLoad)");
     const Load twelveLoad{0.6558305399351243, 2.723206848384657, 12.12, 0.017111936};
     Heat("12 V on Ш20×40, worked", worked, workedIdle, twelveLoad);
