@@ -33,15 +33,32 @@ std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit)
         return std::nullopt;
     const double path = circuit.path / MmPerM;
     const double gap = circuit.gap / MmPerM / MagneticConstant; // ampere-turns per tesla
-    // The samples rise with θ, so each node is found walking on from the one
-    // before.
-    CurveWalk walk(curve);
+    const std::array<double, Samples>& sines = Sines();
     double sum = 0;
-    for (const double sine : Sines()) {
-        const double B = circuit.induction * sine;
-        const double H = *walk.fieldAt(B); // B is within the curve: checked above
-        const double ampereTurns = H * path + B * gap;
-        sum += ampereTurns * ampereTurns;
+    if (!(circuit.induction > 0)) {
+        // No flux the steel needs a field for: the gap's alone.
+        for (const double sine : sines) {
+            const double ampereTurns = circuit.induction * sine * gap;
+            sum += ampereTurns * ampereTurns;
+        }
+        return std::sqrt(sum / Samples) / circuit.turns;
+    }
+    // The samples rise with θ: they are taken stretch by stretch of the
+    // curve, as FieldStrength reads it, each stretch's slope worked out once.
+    // The sheets of the searches ask this thousands of times.
+    int k = 0;
+    for (std::size_t node = 0; node + 1 < curve.size() && k < Samples; ++node) {
+        const CurveNode& below = curve[node];
+        const CurveNode& above = curve[node + 1];
+        const bool last = node + 2 == curve.size();
+        const double slope = (above.H - below.H) / (above.J - below.J);
+        for (; k < Samples; ++k) {
+            const double B = circuit.induction * sines[k];
+            if (!last && B >= above.J)
+                break;
+            const double ampereTurns = (below.H + (B - below.J) * slope) * path + B * gap;
+            sum += ampereTurns * ampereTurns;
+        }
     }
     return std::sqrt(sum / Samples) / circuit.turns;
 }
