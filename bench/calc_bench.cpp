@@ -6,6 +6,7 @@
 
 #include "corefit.h"
 #include "coregeometry.h"
+#include "designsearch.h"
 #include "designvalues.h"
 #include "numbertext.h"
 #include "recalcpower.h"
@@ -16,8 +17,8 @@
 #include "windingsheet.h"
 
 #include <array>
-#include <cmath>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -205,7 +206,8 @@ void RecalcWindings_10rows_strtod_snprintf(benchmark::State& state)
             shown[cell++] = PrintfText("%.2f", 2 * std::sqrt(Q / 3.14159265));
         }
         const double I1 = 150.0 / u1;
-        for (const double figure : {I1, u1 * 32 / sc, I1 / 2.5, 2 * std::sqrt(I1 / 2.5 / 3.14159265)})
+        for (const double figure :
+             {I1, u1 * 32 / sc, I1 / 2.5, 2 * std::sqrt(I1 / 2.5 / 3.14159265)})
             shown[cell++] = PrintfText("%.2f", figure);
         benchmark::DoNotOptimize(shown);
     }
@@ -300,6 +302,36 @@ void SuggestFittingCore_11windings_hot(benchmark::State& state)
     SearchOf(state, ElevenWindings());
 }
 
+void DesignSearchOf(benchmark::State& state, const Design& design, DesignOutcome expected)
+{
+    double sum = 0;
+    for (const SecondaryWinding& winding : design.secondaries)
+        sum += winding.U * winding.I;
+    const double I1 = sum * 1.15 / design.U1;
+    if (::SuggestCoreAndInduction(design, I1).outcome != expected)
+        state.SkipWithError("the design search ended otherwise than this case is for");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design);
+        benchmark::DoNotOptimize(::SuggestCoreAndInduction(design, I1));
+    }
+}
+
+// The way out of the hot search: the eleven windings on the lightest core
+// at the flux density that keeps them cool.
+void SuggestCoreAndInduction_11windings(benchmark::State& state)
+{
+    DesignSearchOf(state, ElevenWindings(), DesignOutcome::Found);
+}
+
+// Within 26 °C nothing qualifies at any flux density: every core that
+// reaches the need is tried, and the coolest at 1.00 T is named.
+void SuggestCoreAndInduction_11windings_cold(benchmark::State& state)
+{
+    Design design = ElevenWindings();
+    design.winding.temperature = 26;
+    DesignSearchOf(state, design, DesignOutcome::NoneStaysCool);
+}
+
 // The rectifier's steady state on the worked source of 13.25 V behind 0.5 Ω.
 void SimulateOf(benchmark::State& state, double idc)
 {
@@ -361,6 +393,8 @@ BENCHMARK(BuildWindingSheet_11windings_compensated);
 BENCHMARK(BuildWindingSheet_11windings_toroid);
 BENCHMARK(SuggestFittingCore_11windings)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SuggestFittingCore_11windings_hot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SuggestCoreAndInduction_11windings)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SuggestCoreAndInduction_11windings_cold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SimulateRectifier_bridge_3A)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SimulateRectifier_bridge_1mA)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillForRectifier_bridge_13V8_3A)->Unit(benchmark::kMillisecond);

@@ -11,16 +11,20 @@ import sys
 
 UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
-# (label, benchmark, baseline benchmark of the same run or None, the largest
-# ratio to it or None). On a shared machine a time swings by a fifth from run
-# to run while a ratio of two figures of one run holds: the number texts and
-# the winding sizing stand against the C library doing the same reads and
-# writes, and each larger piece of work against the one it is made of. The
-# ratios keep the absolute targets these replaced: the sheet 20 µs against
-# the sizing's 2 µs, a core search 20 ms and a rectifier 1 ms against the
-# sheet's 20 µs, a fill 300 ms against the rectifier's 1 ms.
+# (label, benchmark, baseline benchmark of the same run, or a tuple of them
+# whose longest is the baseline, or None; the largest ratio to it or None).
+# On a shared machine a time swings by a fifth from run to run while a ratio
+# of two figures of one run holds: the number texts and the winding sizing
+# stand against the C library doing the same reads and writes, and each
+# larger piece of work against the one it is made of. The ratios keep the
+# absolute targets these replaced: the sheet 20 µs and a rectifier 1 ms
+# against the sizing's 2 µs, a core search 20 ms against the sheet's 20 µs, a
+# fill 300 ms against the rectifier's 1 ms; the search of a core and a flux
+# density within 10 × the longest search of a core alone.
 SHEET = "BuildWindingSheet_11windings"
+SIZING = "RecalcWindings_10rows"
 RECTIFIER = "SimulateRectifier_bridge_3A"
+COOL_SEARCHES = ("SuggestFittingCore_11windings", "SuggestFittingCore_11windings_hot")
 CALC = [
     ("ParseNumber, one text", "ParseNumber", "ParseNumber_strtod", 1.0),
     ("NumberToText, one value", "NumberToText", "NumberToText_snprintf", 1.0),
@@ -36,8 +40,11 @@ CALC = [
      "RecalcWindings_10rows", 10.0),
     ("Lightest core that fits, eleven", "SuggestFittingCore_11windings", SHEET, 1000.0),
     ("Lightest core that keeps cool, all hot", "SuggestFittingCore_11windings_hot", SHEET, 1000.0),
-    ("Rectifier steady state, bridge 3 A 4700 µF", RECTIFIER, SHEET, 50.0),
-    ("Rectifier steady state, bridge 1 mA 4700 µF", "SimulateRectifier_bridge_1mA", SHEET, 50.0),
+    ("Core and flux density, eleven", "SuggestCoreAndInduction_11windings", COOL_SEARCHES, 10.0),
+    ("Core and flux density, none within 26 °C", "SuggestCoreAndInduction_11windings_cold",
+     COOL_SEARCHES, 10.0),
+    ("Rectifier steady state, bridge 3 A 4700 µF", RECTIFIER, SIZING, 500.0),
+    ("Rectifier steady state, bridge 1 mA 4700 µF", "SimulateRectifier_bridge_1mA", SIZING, 500.0),
     ("Winding for 13.8 V at 3 A, bridge", "FillForRectifier_bridge_13V8_3A", RECTIFIER, 300.0),
 ]
 
@@ -77,7 +84,8 @@ def calc_rows(path):
     for label, name, base, most in CALC:
         figure = medians[name]
         if base:
-            baseline = medians[base]
+            baseline = (max(medians[b] for b in base) if isinstance(base, tuple)
+                        else medians[base])
             ratio = figure / baseline
             rows.append((label, fmt_ns(figure), fmt_ns(baseline), f"{ratio:.2f}",
                          f"≤ {most:.2f} ×", ratio <= most))

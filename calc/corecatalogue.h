@@ -37,11 +37,24 @@ enum class SuggestionOutcome
     NoneStaysCool, // the windings fit some cores, but they run hotter than T on each
 };
 
+// A catalogue core: a plate and its stack.
+struct PlateStack
+{
+    const Plate* plate = nullptr;
+    int b = 0; // stack thickness, whole mm
+
+    bool operator==(const PlateStack&) const = default;
+};
+
 struct CoreSuggestion
 {
     SuggestionOutcome outcome = SuggestionOutcome::NothingNeeded;
     const Plate* plate = nullptr;
     int b = 0; // stack thickness, whole mm
+    // Where none stays cool: of the cores the windings fit, the one they
+    // warm least, the lightest of equals, and their temperature there, °C.
+    PlateStack coolest;
+    double coolestTemperature = 0;
 };
 
 // The usual stacks of a plate: from b = a to b = 2a.

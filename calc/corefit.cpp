@@ -11,6 +11,8 @@ CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
         return best;
     best.outcome = SuggestionOutcome::NoPlateFits;
     bool anyFits = false;
+    PlateStack coolest;
+    double coolestTemperature = 0;
     Design trial = design;
     for (const Plate& plate : plates) {
         for (int b = static_cast<int>(plate.a); b <= MaxStackPerLeg * plate.a; ++b) {
@@ -24,12 +26,22 @@ CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
             trial.Sc = CoreSc(core);
             trial.So = CoreSo(core);
             const WindingSheet sheet = BuildWindingSheet(trial, I1);
+            const bool cooler = !anyFits || sheet.windingTemperature < coolestTemperature ||
+                                (sheet.windingTemperature == coolestTemperature &&
+                                 IsLighter(plate, b, *coolest.plate, coolest.b));
+            if (sheet.fits && cooler) {
+                coolest = {&plate, b};
+                coolestTemperature = sheet.windingTemperature;
+            }
             anyFits = anyFits || sheet.fits;
             if (sheet.fits && sheet.withinTemperature)
-                best = {SuggestionOutcome::Found, &plate, b};
+                best = {SuggestionOutcome::Found, &plate, b, {}, 0};
         }
     }
-    if (!best.plate && anyFits)
+    if (!best.plate && anyFits) {
         best.outcome = SuggestionOutcome::NoneStaysCool;
+        best.coolest = coolest;
+        best.coolestTemperature = coolestTemperature;
+    }
     return best;
 }

@@ -15,6 +15,7 @@
 // `need` (cm⁴), on which the winding sheet fits and whose windings stay
 // within T at Ta, the lightest by the rule of SuggestCore. A stack that runs
 // hot may be followed by a thicker one that does not. NoPlateFits where the
-// windings fit no core, NoneStaysCool where they fit some but run hot on all.
+// windings fit no core, NoneStaysCool where they fit some but run hot on all,
+// naming then the coolest of them.
 CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
                                   std::span<const Plate> plates = Plates());

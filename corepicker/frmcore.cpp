@@ -5,6 +5,7 @@
 #include "coregeometry.h"
 #include "corepages.h"
 #include "decimalseparator.h"
+#include "designsearch.h"
 #include "guidepages.h"
 #include "messagebox.h"
 #include "numbertext.h"
@@ -12,6 +13,7 @@
 #include "textcolour.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -44,6 +46,20 @@ constexpr FormRow ReadoutRows[] = {
 QString shownFixed(double value)
 {
     return QString::fromStdString(ShownFixed(value, LocaleDecimalSeparator()));
+}
+
+QString fixed(double value, int decimals)
+{
+    return QString::fromStdString(FixedText(value, decimals, LocaleDecimalSeparator()));
+}
+
+// "Ш32×40": a catalogue plate and its stack.
+QString nameOf(const PlateStack& core)
+{
+    //: A catalogue core: %1 the plate (Ш32), %2 its stack in mm.
+    return QCoreApplication::translate("FrmCore", "%1×%2")
+        .arg(QString::fromUtf8(core.plate->name))
+        .arg(core.b);
 }
 
 // mm, one decimal
@@ -108,6 +124,15 @@ void FrmCore::createWidgets()
                                  "этот сердечник несет при условиях расчета"));
     SetTextColour(m_lblCapacity, BlueText);
     grid->addWidget(m_lblCapacity, line++, 0, 1, 2);
+    m_lblSuggestedDesign = new QLabel(this);
+    m_lblSuggestedDesign->setObjectName("lblSuggestedDesign");
+    m_lblSuggestedDesign->setTextFormat(Qt::PlainText);
+    m_lblSuggestedDesign->setWordWrap(true);
+    m_lblSuggestedDesign->setToolTip(tr("Сердечник и индукция, подобранные вместе: Ok запишет "
+                                        "индукцию в условия расчета"));
+    SetTextColour(m_lblSuggestedDesign, BlueText);
+    m_lblSuggestedDesign->hide();
+    grid->addWidget(m_lblSuggestedDesign, line++, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     createButtons();
 
@@ -115,18 +140,22 @@ void FrmCore::createWidgets()
         AddOkAndCancel(this, tr("Записать Sc и So этого сердечника в главное окно"));
     m_cmdOk = buttons.ok;
     m_cmdCancel = buttons.cancel;
-    buttons.line->insertWidget(0, m_cmdSuggest);
-    buttons.line->insertWidget(1, m_cmdSuggestFit);
+    // The searches on a line of their own above Ok and Cancel.
+    auto* searches = new QHBoxLayout;
+    for (QPushButton* search : {m_cmdSuggest, m_cmdSuggestFit, m_cmdSuggestDesign})
+        searches->addWidget(search);
+    searches->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addLayout(searches);
     layout->addLayout(buttons.line);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QWidget*> order{m_cmbCoreType, m_cmbPlate};
     for (QDoubleSpinBox* spin : std::as_const(m_sizes))
         order << spin;
-    order << m_cmdSuggest << m_cmdSuggestFit << m_cmdOk << m_cmdCancel;
+    order << m_cmdSuggest << m_cmdSuggestFit << m_cmdSuggestDesign << m_cmdOk << m_cmdCancel;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     m_cmbCoreType->setFocus();
@@ -189,7 +218,13 @@ void FrmCore::createButtons()
     m_cmdSuggestFit->setObjectName("cmdSuggestFit");
     m_cmdSuggestFit->setToolTip(tr("Выбрать самый легкий стандартный сердечник, в окне которого "
                                    "Ваши обмотки умещаются"));
-    for (QPushButton* button : {m_cmdSuggest, m_cmdSuggestFit})
+    m_cmdSuggestDesign = new QPushButton(tr("Подобрать сердечник и &индукцию"), this);
+    m_cmdSuggestDesign->setObjectName("cmdSuggestDesign");
+    m_cmdSuggestDesign->setToolTip(
+        tr("Выбрать самый легкий стандартный сердечник вместе с индукцией от 1,70 до 1,00 Тл: "
+           "обмотки умещаются, не греются выше своей температуры, а ток холостого хода при "
+           "повышенной сети не больше половины тока первичной. Ok запишет и индукцию"));
+    for (QPushButton* button : {m_cmdSuggest, m_cmdSuggestFit, m_cmdSuggestDesign})
         button->setAccessibleName(SpokenButton(button->text()));
 }
 
@@ -201,6 +236,7 @@ void FrmCore::createConnections()
         connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmCore::Sizes_Change);
     connect(m_cmdSuggest, &QPushButton::clicked, this, &FrmCore::cmdSuggest_Click);
     connect(m_cmdSuggestFit, &QPushButton::clicked, this, &FrmCore::cmdSuggestFit_Click);
+    connect(m_cmdSuggestDesign, &QPushButton::clicked, this, &FrmCore::cmdSuggestDesign_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &FrmCore::cmdOk_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &FrmCore::cmdCancel_Click);
 }
@@ -319,7 +355,16 @@ void FrmCore::cmbPlate_Click()
 void FrmCore::Sizes_Change()
 {
     const Core chosen = core();
-    m_lblCoreNeed->setText(shownFixed(m_need));
+    // A core changed by hand leaves the flux density suggested with another.
+    if (m_suggested &&
+        !(chosen == Core(PlateCore(*m_suggested->core.plate, m_suggested->core.b)))) {
+        m_suggested.reset();
+        m_lblSuggestedDesign->clear();
+        m_lblSuggestedDesign->hide();
+    }
+    const DesignConditions conditions = shownConditions();
+    const double need = m_need * TurnsFactor(conditions) / TurnsFactor(m_design.conditions);
+    m_lblCoreNeed->setText(shownFixed(need));
     if (!IsPossible(chosen)) {
         for (QLabel* readout : {m_lblCoreSc, m_lblCoreSo, m_lblCoreScSo})
             readout->setText(QStringLiteral("—"));
@@ -333,11 +378,23 @@ void FrmCore::Sizes_Change()
     m_lblCoreSc->setText(shownFixed(sc));
     m_lblCoreSo->setText(shownFixed(so));
     m_lblCoreScSo->setText(shownFixed(sc * so));
-    const bool fits = sc * so >= m_need;
+    const bool fits = sc * so >= need;
     m_lblCoreVerdict->setText(fits ? tr("подойдет") : tr("слабоват"));
     SetTextColour(m_lblCoreVerdict, fits ? BlueText : RedText);
     m_lblCapacity->setText(
-        tr("Нагрузка до %1 Вт").arg(shownFixed(LoadCapacity(sc * so, m_design.conditions))));
+        tr("Нагрузка до %1 Вт").arg(shownFixed(LoadCapacity(sc * so, conditions))));
+}
+
+std::optional<double> FrmCore::induction() const
+{
+    return m_suggested ? std::optional(m_suggested->induction) : std::nullopt;
+}
+
+DesignConditions FrmCore::shownConditions() const
+{
+    DesignConditions conditions = m_design.conditions;
+    conditions.induction = induction().value_or(conditions.induction);
+    return conditions;
 }
 
 // A suggestion is always of the E-I catalogue.
@@ -353,9 +410,11 @@ void FrmCore::showSuggestion(const CoreSuggestion& suggestion, const QString& no
         return;
     case SuggestionOutcome::NoneStaysCool:
         ShowMessage(this,
-                    tr("Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C")
-                        .arg(QString::fromStdString(
-                            FixedText(m_design.winding.temperature, 0, LocaleDecimalSeparator()))),
+                    tr("Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C; "
+                       "прохладнее всех %2 — %3 °C. Подберите индукцию (кнопка ниже) или "
+                       "разрешите более высокую температуру")
+                        .arg(fixed(m_design.winding.temperature, 0), nameOf(suggestion.coolest),
+                             fixed(suggestion.coolestTemperature, 0)),
                     QMessageBox::Information);
         return;
     case SuggestionOutcome::Found:
@@ -375,6 +434,57 @@ void FrmCore::cmdSuggestFit_Click()
     showSuggestion(SuggestFittingCore(m_design, m_I1, m_need),
                    tr("Ни на одном сердечнике каталога обмотки не умещаются: уменьшите токи или "
                       "возьмите свои размеры"));
+}
+
+void FrmCore::cmdSuggestDesign_Click()
+{
+    const DesignSuggestion found = SuggestCoreAndInduction(m_design, m_I1);
+    const QString induction = fixed(found.induction, 2);
+    const QString heat = fixed(found.temperature, 0);
+    switch (found.outcome) {
+    case DesignOutcome::NothingNeeded:
+        ShowMessage(this, tr("Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю."),
+                    QMessageBox::Information);
+        return;
+    case DesignOutcome::NoneFits:
+        ShowMessage(this,
+                    tr("Ни при какой индукции от 1,70 до 1,00 Тл обмотки не умещаются ни на одном "
+                       "сердечнике каталога: уменьшите токи или возьмите свои размеры"),
+                    QMessageBox::Information);
+        return;
+    case DesignOutcome::NoneStaysCool:
+        ShowMessage(
+            this,
+            tr("Даже при %1 Тл ни один сердечник каталога не подходит: на самом "
+               "прохладном, %2, обмотки нагреваются до %3 °C — выше %4 °C. Разрешите "
+               "более высокую температуру или возьмите свои размеры")
+                .arg(induction, nameOf(found.core), heat, fixed(m_design.winding.temperature, 0)),
+            QMessageBox::Information);
+        return;
+    case DesignOutcome::IdleTooLarge:
+        ShowMessage(this,
+                    tr("Даже при %1 Тл ни один сердечник каталога не подходит: на самом "
+                       "прохладном, %2, ток холостого хода при %3 В — %4 % тока первичной под "
+                       "нагрузкой, больше половины")
+                        .arg(induction, nameOf(found.core), fixed(found.highMains, 0),
+                             fixed(100 * found.highMainsShare.value_or(0), 0)),
+                    QMessageBox::Information);
+        return;
+    case DesignOutcome::Found:
+        break;
+    }
+    showCore(PlateCore(*found.core.plate, found.core.b));
+    m_suggested = found;
+    QString shown = tr("%1 при %2 Тл: обмотки %3 °C").arg(nameOf(found.core), induction, heat);
+    if (found.idleShare) {
+        shown += tr(", ток холостого хода %1 %").arg(fixed(100 * *found.idleShare, 0));
+        if (found.highMainsShare && m_design.conditions.tolerance > 0)
+            shown += tr(", при %1 В — %2 %")
+                         .arg(fixed(found.highMains, 0), fixed(100 * *found.highMainsShare, 0));
+    }
+    m_lblSuggestedDesign->setText(shown);
+    m_lblSuggestedDesign->show();
+    Sizes_Change(); // the need and the load at the flux density found
 }
 
 void FrmCore::cmdOk_Click()

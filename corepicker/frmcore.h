@@ -6,11 +6,13 @@
 // whether it carries the load, and the load it carries at the design's
 // conditions. "Подобрать" picks the lightest standard core for the load,
 // "Подобрать по намотке" the lightest on which the windings fit and stay
-// within their temperature. Ok hands the chosen core back to the main window; Cancel and Esc
-// change nothing. What each kind shows is its page in corepages.h.
+// within their temperature, "Подобрать сердечник и индукцию" the lightest
+// with the flux density that lets it. Ok hands the chosen core back to the main window; Cancel and
+// Esc change nothing. What each kind shows is its page in corepages.h.
 
 #include "coretypes.h"
 #include "design.h"
+#include "designsearch.h"
 #include "dialogform.h"
 
 #include <QDialog>
@@ -34,6 +36,9 @@ public:
 
     // The chosen core, in mm; a plate's name when a catalogue plate is chosen.
     Core core() const;
+    // The flux density suggested with it, T; nothing unless "Подобрать
+    // сердечник и индукцию" chose the core shown.
+    std::optional<double> induction() const;
 
 public slots:
     void cmbCoreType_Click();
@@ -41,6 +46,7 @@ public slots:
     void Sizes_Change();
     void cmdSuggest_Click();
     void cmdSuggestFit_Click();
+    void cmdSuggestDesign_Click();
     void cmdOk_Click();
     void cmdCancel_Click();
 
@@ -54,6 +60,8 @@ private:
     void showKind();
     Core coreOfKind(int kind) const;
     void showSuggestion(const CoreSuggestion& suggestion, const QString& noneFits);
+    // The design's conditions, at the flux density suggested while one is.
+    DesignConditions shownConditions() const;
     int chosenKind() const;  // index into the pages
     int chosenPlate() const; // index into Plates(), or -1 for sizes of one's own
     QDoubleSpinBox* size(const char* name) const;
@@ -78,6 +86,9 @@ private:
     QLabel* m_lblCapacity = nullptr;
     QPushButton* m_cmdSuggest = nullptr;
     QPushButton* m_cmdSuggestFit = nullptr;
+    QPushButton* m_cmdSuggestDesign = nullptr;
+    QLabel* m_lblSuggestedDesign = nullptr;
+    std::optional<DesignSuggestion> m_suggested; // the core and B found together
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
 };

@@ -73,6 +73,12 @@ bool FrmCalc::chooseCore(QWidget* over)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     writeCore(dialog.core());
+    // A core suggested with a flux density comes with it.
+    if (const std::optional<double> induction = dialog.induction()) {
+        DesignConditions conditions = m_document.design.conditions;
+        conditions.induction = *induction;
+        applyConditions(conditions);
+    }
     updateTitle();
     return true;
 }

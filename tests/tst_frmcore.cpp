@@ -138,6 +138,9 @@ private slots:
     void typeKeptForTheNextOpening();
     void suggestByTheWinding_data();
     void suggestByTheWinding();
+    void suggestCoreAndInduction_data();
+    void suggestCoreAndInduction();
+    void suggestedInductionLeftWithItsCore();
     void startsOnAStandardCore_data();
     void startsOnAStandardCore();
     void loadTheCoreCarries_data();
@@ -594,7 +597,7 @@ void TstFrmCore::tabOrder()
             return;
         }
         visited << QApplication::focusWidget()->objectName();
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             // A spin box's line edit has the focus on its behalf.
@@ -605,7 +608,8 @@ void TstFrmCore::tabOrder()
     }));
     QCOMPARE(visited,
              (QStringList{"cmbCoreType", "cmbPlate", "spnA", "spnB", "spnC", "spnH", "cmdSuggest",
-                          "cmdSuggestFit", "cmdOk", "cmdCancel", "cmbCoreType"}));
+                          "cmdSuggestFit", "cmdSuggestDesign", "cmdOk", "cmdCancel",
+                          "cmbCoreType"}));
 }
 
 void TstFrmCore::namedForScreenReaders()
@@ -862,7 +866,9 @@ void TstFrmCore::suggestByTheWinding_data()
     // Ш28×29, and keep within 50 °C on Ш28×30.
     QTest::newRow("every fitting core runs hot")
         << QStringList{"25", "2", "25", "2"} << EI
-        << "Ни на одном сердечнике каталога обмотки не остаются в пределах 50 °C"
+        << "Ни на одном сердечнике каталога обмотки не остаются в пределах 50 °C; прохладнее всех "
+           "Ш36×36 — 54 °C. Подберите индукцию (кнопка ниже) или разрешите более высокую "
+           "температуру"
         << ""
         << "";
     QTest::newRow("a heavier core that keeps cool")
@@ -920,6 +926,124 @@ void TstFrmCore::suggestByTheWinding()
     QCOMPARE(type, EI);
     QCOMPARE(shownPlate, plate);
     QCOMPARE(shownStack, stack);
+}
+
+void TstFrmCore::suggestCoreAndInduction_data()
+{
+    QTest::addColumn<QStringList>("windings"); // volts and amperes, row after row
+    QTest::addColumn<QString>("temperature");  // the sheet's T; empty: its default
+    QTest::addColumn<QString>("shown");        // the line under the core, or the message
+    QTest::addColumn<QString>("sc");           // what Ok writes; empty: the dialog stays
+    QTest::addColumn<QString>("so");
+    QTest::addColumn<double>("induction");
+
+    // 100 W too hot on every core at 1.5 T (tst_designsearch): Ш36×36 at
+    // 1.30 T keeps them within 50 °C, at 242 V its idle current is 21 %.
+    QTest::newRow("100 W at 1.30 T")
+        << QStringList{"25", "2", "25", "2"} << ""
+        << "Ш36×36 при 1,30 Тл: обмотки 49 °C, ток холостого хода 15 %, при 242 В — 21 %"
+        << "12.96"
+        << "9.72" << 1.3;
+    QTest::newRow("beyond the catalogue")
+        << QStringList{"200", "20"} << ""
+        << "Ни при какой индукции от 1,70 до 1,00 Тл обмотки не умещаются ни на одном "
+           "сердечнике каталога: уменьшите токи или возьмите свои размеры"
+        << ""
+        << "" << 1.5;
+    QTest::newRow("no core keeps within 26 °C")
+        << QStringList{"25", "2"} << "26"
+        << "Даже при 1,00 Тл ни один сердечник каталога не подходит: на самом прохладном, "
+           "Ш40×40, обмотки нагреваются до 41 °C — выше 26 °C. Разрешите более высокую "
+           "температуру или возьмите свои размеры"
+        << ""
+        << "" << 1.5;
+    QTest::newRow("a load below any core's idle current")
+        << QStringList{"1", "0,01"} << ""
+        << "Даже при 1,00 Тл ни один сердечник каталога не подходит: на самом прохладном, "
+           "Ш12×12, ток холостого хода при 242 В — 5343 % тока первичной под нагрузкой, больше "
+           "половины"
+        << ""
+        << "" << 1.5;
+}
+
+// The lightest core with the flux density that lets it: shown under the
+// core, written with it by Ok; where none qualifies, why.
+void TstFrmCore::suggestCoreAndInduction()
+{
+    QFETCH(QStringList, windings);
+    QFETCH(QString, temperature);
+    QFETCH(QString, shown);
+    QFETCH(QString, sc);
+    QFETCH(QString, so);
+    QFETCH(double, induction);
+    for (int row = 0; row + 1 < windings.size(); row += 2)
+        enterWindingIn(row / 2, windings[row], windings[row + 1]);
+    QVERIFY(tick());
+    if (!temperature.isEmpty()) {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
+                        Qt::Key_F3);
+        QWidget* sheet = child<QWidget>("frmWinding");
+        QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet));
+        auto* spin = sheet->findChild<QDoubleSpinBox*>("spnTemperature");
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, temperature);
+        sheet->close();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    const bool found = !sc.isEmpty();
+    QString message;
+    QString line;
+    bool lineShown = false;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        if (!found)
+            whenModalAppears(
+                [&](QWidget* box) {
+                    if (auto* told = qobject_cast<QMessageBox*>(box)) {
+                        message = told->text();
+                        QTest::mouseClick(told->buttons().value(0), Qt::LeftButton);
+                    }
+                },
+                5000, dialog);
+        press(dialog, "cmdSuggestDesign");
+        auto* label = part<QLabel>(dialog, "lblSuggestedDesign");
+        line = label->text();
+        lineShown = label->isVisible();
+        press(dialog, found ? "cmdOk" : "cmdCancel");
+    }));
+    QCOMPARE(found ? line : message, shown);
+    QCOMPARE(lineShown, found);
+    QCOMPARE(m_window->design().value().conditions.induction, induction);
+    if (!found)
+        return;
+    QCOMPARE(child<QLineEdit>("txtSc")->text(), sc);
+    QCOMPARE(child<QLineEdit>("txtSo")->text(), so);
+    // The need follows the flux density: the core carries the load there.
+    QVERIFY(tick());
+    QCOMPARE(child<QGroupBox>("Frame2")->title(), Fits);
+}
+
+// A core changed by hand after the suggestion is the user's: Ok writes its
+// Sc and So, and the flux density stays the design's.
+void TstFrmCore::suggestedInductionLeftWithItsCore()
+{
+    enterWindingIn(0, "25", "2");
+    enterWindingIn(1, "25", "2");
+    QVERIFY(tick());
+    bool cleared = false;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        press(dialog, "cmdSuggestDesign");
+        QVERIFY(!part<QLabel>(dialog, "lblSuggestedDesign")->text().isEmpty());
+        typeSize(dialog, "spnB", "40");
+        cleared = part<QLabel>(dialog, "lblSuggestedDesign")->isHidden();
+        press(dialog, "cmdOk");
+    }));
+    QVERIFY(cleared);
+    QCOMPARE(m_window->design().value().conditions.induction, 1.5);
+    QCOMPARE(child<QLineEdit>("txtSc")->text(), QStringLiteral("14.4"));
 }
 
 void TstFrmCore::startsOnAStandardCore_data()

@@ -1100,8 +1100,49 @@ the windings = %3 A/mm²;
         <translation>Load up to %1 W</translation>
     </message>
     <message>
-        <source>Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C</source>
-        <translation>On no core of the catalogue do the windings stay within %1 °C</translation>
+        <source>%1×%2</source>
+        <extracomment>A catalogue core: %1 the plate (Ш32), %2 its stack in mm.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>Сердечник и индукция, подобранные вместе: Ok запишет индукцию в условия расчета</source>
+        <translation>The core and the flux density chosen together: Ok writes the flux density into the design conditions</translation>
+    </message>
+    <message>
+        <source>Подобрать сердечник и &amp;индукцию</source>
+        <translation>Suggest core and &amp;flux density</translation>
+    </message>
+    <message>
+        <source>Выбрать самый легкий стандартный сердечник вместе с индукцией от 1,70 до 1,00 Тл: обмотки умещаются, не греются выше своей температуры, а ток холостого хода при повышенной сети не больше половины тока первичной. Ok запишет и индукцию</source>
+        <translation>Choose the lightest standard core together with a flux density from 1.70 down to 1.00 T: the windings fit, stay within their temperature, and the idle current at high mains is at most half the primary current. Ok writes the flux density too</translation>
+    </message>
+    <message>
+        <source>Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C; прохладнее всех %2 — %3 °C. Подберите индукцию (кнопка ниже) или разрешите более высокую температуру</source>
+        <translation>On no core of the catalogue do the windings stay within %1 °C; the coolest is %2 at %3 °C. Suggest a flux density (the button below) or allow a higher temperature</translation>
+    </message>
+    <message>
+        <source>Ни при какой индукции от 1,70 до 1,00 Тл обмотки не умещаются ни на одном сердечнике каталога: уменьшите токи или возьмите свои размеры</source>
+        <translation>At no flux density from 1.70 down to 1.00 T do the windings fit a core of the catalogue: lower the currents or take sizes of your own</translation>
+    </message>
+    <message>
+        <source>Даже при %1 Тл ни один сердечник каталога не подходит: на самом прохладном, %2, обмотки нагреваются до %3 °C — выше %4 °C. Разрешите более высокую температуру или возьмите свои размеры</source>
+        <translation>Even at %1 T no core of the catalogue will do: on the coolest, %2, the windings warm up to %3 °C, above %4 °C. Allow a higher temperature or take sizes of your own</translation>
+    </message>
+    <message>
+        <source>Даже при %1 Тл ни один сердечник каталога не подходит: на самом прохладном, %2, ток холостого хода при %3 В — %4 % тока первичной под нагрузкой, больше половины</source>
+        <translation>Even at %1 T no core of the catalogue will do: on the coolest, %2, the idle current at %3 V is %4 % of the primary current under load, more than half</translation>
+    </message>
+    <message>
+        <source>%1 при %2 Тл: обмотки %3 °C</source>
+        <translation>%1 at %2 T: windings %3 °C</translation>
+    </message>
+    <message>
+        <source>, ток холостого хода %1 %</source>
+        <translation>, idle current %1 %</translation>
+    </message>
+    <message>
+        <source>, при %1 В — %2 %</source>
+        <translation>, at %1 V — %2 %</translation>
     </message>
 </context>
 <context>
