@@ -42,7 +42,8 @@ struct DesignSuggestion
 // The flux density B in steps of 0.05 T from 1.70 T down to 1.00 T, and the
 // catalogue cores a ≤ b ≤ 2a that reach the Sc·So the load needs at it: of
 // the pairs whose windings fit, stay within T (the primary carrying the idle
-// current) and draw at U1+ an idle current of at most half of I1, the
+// current) and draw at U1+ an idle current of at most half of I1 (a steel
+// of one's own, with no curve to tell it, passes that check), the
 // lightest core by the rule of SuggestCore, at the highest B of its pairs.
 // Where none qualifies, at the lowest B at which the windings fit some of
 // the cores, the one they warm least, and the first check it fails: at
