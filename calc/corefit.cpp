@@ -13,7 +13,7 @@ CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
     bool anyFits = false;
     PlateStack coolest;
     double coolestTemperature = 0;
-    Design trial = design;
+    Design trial = WithNewPrimary(design);
     for (const Plate& plate : plates) {
         for (int b = static_cast<int>(plate.a); b <= MaxStackPerLeg * plate.a; ++b) {
             // A thicker stack of this plate is heavier still.

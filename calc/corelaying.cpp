@@ -17,6 +17,37 @@ struct Bobbin
     int legs; // the winding is shared out over this many legs in series
 };
 
+Bobbin BobbinOf(const EICore& ei)
+{
+    return {ei.a, ei.b, ei.h, 1};
+}
+
+Bobbin BobbinOf(const UCore& u)
+{
+    return {u.a, u.b, u.h, 2};
+}
+
+double PaperOf(double layers, const LayingRules& rules)
+{
+    return std::max(0.0, layers - 1) * rules.paper;
+}
+
+// From the leg, or the ring's face, to the middle of the coil.
+double MiddleOf(const LayingRules& rules, double before, double build)
+{
+    return rules.tb + before + build / 2;
+}
+
+double MeanTurn(const Bobbin& bobbin, const LayingRules& rules, double before, double build)
+{
+    return 2 * (bobbin.a + bobbin.b) + 2 * Pi * MiddleOf(rules, before, build);
+}
+
+double MeanTurn(const RingCore& ring, const LayingRules& rules, double before, double build)
+{
+    return (ring.outer - ring.inner) + 2 * ring.height + 2 * Pi * MiddleOf(rules, before, build);
+}
+
 // Turns of a layer across a bobbin between its cheeks.
 double TurnsAcross(double height, const LayingRules& rules, double strands, double overall)
 {
@@ -35,9 +66,8 @@ Coil OnBobbin(const Bobbin& bobbin, const LayingRules& rules, double turns, doub
     // On two legs each carries half of the turns, the odd one more.
     const double onLeg = bobbin.legs > 1 ? std::ceil(turns / bobbin.legs) : turns;
     coil.layers = std::ceil(onLeg / perLayer);
-    coil.build = coil.layers * rules.k * overall;
-    const double r = rules.tb + before + coil.build / 2; // from the leg to the middle of the coil
-    coil.meanTurn = 2 * (bobbin.a + bobbin.b) + 2 * Pi * r;
+    coil.build = coil.layers * rules.k * overall + PaperOf(coil.layers, rules);
+    coil.meanTurn = MeanTurn(bobbin, rules, before, coil.build);
     return coil;
 }
 
@@ -66,9 +96,8 @@ Coil OnRing(const RingCore& ring, const LayingRules& rules, double turns, double
         built += layer;
     }
     coil.laid = true;
-    coil.build = coil.layers * layer;
-    const double r = rules.tb + before + coil.build / 2;
-    coil.meanTurn = (ring.outer - ring.inner) + 2 * ring.height + 2 * Pi * r;
+    coil.build = coil.layers * layer + PaperOf(coil.layers, rules);
+    coil.meanTurn = MeanTurn(ring, rules, before, coil.build);
     return coil;
 }
 
@@ -77,19 +106,34 @@ Coil OnRing(const RingCore& ring, const LayingRules& rules, double turns, double
 Coil LayCoil(const Core& core, const LayingRules& rules, double turns, double strands,
              double overall, double before)
 {
-    return std::visit(
+    return std::visit(Overloaded{
+                          [&](const EICore& ei) {
+                              return OnBobbin(BobbinOf(ei), rules, turns, strands, overall, before);
+                          },
+                          [&](const UCore& u) {
+                              return OnBobbin(BobbinOf(u), rules, turns, strands, overall, before);
+                          },
+                          [&](const RingCore& ring) {
+                              return OnRing(ring, rules, turns, strands, overall, before);
+                          },
+                      },
+                      core);
+}
+
+Coil MeasuredCoil(const Core& core, const LayingRules& rules, double turns, double strands,
+                  double overall, double before, double build)
+{
+    Coil coil = LayCoil(core, rules, turns, strands, overall, before);
+    coil.laid = true;
+    coil.build = build;
+    coil.meanTurn = std::visit(
         Overloaded{
-            [&](const EICore& ei) {
-                return OnBobbin({ei.a, ei.b, ei.h, 1}, rules, turns, strands, overall, before);
-            },
-            [&](const UCore& u) {
-                return OnBobbin({u.a, u.b, u.h, 2}, rules, turns, strands, overall, before);
-            },
-            [&](const RingCore& ring) {
-                return OnRing(ring, rules, turns, strands, overall, before);
-            },
+            [&](const EICore& ei) { return MeanTurn(BobbinOf(ei), rules, before, build); },
+            [&](const UCore& u) { return MeanTurn(BobbinOf(u), rules, before, build); },
+            [&](const RingCore& ring) { return MeanTurn(ring, rules, before, build); },
         },
         core);
+    return coil;
 }
 
 double WindingSpace(const Core& core, const LayingRules& rules)

@@ -15,16 +15,17 @@
 // The settings the laying uses, in mm, and the laying factor k.
 struct LayingRules
 {
-    double tb;   // bobbin wall, or the wrapping on a toroid
-    double cl;   // clearance left to the core
-    double ti;   // insulation after each winding
-    double k;    // room a turn takes beyond its wire
-    double hole; // what stays free of a toroid's hole
+    double tb;        // bobbin wall, or the wrapping on a toroid
+    double cl;        // clearance left to the core
+    double ti;        // insulation after each winding
+    double k;         // room a turn takes beyond its wire
+    double hole;      // what stays free of a toroid's hole
+    double paper = 0; // between a winding's layers
 };
 
 inline LayingRules RulesOf(const WindingSettings& s)
 {
-    return {s.bobbin, s.clearance, s.insulation, s.lay, s.hole};
+    return {s.bobbin, s.clearance, s.insulation, s.lay, s.hole, s.interlayer};
 }
 
 struct Coil
@@ -38,9 +39,17 @@ struct Coil
 
 // A winding of `turns` turns of `strands` wires side by side, each `overall`
 // mm thick with its enamel, laid over the `before` mm that the windings under
-// it take with their insulation. Sizes of 0 lay nothing.
+// it take with their insulation. Sizes of 0 lay nothing. Paper between the
+// layers adds to the build, not to the layers: L layers are (L − 1)·paper
+// thicker, on a toroid on both faces alike.
 Coil LayCoil(const Core& core, const LayingRules& rules, double turns, double strands,
              double overall, double before);
+
+// A winding already on the core whose radial thickness was measured: laid as
+// LayCoil lays it for its layers, where they can be worked out, but `build`
+// thick, its mean turn that of this build, and in place however it lies.
+Coil MeasuredCoil(const Core& core, const LayingRules& rules, double turns, double strands,
+                  double overall, double before, double build);
 
 // The radial room for every winding with its insulation, mm; never below 0.
 double WindingSpace(const Core& core, const LayingRules& rules);

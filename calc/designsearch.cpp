@@ -86,7 +86,8 @@ DesignSuggestion SuggestionOf(DesignOutcome outcome, const PlateStack& core, dou
 class Trial
 {
 public:
-    Trial(const Design& design, double I1) : m_design(design), m_I1(I1), m_power(LoadPower(design))
+    Trial(const Design& design, double I1)
+        : m_design(WithNewPrimary(design)), m_I1(I1), m_power(LoadPower(design))
     {
     }
 

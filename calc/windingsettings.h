@@ -7,12 +7,23 @@
 #include "settingrange.h"
 #include "steelgrades.h"
 
+#include <optional>
 #include <string>
 
 enum class EnamelGrade
 {
     Grade1 = 1, // thin enamel
     Grade2 = 2, // the usual thicker enamel of mains windings (ПЭТВ-2)
+};
+
+// The primary of a salvaged transformer, left on its core as it is.
+struct KeptPrimary
+{
+    double turns = 1000; // whole turns W1
+    double wire = 0.35;  // bare diameter, mm
+    double build = 0;    // radial thickness as measured, mm; 0: laid as the sheet lays a winding
+
+    bool operator==(const KeptPrimary&) const = default;
 };
 
 struct WindingSettings
@@ -38,6 +49,10 @@ struct WindingSettings
     // The air gap the butt joints of a core made of parts amount to, mm; a
     // measured idle current tells the real one.
     double jointGap = 0.020;
+    // Paper or film laid between the layers of every winding, mm.
+    double interlayer = 0;
+    // Nothing: the primary is wound new, with the method's turns and wire.
+    std::optional<KeptPrimary> keptPrimary{};
 
     bool operator==(const WindingSettings&) const = default;
 };
@@ -53,3 +68,7 @@ inline constexpr SettingRange AmbientRange{0, 60, 0, 1};
 inline constexpr SettingRange CoolingRange{5, 30, 1, 0.5};
 inline constexpr SettingRange HoleRange{0, 100, 1, 1};
 inline constexpr SettingRange JointGapRange{0, 0.5, 3, 0.005};
+inline constexpr SettingRange InterlayerRange{0, 0.50, 2, 0.01};
+inline constexpr SettingRange PrimaryTurnsRange{1, 20000, 0, 1};
+inline constexpr SettingRange PrimaryWireRange{0.05, 3.00, 2, 0.01};
+inline constexpr SettingRange PrimaryBuildRange{0, 30, 2, 0.1};

@@ -48,6 +48,13 @@ WindingSettings SettingsWithin(const WindingSettings& given)
     s.cooling = Within(given.cooling, CoolingRange);
     s.hole = Within(given.hole, HoleRange);
     s.jointGap = Within(given.jointGap, JointGapRange);
+    s.interlayer = Within(given.interlayer, InterlayerRange);
+    if (given.keptPrimary) {
+        KeptPrimary& kept = *s.keptPrimary;
+        kept.turns = std::round(Within(kept.turns, PrimaryTurnsRange));
+        kept.wire = Within(kept.wire, PrimaryWireRange);
+        kept.build = Within(kept.build, PrimaryBuildRange);
+    }
     return s;
 }
 
@@ -72,24 +79,13 @@ struct Wound
     double enamelled; // N·n·π·d_o²/4: what it takes of the window, mm²
 };
 
-// Sizes the wire of a winding of `turns` turns and lays it on the core after
-// the build `before` of the windings under it.
-Wound Wind(int secondary, double U, double I, double turns, const Core& core,
-           const WindingSettings& s, double density, double before)
+// The standard wire a current needs: one strand up to the thickest wire;
+// above it, as many strands of it as the current needs, the count guarded
+// against noise as the turns are (and two at least, where that guard would
+// undo the step above); then the thinnest size that many strands can be.
+// Gives the count of strands, which may be more than SheetWinding holds.
+double ChooseWire(SheetWinding& w, double S, EnamelGrade grade)
 {
-    SheetWinding w;
-    w.secondary = secondary;
-    w.U = U;
-    w.I = I;
-    w.turns = turns;
-
-    const double S = I / density;
-    w.requiredDiameter = 2 * std::sqrt(S / Pi);
-
-    // One strand up to the thickest wire; above it, as many strands of it as
-    // the current needs, the count guarded against noise as the turns are
-    // (and two at least, where that guard would undo the step above); then
-    // the thinnest size that many strands can be.
     const double thickest = Wires().back().bare;
     double strands = 1;
     if (w.requiredDiameter > thickest + Noise)
@@ -100,11 +96,40 @@ Wound Wind(int secondary, double U, double I, double turns, const Core& core,
     // still count every strand.
     w.strands = strands < INT_MAX ? static_cast<int>(strands) : INT_MAX;
     w.bare = wire.bare;
-    w.overall = wire.overall(s.grade);
+    w.overall = wire.overall(grade);
     w.copper = strands * Area(w.bare);
+    return strands;
+}
+
+// Sizes the wire of a winding of `turns` turns and lays it on the core after
+// the build `before` of the windings under it; a kept primary has the wire
+// and, where it was measured, the build it has.
+Wound Wind(int secondary, double U, double I, double turns, const Core& core,
+           const WindingSettings& s, double density, double before,
+           const KeptPrimary* kept = nullptr)
+{
+    SheetWinding w;
+    w.secondary = secondary;
+    w.U = U;
+    w.I = I;
+    w.turns = turns;
+
+    const double S = I / density;
+    w.requiredDiameter = 2 * std::sqrt(S / Pi);
+    double strands = 1;
+    if (kept) {
+        w.bare = kept->wire;
+        w.overall = OverallDiameter(kept->wire, s.grade);
+        w.copper = Area(w.bare);
+    } else {
+        strands = ChooseWire(w, S, s.grade);
+    }
     const double enamelled = w.turns * strands * Area(w.overall);
 
-    const Coil coil = LayCoil(core, RulesOf(s), w.turns, strands, w.overall, before);
+    const bool measured = kept && kept->build > 0;
+    const Coil coil =
+        measured ? MeasuredCoil(core, RulesOf(s), w.turns, strands, w.overall, before, kept->build)
+                 : LayCoil(core, RulesOf(s), w.turns, strands, w.overall, before);
     if (!coil.laid)
         return {w, enamelled};
     w.fitsHeight = true;
@@ -128,6 +153,24 @@ double TurnsFor(double U, double turnsPerVolt, double sc, const DesignConditions
     return std::max(0.0, std::ceil(TurnsAt(U, turnsPerVolt, sc, conditions) - Noise));
 }
 
+// The primary's turns: the kept ones, or those the method gives U1.
+double PrimaryTurns(const Design& design, const WindingSettings& s, double sc)
+{
+    return s.keptPrimary ? s.keptPrimary->turns
+                         : TurnsFor(design.U1, PrimaryTurnsPerVolt, sc, design.conditions);
+}
+
+// A secondary's turns by the method; over a kept primary, by the method's
+// ratio of secondary to primary turns per volt: U·(W1/U1)·(35/32).
+double SecondaryTurnsFor(double U, const Design& design, const WindingSettings& s, double sc)
+{
+    const double U1 = design.U1;
+    if (!s.keptPrimary || !(U1 > 0 && std::isfinite(U1)))
+        return TurnsFor(U, SecondaryTurnsPerVolt, sc, design.conditions);
+    const double perVolt = s.keptPrimary->turns / U1 * SecondaryTurnsPerVolt / PrimaryTurnsPerVolt;
+    return std::max(0.0, std::ceil(U * perVolt - Noise));
+}
+
 // Lays every winding in use: the primary, then the secondaries by row, each
 // secondary with the turns `secondaryTurns` gives it, if any.
 void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc, const Core& core,
@@ -136,9 +179,10 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     const WindingSettings& settings = sheet.settings;
     double enamelled = 0; // Σ N·n·π·d_o²/4, mm²
     bool allFitHeight = true;
-    const auto add = [&](int secondary, double U, double I, double turns) {
-        const Wound wound =
-            Wind(secondary, U, I, turns, core, settings, design.conditions.density, sheet.build);
+    const auto add = [&](int secondary, double U, double I, double turns,
+                         const KeptPrimary* kept = nullptr) {
+        const Wound wound = Wind(secondary, U, I, turns, core, settings, design.conditions.density,
+                                 sheet.build, kept);
         const SheetWinding& w = sheet.windings[sheet.count++] = wound.winding;
         // A winding that does not fit the height has no build, but its
         // insulation is still laid.
@@ -149,14 +193,13 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
         allFitHeight = allFitHeight && w.fitsHeight;
     };
     if (InUse(design.U1, I1))
-        add(PrimaryWinding, design.U1, I1,
-            TurnsFor(design.U1, PrimaryTurnsPerVolt, sc, design.conditions));
+        add(PrimaryWinding, design.U1, I1, PrimaryTurns(design, settings, sc),
+            settings.keptPrimary ? &*settings.keptPrimary : nullptr);
     for (int row = 0; row < SecondaryTable::RowCount; ++row) {
         const SecondaryWinding& winding = design.secondaries[row];
         if (InUse(winding.U, winding.I))
             add(row, winding.U, winding.I,
-                secondaryTurns[row].value_or(
-                    TurnsFor(winding.U, SecondaryTurnsPerVolt, sc, design.conditions)));
+                secondaryTurns[row].value_or(SecondaryTurnsFor(winding.U, design, settings, sc)));
     }
     if (sheet.count == 0)
         return;
@@ -295,7 +338,7 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
     if (sheet.empty())
         return sheet;
 
-    const double N1 = TurnsFor(design.U1, PrimaryTurnsPerVolt, sc, design.conditions);
+    const double N1 = PrimaryTurns(design, sheet.settings, sc);
     Primary primary = PrimaryOf(sheet, design.U1, I1, N1);
     AddLoadVoltages(sheet, primary);
     if (sheet.settings.compensate) {

@@ -106,3 +106,11 @@ struct WindingSheet
 // allows for the drops). Every value is finite and not negative for every
 // design the main window can hold.
 WindingSheet BuildWindingSheet(const Design& design, double I1);
+
+// The design as the core searches lay it on each core they try: a primary
+// kept on the core at hand does not go with another, so they wind it new.
+inline Design WithNewPrimary(Design design)
+{
+    design.winding.keptPrimary.reset();
+    return design;
+}

@@ -1,5 +1,6 @@
 #include "wiretable.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
@@ -89,4 +90,18 @@ static_assert(InOrder());
 std::span<const Wire> Wires()
 {
     return Table;
+}
+
+double OverallDiameter(double bare, EnamelGrade grade)
+{
+    const auto enamel = [grade](const Wire& wire) { return wire.overall(grade) - wire.bare; };
+    const Wire* above = std::lower_bound(std::begin(Table), std::end(Table), bare,
+                                         [](const Wire& w, double d) { return w.bare < d; });
+    if (above == std::begin(Table))
+        return bare + enamel(*above);
+    if (above == std::end(Table))
+        return bare + enamel(Table[std::size(Table) - 1]);
+    const Wire& below = above[-1];
+    const double part = (bare - below.bare) / (above->bare - below.bare);
+    return bare + enamel(below) + part * (enamel(*above) - enamel(below));
 }

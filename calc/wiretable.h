@@ -20,3 +20,8 @@ struct Wire
 
 // From the thinnest to the thickest, 0.050 to 2.500 mm.
 std::span<const Wire> Wires();
+
+// The overall diameter of a wire of any bare diameter with the grade's
+// enamel, mm: a standard size's own, between two sizes the enamel of both in
+// proportion, beyond the table's ends the enamel of its end.
+double OverallDiameter(double bare, EnamelGrade grade);
