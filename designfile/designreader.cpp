@@ -436,6 +436,13 @@ void ReadLoadSettings(const Fields& winding, WindingSettings& settings)
     settings.jointGap = winding.SettingOr("jointGap", JointGapRange, settings.jointGap);
     if (winding.Has("compensate"))
         settings.compensate = winding.Boolean("compensate");
+    settings.interlayer = winding.SettingOr("interlayer", InterlayerRange, settings.interlayer);
+    if (winding.Has("keptPrimary")) {
+        const Fields kept = winding.Object("keptPrimary");
+        settings.keptPrimary = KeptPrimary{ReadSetting(kept, "turns", PrimaryTurnsRange),
+                                           ReadSetting(kept, "wire", PrimaryWireRange),
+                                           ReadSetting(kept, "build", PrimaryBuildRange)};
+    }
 }
 
 WindingSettings ReadWinding(const Fields& root)

@@ -55,11 +55,16 @@ QJsonObject WindingValue(const WindingSettings& winding)
                                        std::pair{"ambient", &WindingSettings::ambient},
                                        std::pair{"cooling", &WindingSettings::cooling},
                                        std::pair{"hole", &WindingSettings::hole},
-                                       std::pair{"jointGap", &WindingSettings::jointGap}})
+                                       std::pair{"jointGap", &WindingSettings::jointGap},
+                                       std::pair{"interlayer", &WindingSettings::interlayer}})
         if (winding.*setting != defaults.*setting)
             value.insert(QLatin1StringView(key), winding.*setting);
     if (winding.compensate != defaults.compensate)
         value.insert("compensate", winding.compensate);
+    if (const std::optional<KeptPrimary>& kept = winding.keptPrimary)
+        value.insert(
+            "keptPrimary",
+            QJsonObject{{"turns", kept->turns}, {"wire", kept->wire}, {"build", kept->build}});
     return value;
 }
 

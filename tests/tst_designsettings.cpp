@@ -189,6 +189,24 @@ void TstDesignSettings::written_data()
         design.winding.jointGap = 0.05;
         QTest::newRow("the joints' gap") << design << plate << QByteArray(R"("jointGap":0.05)");
     }
+    {
+        Design design = EarlierDesign();
+        design.winding.keptPrimary = KeptPrimary{1048, 0.35, 0};
+        QTest::newRow("a kept primary, its build worked out")
+            << design << plate
+            << QByteArray(R"("keptPrimary":{"turns":1048,"wire":0.35,"build":0})");
+        design.winding.keptPrimary = KeptPrimary{20000, 3, 30};
+        design.winding.interlayer = 0.5;
+        QTest::newRow("a kept primary at its limits, and paper")
+            << design << plate
+            << QByteArray(R"("keptPrimary":{"turns":20000,"wire":3,"build":30},"interlayer":0.5)");
+    }
+    {
+        Design design = EarlierDesign();
+        design.winding.interlayer = 0.03;
+        QTest::newRow("paper between the layers")
+            << design << plate << QByteArray(R"("interlayer":0.03)");
+    }
 }
 
 void TstDesignSettings::conditions_data()
@@ -403,6 +421,37 @@ void TstDesignSettings::refused_data()
         << WithWinding(R"("jointGap":1)")
         << QString("поле «winding.jointGap» должно быть числом от 0 до 0.5");
 
+    const auto kept = [](const QByteArray& fields) {
+        return WithWinding(R"("keptPrimary":{)" + fields + "}");
+    };
+    QTest::newRow("a kept primary of no turns")
+        << kept(R"("turns":0,"wire":0.35,"build":0)")
+        << QString("поле «winding.keptPrimary.turns» должно быть числом от 1 до 20000");
+    QTest::newRow("a kept primary of half a turn more")
+        << kept(R"("turns":1000.5,"wire":0.35,"build":0)")
+        << QString("поле «winding.keptPrimary.turns» должно быть целым числом от 1 до 20000");
+    QTest::newRow("a kept primary of 0.355 mm wire")
+        << kept(R"("turns":1000,"wire":0.355,"build":0)")
+        << QString("поле «winding.keptPrimary.wire» должно быть числом от 0.05 до 3, округленным "
+                   "до 0.01");
+    QTest::newRow("a kept primary of 0.04 mm wire")
+        << kept(R"("turns":1000,"wire":0.04,"build":0)")
+        << QString("поле «winding.keptPrimary.wire» должно быть числом от 0.05 до 3");
+    QTest::newRow("a kept primary 31 mm thick")
+        << kept(R"("turns":1000,"wire":0.35,"build":31)")
+        << QString("поле «winding.keptPrimary.build» должно быть числом от 0 до 30");
+    QTest::newRow("a kept primary without its build")
+        << kept(R"("turns":1000,"wire":0.35)")
+        << QString("в файле нет поля «winding.keptPrimary.build»");
+    QTest::newRow("a kept primary as a number")
+        << WithWinding(R"("keptPrimary":1000)")
+        << QString("поле «winding.keptPrimary» должно быть объектом");
+    QTest::newRow("paper 0.6 mm thick")
+        << WithWinding(R"("interlayer":0.6)")
+        << QString("поле «winding.interlayer» должно быть числом от 0 до 0.5");
+    QTest::newRow("paper 0.025 mm thick")
+        << WithWinding(R"("interlayer":0.025)")
+        << QString("поле «winding.interlayer» должно быть числом от 0 до 0.5, округленным до 0.01");
     QTest::newRow("a type the program does not know")
         << WithCore(R"({"type":"pot","a":20,"b":40,"c":10,"h":30})")
         << QString("поле «core.type» должно быть строкой «ei», «u» или «toroid»");
