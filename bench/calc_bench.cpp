@@ -272,6 +272,16 @@ void BuildWindingSheet_11windings_toroid(benchmark::State& state)
     SheetOf(state, design);
 }
 
+// A salvaged core's primary kept, 1100 turns of 0.5 mm laid by the sheet,
+// and paper between the layers of every winding.
+void BuildWindingSheet_11windings_kept(benchmark::State& state)
+{
+    Design design = ElevenWindings();
+    design.winding.keptPrimary = KeptPrimary{1100, 0.5, 0};
+    design.winding.interlayer = 0.03;
+    SheetOf(state, design);
+}
+
 void SearchOf(benchmark::State& state, const Design& design)
 {
     double sum = 0;
@@ -391,6 +401,7 @@ BENCHMARK(RecalcWindings_10rows_strtod_snprintf);
 BENCHMARK(BuildWindingSheet_11windings);
 BENCHMARK(BuildWindingSheet_11windings_compensated);
 BENCHMARK(BuildWindingSheet_11windings_toroid);
+BENCHMARK(BuildWindingSheet_11windings_kept);
 BENCHMARK(SuggestFittingCore_11windings)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SuggestFittingCore_11windings_hot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SuggestCoreAndInduction_11windings)->Unit(benchmark::kMicrosecond);

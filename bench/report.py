@@ -38,6 +38,8 @@ CALC = [
      "RecalcWindings_10rows", 10.0),
     ("Winding sheet, eleven, on a toroid", "BuildWindingSheet_11windings_toroid",
      "RecalcWindings_10rows", 10.0),
+    ("Winding sheet, eleven, primary kept, paper", "BuildWindingSheet_11windings_kept",
+     "RecalcWindings_10rows", 10.0),
     ("Lightest core that fits, eleven", "SuggestFittingCore_11windings", SHEET, 1000.0),
     ("Lightest core that keeps cool, all hot", "SuggestFittingCore_11windings_hot", SHEET, 1000.0),
     ("Core and flux density, eleven", "SuggestCoreAndInduction_11windings", COOL_SEARCHES, 10.0),

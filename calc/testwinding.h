@@ -8,6 +8,10 @@
 #include <cmath>
 #include <optional>
 
+// A test winding's turns and the voltage read across it, V.
+inline constexpr SettingRange TestTurnsRange{1, 10000, 0, 1};
+inline constexpr SettingRange TestVoltageRange{0, 1000, 2, 0.1};
+
 // The whole number nearest to n·U1/u; nothing where the readings give no
 // count a kept primary can have.
 inline std::optional<double> TurnsFromTestWinding(double n, double u, double U1)

@@ -1,7 +1,8 @@
 // ReadDesign over any bytes: it never crashes, and a refusal always says why.
 // A design it accepts keeps to the file's limits, writes back (WriteDesign)
 // to a file it accepts again with the same design, and that design writes
-// the same bytes once more.
+// the same bytes once more; its winding sheet, a kept primary and paper
+// between the layers included, has finite figures that are not negative.
 
 #include "designfile.h"
 
@@ -9,8 +10,11 @@
 #include "coregeometry.h"
 #include "fuzzcheck.h"
 #include "rectifierrows.h"
+#include "sheetrectifier.h"
+#include "windingsheet.h"
 
 #include <array>
+#include <cmath>
 
 using namespace fuzzcheck;
 
@@ -67,8 +71,14 @@ void CheckLimits(const Design& design, std::string_view text)
             "ReadDesign: a steel not of the list, or its loss not the list's", text);
     Require(InRange(winding.stacking, StackingRange) && InRange(winding.ambient, AmbientRange) &&
                 InRange(winding.cooling, CoolingRange) && InRange(winding.hole, HoleRange) &&
-                InRange(winding.jointGap, JointGapRange),
+                InRange(winding.jointGap, JointGapRange) &&
+                InRange(winding.interlayer, InterlayerRange),
             "ReadDesign: load setting out of range", text);
+    if (const std::optional<KeptPrimary>& kept = winding.keptPrimary)
+        Require(InRange(kept->turns, PrimaryTurnsRange) && kept->turns == std::floor(kept->turns) &&
+                    InRange(kept->wire, PrimaryWireRange) &&
+                    InRange(kept->build, PrimaryBuildRange),
+                "ReadDesign: kept primary out of range", text);
     const DesignConditions& conditions = design.conditions;
     Require(InRange(conditions.frequency, FrequencyRange) &&
                 InRange(conditions.induction, InductionRange) &&
@@ -98,6 +108,25 @@ void CheckLimits(const Design& design, std::string_view text)
     }
 }
 
+bool Sound(double x)
+{
+    return std::isfinite(x) && x >= 0;
+}
+
+void CheckSheet(const Design& design, std::string_view text)
+{
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    for (int i = 0; i < sheet.count; ++i) {
+        const SheetWinding& w = sheet.windings[i];
+        Require(Sound(w.turns) && Sound(w.overall) && Sound(w.build) && Sound(w.meanTurn) &&
+                    Sound(w.resistance) && Sound(w.loss),
+                "BuildWindingSheet: a winding's figure not finite or negative", text);
+    }
+    Require(Sound(sheet.build) && Sound(sheet.fill) && Sound(sheet.loss) &&
+                Sound(sheet.coreInduction) && Sound(sheet.windingTemperature),
+            "BuildWindingSheet: a total not finite or negative", text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -112,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(read.problem.isEmpty(), "ReadDesign: a design and a problem at once", text);
     CheckLimits(*read.design, text);
+    CheckSheet(*read.design, text);
 
     const QByteArray written = WriteDesign(*read.design);
     const std::string_view writtenText(written.constData(),

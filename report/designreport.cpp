@@ -173,6 +173,12 @@ void winding(ReportPage& page, const DesignResults& results, const SheetSummary&
         page.line(QCoreApplication::translate("DesignReport",
                                               "Свободным для челнока остается отверстие %1 мм")
                       .arg(texts.fixed(settings.hole, 1)));
+    if (settings.interlayer > 0)
+        page.line(QCoreApplication::translate("DesignReport", "Между слоями каждой обмотки — "
+                                                              "изоляция %1 мм")
+                      .arg(texts.fixed(settings.interlayer, 2)));
+    if (!summary.keptPrimary.isEmpty())
+        page.line(summary.keptPrimary);
     if (!sheet.empty()) {
         // The figures at full load have a section of their own.
         sheetTable(page, sheet, SheetColumn::Voltage, int(SheetColumn::OffLoad), false, texts);

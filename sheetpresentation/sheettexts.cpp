@@ -139,6 +139,18 @@ QString fitsText(const WindingSheet& sheet, char separator)
         .arg(fixed(sheet.shortfall, 2, separator));
 }
 
+QString keptPrimaryText(const WindingSheet& sheet, char separator)
+{
+    const std::optional<KeptPrimary>& kept = sheet.settings.keptPrimary;
+    if (!kept)
+        return {};
+    QString text = SheetTexts::tr("Первичная намотана: %1 витков, провод %2 мм")
+                       .arg(fixed(kept->turns, 0, separator), fixed(kept->wire, 2, separator));
+    if (kept->build > 0)
+        text += SheetTexts::tr(", толщина %1 мм").arg(fixed(kept->build, 2, separator));
+    return text;
+}
+
 void addLoadLines(SheetSummary& summary, const WindingSheet& sheet, char separator)
 {
     const auto f = [separator](double value, int decimals) {
@@ -280,6 +292,7 @@ SheetSummary SummaryOf(const WindingSheet& sheet, char separator)
     };
     SheetSummary summary;
     summary.geometry = geometryText(sheet, separator);
+    summary.keptPrimary = keptPrimaryText(sheet, separator);
     if (sheet.empty()) {
         summary.fits = SheetTexts::tr("Задайте напряжения, токи и сердечник");
         return summary;

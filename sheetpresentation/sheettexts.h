@@ -48,13 +48,14 @@ QStringList WindingRowTexts(const SheetWinding& winding, char decimalSeparator);
 // The lines under the table.
 struct SheetSummary
 {
-    QString geometry;  // which core the sheet used
-    QString build;     // the windings' thickness against the room for it
-    QString fill;      // window fill with enamel, %
-    QString mass;      // copper mass, and with a reserve for buying
-    QString loss;      // copper loss, W
-    QString fits;      // the verdict
-    bool good = false; // the verdict is that everything fits
+    QString geometry;    // which core the sheet used
+    QString keptPrimary; // the primary left on the core, where it is kept; else empty
+    QString build;       // the windings' thickness against the room for it
+    QString fill;        // window fill with enamel, %
+    QString mass;        // copper mass, and with a reserve for buying
+    QString loss;        // copper loss, W
+    QString fits;        // the verdict
+    bool good = false;   // the verdict is that everything fits
 
     // At full load.
     QString iron;       // the steel's mass and loss

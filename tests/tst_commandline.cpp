@@ -208,6 +208,7 @@ private slots:
     void reportTellsWhichTurnsToWind();
     void reportOfRectifiers();
     void reportTellsARegulatorsTarget();
+    void reportTellsAKeptPrimary();
     void pictureBands_data();
     void pictureBands();
     void pictureOverflow();
@@ -438,6 +439,22 @@ void TstCommandLine::reportOfRectifiers()
 }
 
 // A rectifier held at its least at low mains says so under the table.
+// The guide's rewinding example: a primary left on its core, paper between
+// the layers.
+void TstCommandLine::reportTellsAKeptPrimary()
+{
+    QTemporaryDir folder;
+    QString problem;
+    const QString text = reportTextOf(
+        QStringLiteral(VITKOVED_SOURCE_DIR "/guide/examples/rewind-kept-primary.vitkoved"),
+        folder.path(), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString simplified = text.simplified();
+    for (const char* line : {"Первичная намотана: 1048 витков, провод 0,35 мм",
+                             "Между слоями каждой обмотки — изоляция 0,03 мм"})
+        QVERIFY2(simplified.contains(QString::fromUtf8(line)), qPrintable(text));
+}
+
 void TstCommandLine::reportTellsARegulatorsTarget()
 {
     QFile sample(QStringLiteral(VITKOVED_TEST_DATA "/threerectifiers.vitkoved"));

@@ -7,6 +7,7 @@
 #include "language.h"
 #include "windowdriver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -94,6 +95,8 @@ private slots:
     void onTheScreen();
     void linesWhole_data();
     void linesWhole();
+    void keptPrimary_data();
+    void keptPrimary();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -498,14 +501,29 @@ void TstFrmWinding::onTheScreen()
         in(sheetPart<QWidget>("lblGeometry"), lines->viewport())));
     QVERIFY(sheetPart<QWidget>("wndPicture")->height() >=
             sheetPart<QWidget>("wndPicture")->minimumSizeHint().height());
-    // Each caption of the settings on one line, whole.
-    for (QLabel* caption : window->findChildren<QLabel*>()) {
-        if (!caption->buddy())
-            continue;
-        QVERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->text()));
-        QVERIFY2(window->rect().contains(caption->buddy()->geometry()),
-                 qPrintable(caption->text()));
-    }
+    // Each caption of the settings on one line, whole, and so are those of
+    // a kept primary once the box shows them.
+    // Those under the lines scroll with them.
+    const auto captionsWhole = [window, lines] {
+        QStringList cut;
+        for (QLabel* caption : window->findChildren<QLabel*>()) {
+            QWidget* field = caption->buddy();
+            if (!field || !caption->isVisibleTo(window))
+                continue;
+            QWidget* around = lines->widget()->isAncestorOf(field) ? lines->widget() : window;
+            if (caption->width() < caption->sizeHint().width() ||
+                !around->rect().contains(QRect(field->mapTo(around, QPoint(0, 0)), field->size())))
+                cut << caption->text();
+        }
+        return cut;
+    };
+    QVERIFY2(captionsWhole().isEmpty(), qPrintable(captionsWhole().join(u'\n')));
+    auto* keep = sheetPart<QCheckBox>("chkKeepPrimary");
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    QVERIFY(keep->isChecked());
+    settle();
+    QVERIFY(sheetPart<QWidget>("spnTestVoltage")->isVisibleTo(window));
+    QVERIFY2(captionsWhole().isEmpty(), qPrintable(captionsWhole().join(u'\n')));
 }
 
 void TstFrmWinding::linesWhole_data()
@@ -570,6 +588,87 @@ void TstFrmWinding::linesWhole()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void TstFrmWinding::keptPrimary_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("fromTest");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("ru") << Language::Russian << "по пробной обмотке: 1048 витков"
+                        << "Первичная намотана: 1048 витков, провод 0,35 мм"
+                        << "по пробной обмотке не выходит от 1 до 20000 витков";
+    QTest::newRow("en") << Language::English << "from the test winding: 1048 turns"
+                        << "Primary kept: 1048 turns, wire 0.35 mm"
+                        << "the test winding gives no count from 1 to 20000 turns";
+}
+
+// A salvaged Ш20×40 whose primary stays: the box, a test winding of 10 turns
+// reading 2.10 V, the wire typed in; unchecked, the sheet is as it was.
+void TstFrmWinding::keptPrimary()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, fromTest);
+    QFETCH(QString, kept);
+    QFETCH(QString, refused);
+    QVERIFY(UseLanguage(language));
+    const auto back = qScopeGuard([] { UseLanguage(Language::Russian); });
+    if (language == Language::English)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    openDesign(1);
+    openSheet();
+    settle();
+    const int columns = sheetPart<QTableView>("tblWindings")->model()->columnCount();
+    QStringList before;
+    for (int column = 0; column < columns; ++column)
+        before << cell(0, column) << cell(1, column);
+    const QString mainTurns = child<QLabel>("lblW1")->text();
+    QCOMPARE(cell(0, 3), QStringLiteral("880"));
+
+    auto* keep = sheetPart<QCheckBox>("chkKeepPrimary");
+    QVERIFY(!sheetPart<QWidget>("spnPrimaryTurns")->isVisibleTo(sheet()));
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    QVERIFY(sheetPart<QWidget>("spnPrimaryTurns")->isVisibleTo(sheet()));
+    const auto type = [this](const char* name, const QString& text) {
+        auto* field = sheetPart<QDoubleSpinBox>(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+    type("spnTestTurns", "10");
+    type("spnTestVoltage", "2.10");
+    auto* count = sheetPart<QPushButton>("cmdFromTest");
+    QTest::mouseClick(count, Qt::LeftButton);
+    QCOMPARE(line("lblFromTest"), fromTest);
+    QCOMPARE(sheetPart<QDoubleSpinBox>("spnPrimaryTurns")->value(), 1048.0);
+    type("spnPrimaryWire", "0,35");
+    QCOMPARE(line("lblKeptPrimary"), kept);
+    QVERIFY(sheetPart<QWidget>("lblKeptPrimary")->isVisibleTo(sheet()));
+    // 1048 turns of 0.35 mm: 12·(1048/220)·(35/32) = 62.5 turns for 12 V.
+    QCOMPARE(cell(0, 3), QStringLiteral("1048"));
+    QCOMPARE(cell(0, 5).replace(u',', u'.'), QStringLiteral("0.350"));
+    QCOMPARE(cell(1, 3), QStringLiteral("63"));
+    // The main window keeps the method's figures, and the design the primary.
+    QVERIFY(tick());
+    QCOMPARE(child<QLabel>("lblW1")->text(), mainTurns);
+    const std::optional<KeptPrimary> saved = m_window->design().value().winding.keptPrimary;
+    QVERIFY(saved);
+    QCOMPARE(*saved, (KeptPrimary{1048, 0.35, 0}));
+    // No reading: nothing is counted.
+    type("spnTestVoltage", "0");
+    QTest::mouseClick(count, Qt::LeftButton);
+    QCOMPARE(line("lblFromTest"), refused);
+    QCOMPARE(sheetPart<QDoubleSpinBox>("spnPrimaryTurns")->value(), 1048.0);
+
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    QVERIFY(!keep->isChecked());
+    QVERIFY(!sheetPart<QWidget>("lblKeptPrimary")->isVisibleTo(sheet()));
+    QStringList after;
+    for (int column = 0; column < columns; ++column)
+        after << cell(0, column) << cell(1, column);
+    QCOMPARE(after, before);
+    QVERIFY(!m_window->design().value().winding.keptPrimary);
 }
 
 QTEST_MAIN(TstFrmWinding)

@@ -265,6 +265,12 @@ void TstGuide::everySettingIsExplained()
     QWidget* sheet = m_window->findChild<QWidget*>("frmWinding");
     QVERIFY(sheet);
     note(sheet);
+    // The kept primary's fields show once their box is checked.
+    auto* keep = sheet->findChild<QCheckBox*>("chkKeepPrimary");
+    QVERIFY(keep);
+    keep->click();
+    QVERIFY(sheet->findChild<QWidget*>("spnPrimaryTurns")->isVisibleTo(sheet));
+    note(sheet);
     sheet->close();
 
     for (int kind = 0; kind < 3; ++kind)

@@ -757,7 +757,8 @@ private:
         static const char* const Spins[] = {
             "spnBobbin",    "spnClearance", "spnInsulation", "spnLay",     "spnTemperature",
             "spnSteelLoss", "spnStacking",  "spnAmbient",    "spnCooling", "spnHole",
-            "spnJointGap"};
+            "spnJointGap",  "spnInterlayer", "spnPrimaryTurns", "spnPrimaryWire",
+            "spnPrimaryBuild", "spnTestTurns", "spnTestVoltage"};
         static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         QStringList done;
@@ -778,10 +779,17 @@ private:
                 break;
             }
             case 1: {
-                auto* compensate = sheet->findChild<QCheckBox*>("chkCompensate");
-                QTest::mouseClick(compensate, Qt::LeftButton, {},
-                                  QPoint(8, compensate->height() / 2));
-                done << QString("compensation %1").arg(compensate->isChecked() ? "on" : "off");
+                // The test winding's count, where the kept primary shows it.
+                auto* fromTest = sheet->findChild<QPushButton*>("cmdFromTest");
+                if (fromTest->isVisible() && m_rng.chance(30)) {
+                    QTest::mouseClick(fromTest, Qt::LeftButton);
+                    done << "count from the test winding";
+                    break;
+                }
+                auto* box = sheet->findChild<QCheckBox*>(m_rng.chance(50) ? "chkCompensate"
+                                                                         : "chkKeepPrimary");
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+                done << QString("%1 %2").arg(box->objectName(), box->isChecked() ? "on" : "off");
                 break;
             }
             case 2:
@@ -1144,6 +1152,15 @@ private:
             for (const QLabel* line : sheet->findChildren<QLabel*>())
                 if (infOrNan(line->text()))
                     return line->objectName() + " shows " + quoted(line->text());
+        }
+        // A kept primary is the design's whether the sheet shows or not.
+        if (const auto* sheet = m_window.findChild<QWidget*>("frmWinding")) {
+            const bool checked = sheet->findChild<QCheckBox*>("chkKeepPrimary")->isChecked();
+            const auto design = m_window.design();
+            if (design && checked != design->winding.keptPrimary.has_value())
+                return QString("chkKeepPrimary is %1, the design's primary %2")
+                    .arg(checked ? "checked" : "unchecked",
+                         design->winding.keptPrimary ? "kept" : "new");
         }
 
         const QString u1 = find<QLineEdit>("txtU1")->text();

@@ -381,6 +381,10 @@
         <source>напряжение %1 В держится на дне пульсаций при пониженной сети, для стабилизатора</source>
         <translation>%1 V is held at the foot of the ripple at low mains, for a regulator</translation>
     </message>
+    <message>
+        <source>Между слоями каждой обмотки — изоляция %1 мм</source>
+        <translation>Between the layers of every winding, insulation of %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>DialogForm</name>
@@ -1529,6 +1533,82 @@ the windings = %3 A/mm²;
         <source>Электротехническая сталь: H105-30 и M-6 — текстурованная лента ленточных П-образных и тороидальных сердечников, M…-…A — пластины по EN 10106, где число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100</source>
         <translation>Electrical steel: H105-30 and M-6 are the grain-oriented strip of tape-wound U cores and toroids, M…-…A the laminations of EN 10106, where the number in the name is 100 × the greatest loss at 1.5 T and 50 Hz, W/kg</translation>
     </message>
+    <message>
+        <source>Изоляция между слоями, мм:</source>
+        <translation>Insulation between layers, mm:</translation>
+    </message>
+    <message>
+        <source>Толщина бумаги или пленки, проложенной между слоями каждой обмотки, мм: обмотка из L слоев становится толще на (L − 1) таких прокладок. 0 — без прокладок</source>
+        <translation>The thickness of the paper or film laid between the layers of every winding, mm: a winding of L layers grows by (L − 1) such sheets. 0: none</translation>
+    </message>
+    <message>
+        <source>Первичная уже намотана</source>
+        <translation>Primary already wound</translation>
+    </message>
+    <message>
+        <source>Первичная обмотка разобранного трансформатора остается на сердечнике: лист считает с ее витками и проводом, вторичные наматываются поверх</source>
+        <translation>The primary of a salvaged transformer stays on the core: the sheet works with its turns and wire, and the secondaries are wound over it</translation>
+    </message>
+    <message>
+        <source>Витков первичной:</source>
+        <translation>Primary turns:</translation>
+    </message>
+    <message>
+        <source>Сколько витков у оставленной первичной: сосчитанные при разборке или по пробной обмотке</source>
+        <translation>The turns of the kept primary: counted while unwinding, or from a test winding</translation>
+    </message>
+    <message>
+        <source>Провод первичной, мм:</source>
+        <translation>Primary wire, mm:</translation>
+    </message>
+    <message>
+        <source>Диаметр провода первичной без изоляции, мм: микрометром, после того как эмаль обожжена</source>
+        <translation>The bare diameter of the primary&apos;s wire, mm: with a micrometer, after burning the enamel off</translation>
+    </message>
+    <message>
+        <source>Толщина первичной, мм:</source>
+        <translation>Primary build, mm:</translation>
+    </message>
+    <message>
+        <source>Измеренная толщина первичной вместе с ее изоляцией, мм; 0 — рассчитать по виткам и проводу, как укладывается обмотка</source>
+        <translation>The measured radial build of the primary with its insulation, mm; 0: work it out from the turns and the wire, as a winding is laid</translation>
+    </message>
+    <message>
+        <source>Пробная обмотка, витков:</source>
+        <translation>Test winding, turns:</translation>
+    </message>
+    <message>
+        <source>Сколько витков пробной обмотки намотано поверх первичной</source>
+        <translation>How many turns of test winding are wound over the primary</translation>
+    </message>
+    <message>
+        <source>ее напряжение, В:</source>
+        <translation>its voltage, V:</translation>
+    </message>
+    <message>
+        <source>Напряжение, измеренное на пробной обмотке, когда первичная включена на U1, В</source>
+        <translation>The voltage measured across the test winding with the primary on U1, V</translation>
+    </message>
+    <message>
+        <source>Витков первичной — пробная обмотка × U1 ÷ ее напряжение, до целого</source>
+        <translation>Primary turns = test turns × U1 ÷ their voltage, to a whole number</translation>
+    </message>
+    <message>
+        <source>&amp;Посчитать</source>
+        <translation>&amp;Count</translation>
+    </message>
+    <message>
+        <source>Посчитать витки первичной по пробной обмотке</source>
+        <translation>Count the primary&apos;s turns from the test winding</translation>
+    </message>
+    <message>
+        <source>по пробной обмотке не выходит от %1 до %2 витков</source>
+        <translation>the test winding gives no count from %1 to %2 turns</translation>
+    </message>
+    <message>
+        <source>по пробной обмотке: %1 витков</source>
+        <translation>from the test winding: %1 turns</translation>
+    </message>
 </context>
 <context>
     <name>GuideHint</name>
@@ -1852,6 +1932,14 @@ the windings = %3 A/mm²;
     <message>
         <source>при пониженной сети конденсатор разряжается до нуля</source>
         <translation>at low mains the capacitor discharges to zero</translation>
+    </message>
+    <message>
+        <source>Первичная намотана: %1 витков, провод %2 мм</source>
+        <translation>Primary kept: %1 turns, wire %2 mm</translation>
+    </message>
+    <message>
+        <source>, толщина %1 мм</source>
+        <translation>, build %1 mm</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "rectifiertablemodel.h"
 #include "sheettexts.h"
 #include "spokenname.h"
+#include "testwinding.h"
 #include "textcolour.h"
 #include "windingpicturewidget.h"
 #include "windingtablemodel.h"
@@ -60,8 +61,20 @@ const SettingRow SettingRows[] = {
     {{"spnCooling", QT_TRANSLATE_NOOP("FrmWinding", "Теплоотдача α, Вт/(м²·К):"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе"), &CoolingRange}, Kind::Number, &WindingSettings::cooling},
     {{"spnHole", QT_TRANSLATE_NOOP("FrmWinding", "Отверстие для челнока, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм"), &HoleRange}, Kind::Number, &WindingSettings::hole, &CoreTraits::throughHole},
     {{"chkCompensate", QT_TRANSLATE_NOOP("FrmWinding", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("FrmWinding", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), nullptr}, Kind::Check, nullptr, nullptr, true},
+    {{"spnInterlayer", QT_TRANSLATE_NOOP("FrmWinding", "Изоляция между слоями, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Толщина бумаги или пленки, проложенной между слоями каждой обмотки, мм: обмотка из L слоев становится толще на (L − 1) таких прокладок. 0 — без прокладок"), &InterlayerRange}, Kind::Number, &WindingSettings::interlayer, nullptr, true},
     {{"spnJointGap", QT_TRANSLATE_NOOP("FrmWinding", "Зазор в стыках, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить"), &JointGapRange}, Kind::Number, &WindingSettings::jointGap, &CoreTraits::joints, true},
 };
+
+// A primary left on a salvaged core, and the test winding that counts its
+// turns; the fields stand in a line of their own under the settings, shown
+// while the box is checked.
+const FormRow KeepPrimaryRow{"chkKeepPrimary", QT_TRANSLATE_NOOP("FrmWinding", "Первичная уже намотана"), QT_TRANSLATE_NOOP("FrmWinding", "Первичная обмотка разобранного трансформатора остается на сердечнике: лист считает с ее витками и проводом, вторичные наматываются поверх")};
+const FormRow PrimaryTurnsRow{"spnPrimaryTurns", QT_TRANSLATE_NOOP("FrmWinding", "Витков первичной:"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько витков у оставленной первичной: сосчитанные при разборке или по пробной обмотке"), &PrimaryTurnsRange, "chkKeepPrimary"};
+const FormRow PrimaryWireRow{"spnPrimaryWire", QT_TRANSLATE_NOOP("FrmWinding", "Провод первичной, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Диаметр провода первичной без изоляции, мм: микрометром, после того как эмаль обожжена"), &PrimaryWireRange, "chkKeepPrimary"};
+const FormRow PrimaryBuildRow{"spnPrimaryBuild", QT_TRANSLATE_NOOP("FrmWinding", "Толщина первичной, мм:"), QT_TRANSLATE_NOOP("FrmWinding", "Измеренная толщина первичной вместе с ее изоляцией, мм; 0 — рассчитать по виткам и проводу, как укладывается обмотка"), &PrimaryBuildRange, "chkKeepPrimary"};
+const FormRow TestTurnsRow{"spnTestTurns", QT_TRANSLATE_NOOP("FrmWinding", "Пробная обмотка, витков:"), QT_TRANSLATE_NOOP("FrmWinding", "Сколько витков пробной обмотки намотано поверх первичной"), &TestTurnsRange, "chkKeepPrimary"};
+const FormRow TestVoltageRow{"spnTestVoltage", QT_TRANSLATE_NOOP("FrmWinding", "ее напряжение, В:"), QT_TRANSLATE_NOOP("FrmWinding", "Напряжение, измеренное на пробной обмотке, когда первичная включена на U1, В"), &TestVoltageRange, "chkKeepPrimary"};
+const FormRow FromTestRow{"cmdFromTest", nullptr, QT_TRANSLATE_NOOP("FrmWinding", "Витков первичной — пробная обмотка × U1 ÷ ее напряжение, до целого"), nullptr, "chkKeepPrimary"};
 
 const char* const GradeItems[] = {
     QT_TRANSLATE_NOOP("FrmWinding", "класс 1"),
@@ -102,6 +115,8 @@ FrmWinding::FrmWinding(const WindingSettings& settings, QWidget* owner)
 void FrmWinding::createWidgets()
 {
     QGridLayout* settingsGrid = createSettings();
+    // Under the compensation, which it goes with: the turns it winds.
+    m_underTheLines->insertLayout(1, createKeptPrimary());
     createTable();
     QLayout* lines = createResultLines();
     m_wndPicture = new WindingPicture(this);
@@ -208,6 +223,56 @@ QGridLayout* FrmWinding::createSettings()
     return settingsGrid;
 }
 
+// The box, and while it is checked the kept primary's turns, wire and
+// build in a line under it, and in another the test winding that counts its
+// turns.
+QLayout* FrmWinding::createKeptPrimary()
+{
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(LineSpacing);
+    m_chkKeepPrimary = new QCheckBox(this);
+    m_form.add(KeepPrimaryRow, m_chkKeepPrimary);
+    lines->addWidget(m_chkKeepPrimary);
+    const auto fieldsOf = [this, lines](std::initializer_list<const FormRow*> rows) {
+        auto* fields = new QWidget(this);
+        auto* line = new QHBoxLayout(fields);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(Spacing);
+        QList<NumberField*> numbers;
+        for (const FormRow* row : rows) {
+            const FormLine added = m_form.add(*row);
+            line->addWidget(added.caption);
+            line->addWidget(added.field);
+            numbers << static_cast<NumberField*>(added.field);
+        }
+        m_keptPrimaryFields << fields;
+        lines->addWidget(fields);
+        fields->hide();
+        return std::pair{line, numbers};
+    };
+    const auto [kept, keptNumbers] =
+        fieldsOf({&PrimaryTurnsRow, &PrimaryWireRow, &PrimaryBuildRow});
+    m_spnPrimaryTurns = keptNumbers[0];
+    m_spnPrimaryWire = keptNumbers[1];
+    m_spnPrimaryBuild = keptNumbers[2];
+    kept->addStretch(1);
+    const auto [test, testNumbers] = fieldsOf({&TestTurnsRow, &TestVoltageRow});
+    m_spnTestTurns = testNumbers[0];
+    m_spnTestVoltage = testNumbers[1];
+    m_cmdFromTest = new QPushButton(this);
+    m_form.add(FromTestRow, m_cmdFromTest);
+    m_lblFromTest = new QLabel(this);
+    m_lblFromTest->setObjectName("lblFromTest");
+    test->addWidget(m_cmdFromTest);
+    test->addWidget(m_lblFromTest, 1);
+    const KeptPrimary defaults;
+    m_spnPrimaryTurns->setValue(defaults.turns);
+    m_spnPrimaryWire->setValue(defaults.wire);
+    m_spnPrimaryBuild->setValue(defaults.build);
+    m_spnTestTurns->setValue(10);
+    return lines;
+}
+
 void FrmWinding::createTable()
 {
     m_model = new WindingTableModel(this);
@@ -235,8 +300,11 @@ void FrmWinding::createTable()
 
     // The check box stands under the tables, below the lines of the load, so
     // Tab goes to it from them, in the order the user reads the window.
-    setTabOrder(m_tblWindings, m_tblRectifiers);
-    setTabOrder(m_tblRectifiers, m_chkCompensate);
+    QWidget* const order[] = {
+        m_tblWindings,    m_tblRectifiers,   m_chkCompensate, m_chkKeepPrimary, m_spnPrimaryTurns,
+        m_spnPrimaryWire, m_spnPrimaryBuild, m_spnTestTurns,  m_spnTestVoltage, m_cmdFromTest};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 // The winding's lines and the transformer's at full load side by side.
@@ -256,6 +324,8 @@ QLayout* FrmWinding::createResultLines()
         lines->addWidget(label);
     };
     addLine(windingLines, m_lblGeometry, "lblGeometry");
+    addLine(windingLines, m_lblKeptPrimary, "lblKeptPrimary");
+    m_lblKeptPrimary->hide();
     addLine(windingLines, m_lblBuild, "lblBuild");
     addLine(windingLines, m_lblFill, "lblFill");
     addLine(windingLines, m_lblMass, "lblMass");
@@ -290,6 +360,10 @@ void FrmWinding::createConnections()
         connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
     connect(m_spnSteelLoss, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
     connect(m_cmdRectifier, &QPushButton::clicked, this, &FrmWinding::cmdRectifier_Click);
+    connect(m_chkKeepPrimary, &QCheckBox::toggled, this, &FrmWinding::chkKeepPrimary_Click);
+    for (NumberField* spin : {m_spnPrimaryTurns, m_spnPrimaryWire, m_spnPrimaryBuild})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
+    connect(m_cmdFromTest, &QPushButton::clicked, this, &FrmWinding::cmdFromTest_Click);
 }
 
 void FrmWinding::retranslate()
@@ -307,6 +381,9 @@ void FrmWinding::retranslate()
     m_tblRectifiers->setToolTip(tr("Одна строка на обмотку, которая питает выпрямитель; красным — "
                                    "ток больше, чем рассчитан провод, или выпрямитель, который не "
                                    "дает напряжения"));
+    m_cmdFromTest->setText(tr("&Посчитать"));
+    m_cmdFromTest->setAccessibleName(tr("Посчитать витки первичной по пробной обмотке"));
+    m_lblFromTest->clear();
     m_cmdRectifier->setText(tr("&Выпрямитель…"));
     m_cmdRectifier->setAccessibleName(tr("Выпрямитель"));
     m_cmdRectifier->setToolTip(tr("Выпрямитель с конденсатором, который питает вторичная обмотка: "
@@ -327,6 +404,9 @@ WindingSettings FrmWinding::settings() const
     settings.steel = m_cmbSteel->currentData().toString().toStdString();
     settings.steelLoss = m_spnSteelLoss->value();
     settings.compensate = m_chkCompensate->isChecked();
+    if (m_chkKeepPrimary->isChecked())
+        settings.keptPrimary = KeptPrimary{m_spnPrimaryTurns->value(), m_spnPrimaryWire->value(),
+                                           m_spnPrimaryBuild->value()};
     return settings;
 }
 
@@ -356,6 +436,20 @@ void FrmWinding::setSettings(const WindingSettings& settings)
         const QSignalBlocker quiet(m_chkCompensate);
         m_chkCompensate->setChecked(settings.compensate);
     }
+    // Unchecked, the fields keep what they held, for the box checked again.
+    if (const std::optional<KeptPrimary>& kept = settings.keptPrimary) {
+        for (const auto& [spin, value] :
+             {std::pair{m_spnPrimaryTurns, kept->turns}, std::pair{m_spnPrimaryWire, kept->wire},
+              std::pair{m_spnPrimaryBuild, kept->build}}) {
+            const QSignalBlocker quiet(spin);
+            spin->setValue(value);
+        }
+    }
+    {
+        const QSignalBlocker quiet(m_chkKeepPrimary);
+        m_chkKeepPrimary->setChecked(settings.keptPrimary.has_value());
+    }
+    showKeptPrimary();
     showSteel();
     recompute();
 }
@@ -377,6 +471,37 @@ void FrmWinding::Settings_Change()
 void FrmWinding::cmdRectifier_Click()
 {
     emit rectifierRequested();
+}
+
+void FrmWinding::chkKeepPrimary_Click()
+{
+    showKeptPrimary();
+    Settings_Change();
+}
+
+void FrmWinding::showKeptPrimary()
+{
+    const bool kept = m_chkKeepPrimary->isChecked();
+    for (QWidget* fields : std::as_const(m_keptPrimaryFields))
+        if (fields->isVisibleTo(this) != kept)
+            fields->setVisible(kept);
+}
+
+// n turns reading u volts with the primary on U1: the primary has n·U1/u.
+void FrmWinding::cmdFromTest_Click()
+{
+    const std::optional<double> turns =
+        TurnsFromTestWinding(m_spnTestTurns->value(), m_spnTestVoltage->value(), m_design.U1);
+    if (!turns) {
+        m_lblFromTest->setText(tr("по пробной обмотке не выходит от %1 до %2 витков")
+                                   .arg(PrimaryTurnsRange.min)
+                                   .arg(PrimaryTurnsRange.max));
+        SetTextColour(m_lblFromTest, RedText);
+        return;
+    }
+    m_lblFromTest->setText(tr("по пробной обмотке: %1 витков").arg(*turns));
+    SetTextColour(m_lblFromTest, BlueText);
+    m_spnPrimaryTurns->setValue(*turns);
 }
 
 // A steel of the list loses what the list says; only one's own is typed in.
@@ -427,6 +552,9 @@ void FrmWinding::showSheet()
         m_tblRectifiers->setVisible(!m_rectifiers.empty());
     const SheetSummary summary = SummaryOf(m_sheet, LocaleDecimalSeparator());
     showText(m_lblGeometry, summary.geometry);
+    showText(m_lblKeptPrimary, summary.keptPrimary);
+    if (m_lblKeptPrimary->isVisibleTo(this) == summary.keptPrimary.isEmpty())
+        m_lblKeptPrimary->setVisible(!summary.keptPrimary.isEmpty());
     showText(m_lblBuild, summary.build);
     showText(m_lblFill, summary.fill);
     showText(m_lblMass, summary.mass);
@@ -463,8 +591,12 @@ void FrmWinding::keyPressEvent(QKeyEvent* event)
 }
 
 // Ticks that came while it was hidden were not computed.
+#include <QDebug>
 void FrmWinding::showEvent(QShowEvent* event)
 {
+    qDebug() << "DBG" << sizeHint() << m_underTheLines->sizeHint() << m_chkKeepPrimary->sizeHint()
+             << m_keptPrimaryFields[0]->isVisibleTo(this)
+             << findChild<QWidget*>("scrLines")->sizeHint() << layout()->itemAt(0)->sizeHint();
     recompute();
     QWidget::showEvent(event);
 }

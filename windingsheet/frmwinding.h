@@ -58,6 +58,8 @@ public slots:
     void Settings_Change();
     void cmbSteel_Click();
     void cmdRectifier_Click();
+    void chkKeepPrimary_Click();
+    void cmdFromTest_Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +69,7 @@ protected:
 private:
     void createWidgets();
     QGridLayout* createSettings();
+    QLayout* createKeptPrimary();
     QWidget* createSetting(std::size_t index, QLayout*& cell);
     void createTable();
     QLayout* createResultLines();
@@ -75,6 +78,7 @@ private:
     void recompute();
     void showSheet();
     void showSteel();
+    void showKeptPrimary();
 
     DialogForm m_form;
     Design m_design;
@@ -87,6 +91,15 @@ private:
     QComboBox* m_cmbSteel = nullptr;
     QDoubleSpinBox* m_spnSteelLoss = nullptr;
     QCheckBox* m_chkCompensate = nullptr;
+    QCheckBox* m_chkKeepPrimary = nullptr;
+    NumberField* m_spnPrimaryTurns = nullptr;
+    NumberField* m_spnPrimaryWire = nullptr;
+    NumberField* m_spnPrimaryBuild = nullptr;
+    NumberField* m_spnTestTurns = nullptr;
+    NumberField* m_spnTestVoltage = nullptr;
+    QPushButton* m_cmdFromTest = nullptr;
+    QLabel* m_lblFromTest = nullptr;
+    QList<QWidget*> m_keptPrimaryFields;        // shown while the primary is kept
     QList<QDoubleSpinBox*> m_numbers;           // every setting that is a number in its range
     QList<QWidget*> m_settingControls;          // by the rows of the settings' table
     QList<QLabel*> m_settingCaptions;           // the same; nothing for the check box
@@ -98,6 +111,7 @@ private:
     RectifierTableModel* m_rectifierModel = nullptr;
     QPushButton* m_cmdRectifier = nullptr;
     QLabel* m_lblGeometry = nullptr;
+    QLabel* m_lblKeptPrimary = nullptr; // shown while the primary is kept
     QLabel* m_lblBuild = nullptr;
     QLabel* m_lblFill = nullptr;
     QLabel* m_lblMass = nullptr;
