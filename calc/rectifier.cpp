@@ -25,8 +25,20 @@ const std::array<double, Steps>& Sines()
 
 int DiodesConducting(RectifierCircuit circuit)
 {
-    return circuit == RectifierCircuit::Bridge ? 2 : 1;
+    return circuit == RectifierCircuit::Bridge || circuit == RectifierCircuit::Split ? 2 : 1;
 }
+
+// A split supply with equal loads: the bridge across both halves in series,
+// into the rails' capacitors in series, C/2, the load flowing from +U to −U.
+RectifierInput BridgeOfSplit(const RectifierInput& input)
+{
+    RectifierInput bridge = input;
+    bridge.rectifier.circuit = RectifierCircuit::Bridge;
+    bridge.rectifier.capacitance = input.rectifier.capacitance / 2;
+    return bridge;
+}
+
+constexpr double RailShare = 0.5; // of the bridge's voltage on each rail
 
 // One period of the model from the capacitor's voltage v; what it records,
 // when asked, over the period.
@@ -68,6 +80,7 @@ public:
             bool second = false;
             switch (m_circuit) {
             case RectifierCircuit::Bridge:
+            case RectifierCircuit::Split: // run as its bridge
                 s = m_amplitude * std::fabs(e);
                 break;
             case RectifierCircuit::HalfWave:
@@ -180,6 +193,17 @@ double LeastAt(const RectifierInput& input, double factor)
 
 RectifierResult SimulateRectifier(const RectifierInput& input)
 {
+    if (input.rectifier.circuit == RectifierCircuit::Split) {
+        RectifierResult rail = SimulateRectifier(BridgeOfSplit(input));
+        for (double* volts : {&rail.start, &rail.udc, &rail.minimum, &rail.ripple, &rail.dcOffLoad,
+                              &rail.highMains, &rail.lowMainsMinimum})
+            *volts *= RailShare;
+        // Both halves carry the bridge's current; each rail's capacitor
+        // takes it less the rail's load.
+        rail.secondRms = rail.rms;
+        rail.rating = CapacitorRating(rail.highMains);
+        return rail;
+    }
     const Period period(input);
     RectifierResult result;
     const double lightDrop = LightCurrentDropShare * period.drop();
@@ -223,5 +247,7 @@ double HeldVoltage(const RectifierResult& result, RectifierTarget target)
 
 double VoltageAfterPeriod(const RectifierInput& input, double start)
 {
+    if (input.rectifier.circuit == RectifierCircuit::Split)
+        return RailShare * Period(BridgeOfSplit(input)).run(start / RailShare);
     return Period(input).run(start);
 }

@@ -15,6 +15,11 @@ enum class RectifierCircuit
     Bridge,    // four diodes, two conduct at a time: drop 2·Vf, the source |e|
     CentreTap, // two half-windings, this row and the next, each through one diode
     HalfWave,  // one diode: drop Vf, the source e on its positive half only
+    // ±U: a bridge across a centre-tapped winding, this row and the next, the
+    // centre tap the common rail. With equal loads it is the bridge across
+    // both halves in series, into the two rails' capacitors in series; each
+    // rail has half of its voltages.
+    Split,
 };
 
 // Which voltage on the capacitor the winding is found for.
@@ -25,6 +30,7 @@ enum class RectifierTarget
 };
 
 // What a rectifier is asked to give, as the user set it.
+// For a split supply udc, idc and capacitance are each rail's.
 struct Rectifier
 {
     RectifierCircuit circuit = RectifierCircuit::Bridge;
@@ -54,7 +60,7 @@ struct RectifierSource
 struct RectifierInput
 {
     Rectifier rectifier;
-    RectifierSource source;
+    RectifierSource source;            // for a split supply both halves in series
     RectifierSource secondHalf;        // a centre tap's other half; unused otherwise
     double frequency = 50;             // Hz
     double tolerance = MainsTolerance; // ±%: the mains' ends, where U0 goes with U1
@@ -70,7 +76,7 @@ struct RectifierResult
     double minimum = 0;   // its least, V
     double ripple = 0;    // its largest less its least, V
     double rms = 0;       // the winding's rms current, A; a centre tap's first half's
-    double secondRms = 0; // a centre tap's second half's, A
+    double secondRms = 0; // a centre tap's or a split supply's second half's, A
     double peak = 0;      // the largest current, A
     // With no load the diodes pass a few milliamperes and drop Vf0 = 0.6·Vf:
     double dcOffLoad = 0; // Udc0 = A − n·Vf0, V
@@ -100,7 +106,7 @@ double HeldVoltage(const RectifierResult& result, RectifierTarget target);
 
 // The rectifier as a discrete model of N = 2000 steps a period, in its
 // periodic steady state: the start voltage that returns after one period,
-// to within 10⁻⁹·max(1, A) V.
+// to within 10⁻⁹·max(1, A) V. A split supply's voltages are a rail's.
 RectifierResult SimulateRectifier(const RectifierInput& input);
 
 // The capacitor's voltage after one period of the model from `start`.

@@ -2,7 +2,9 @@
 
 RectifierRows RowsOf(const Rectifier& rectifier, int row)
 {
-    return {row, rectifier.circuit == RectifierCircuit::CentreTap ? 2 : 1};
+    const bool halves = rectifier.circuit == RectifierCircuit::CentreTap ||
+                        rectifier.circuit == RectifierCircuit::Split;
+    return {row, halves ? 2 : 1};
 }
 
 std::optional<int> RectifierRowOf(const Design& design, int row)

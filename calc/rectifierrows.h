@@ -10,7 +10,7 @@
 #include <optional>
 
 // The rows a rectifier of row `row` takes: from it, one, or two for a
-// centre tap, whose second half is the next row.
+// centre tap or a split supply, whose second half is the next row.
 struct RectifierRows
 {
     int first = 0;

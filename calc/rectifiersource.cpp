@@ -1,5 +1,6 @@
 #include "rectifiersource.h"
 
+#include "loadbehaviour.h"
 #include "rectifierrows.h"
 
 #include <cmath>
@@ -14,17 +15,24 @@ const SheetWinding* WindingOf(const WindingSheet& sheet, int secondary)
     return nullptr;
 }
 
-std::optional<RectifierSource> SourceOf(const SheetWinding& primary, const SheetWinding* winding,
-                                        double U1)
+// Windings in series of `turns` turns and `resistance` Ω together, driven
+// by the primary: U0 = U1·N2/N1, Rs = R2 + R1·(N2/N1)².
+std::optional<RectifierSource> SourceOf(const Primary& primary, double turns, double resistance)
 {
-    if (!winding || !(primary.turns > 0))
+    if (!(primary.N1 > 0))
         return std::nullopt;
-    const double ratio = winding->turns / primary.turns;
-    const RectifierSource source{U1 * ratio,
-                                 winding->resistance + primary.resistance * ratio * ratio};
+    const double ratio = turns / primary.N1;
+    const RectifierSource source{primary.U1 * ratio, resistance + primary.R1 * ratio * ratio};
     if (!(source.resistance > 0) || !std::isfinite(source.acOffLoad))
         return std::nullopt;
     return source;
+}
+
+std::optional<RectifierSource> SourceOf(const Primary& primary, const SheetWinding* winding)
+{
+    if (!winding)
+        return std::nullopt;
+    return SourceOf(primary, winding->turns, winding->resistance);
 }
 
 } // namespace
@@ -35,26 +43,35 @@ std::optional<RectifierInput> RectifierInputOf(const WindingSheet& sheet, const 
     if (row < 0 || row >= SecondaryTable::RowCount)
         return std::nullopt;
     const std::optional<Rectifier>& rectifier = design.rectifiers[row];
-    const SheetWinding* primary = WindingOf(sheet, PrimaryWinding);
-    if (!rectifier || !primary)
+    if (!rectifier || !WindingOf(sheet, PrimaryWinding))
         return std::nullopt;
+    const Primary primary = PrimaryOf(sheet, design.U1, 0, 0);
     RectifierInput input;
     input.rectifier = *rectifier;
     input.frequency = design.conditions.frequency;
     input.tolerance = design.conditions.tolerance;
+    const SheetWinding* first = WindingOf(sheet, row);
+    const RectifierRows rows = RowsOf(*rectifier, row);
+    const SheetWinding* second = rows.count > 1 && rows.end() <= SecondaryTable::RowCount
+                                     ? WindingOf(sheet, row + 1)
+                                     : nullptr;
+    if (rows.count > 1 && !second)
+        return std::nullopt;
+    // Both halves of a split supply in series feed its bridge: the primary
+    // carries the current of both.
     const std::optional<RectifierSource> source =
-        SourceOf(*primary, WindingOf(sheet, row), design.U1);
+        rectifier->circuit == RectifierCircuit::Split && first
+            ? SourceOf(primary, first->turns + second->turns,
+                       first->resistance + second->resistance)
+            : SourceOf(primary, first);
     if (!source)
         return std::nullopt;
     input.source = *source;
-    if (const RectifierRows rows = RowsOf(*rectifier, row); rows.count > 1) {
-        const std::optional<RectifierSource> second =
-            rows.end() <= SecondaryTable::RowCount
-                ? SourceOf(*primary, WindingOf(sheet, row + 1), design.U1)
-                : std::nullopt;
-        if (!second)
+    if (rectifier->circuit == RectifierCircuit::CentreTap) {
+        const std::optional<RectifierSource> half = SourceOf(primary, second);
+        if (!half)
             return std::nullopt;
-        input.secondHalf = *second;
+        input.secondHalf = *half;
     }
     return input;
 }

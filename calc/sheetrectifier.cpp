@@ -16,6 +16,7 @@ double FirstGuess(const Rectifier& rectifier)
 {
     switch (rectifier.circuit) {
     case RectifierCircuit::Bridge:
+    case RectifierCircuit::Split: // each half carries its bridge's current
         return 1.8 * rectifier.idc;
     case RectifierCircuit::CentreTap:
         return 1.3 * rectifier.idc;

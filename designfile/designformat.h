@@ -20,6 +20,7 @@ inline constexpr QLatin1StringView ToroidCore("toroid");
 inline constexpr QLatin1StringView Bridge("bridge");
 inline constexpr QLatin1StringView CentreTap("centretap");
 inline constexpr QLatin1StringView HalfWave("halfwave");
+inline constexpr QLatin1StringView Split("split");
 
 // A rectifier's "target": missing for the mean, as in the first files.
 inline constexpr QLatin1StringView MeanTarget("mean");

@@ -243,10 +243,12 @@ RectifierCircuit ReadCircuit(const Fields& rectifier)
         return RectifierCircuit::CentreTap;
     if (circuit == designformat::HalfWave)
         return RectifierCircuit::HalfWave;
+    if (circuit == designformat::Split)
+        return RectifierCircuit::Split;
     Refuse(QCoreApplication::translate("DesignFile",
-                                       "поле «%1» должно быть строкой «%2», «%3» или «%4»")
+                                       "поле «%1» должно быть строкой «%2», «%3», «%4» или «%5»")
                .arg(rectifier.Name("circuit"), designformat::Bridge, designformat::CentreTap,
-                    designformat::HalfWave));
+                    designformat::HalfWave, designformat::Split));
 }
 
 RectifierTarget ReadTarget(const Fields& rectifier)

@@ -92,6 +92,8 @@ QLatin1StringView CircuitName(RectifierCircuit circuit)
         return designformat::CentreTap;
     case RectifierCircuit::HalfWave:
         return designformat::HalfWave;
+    case RectifierCircuit::Split:
+        return designformat::Split;
     }
     return designformat::Bridge;
 }

@@ -22,8 +22,8 @@
 namespace {
 
 // clang-format off
-const FormRow WindingRow = {"cmbWinding", QT_TRANSLATE_NOOP("FrmRectifier", "Обмотка:"), QT_TRANSLATE_NOOP("FrmRectifier", "Вторичная обмотка, которая питает выпрямитель; у схемы со средней точкой вторая половина — следующая строка"), nullptr, "r-fields"};
-const FormRow CircuitRow = {"cmbCircuit", QT_TRANSLATE_NOOP("FrmRectifier", "Схема:"), QT_TRANSLATE_NOOP("FrmRectifier", "Мост — четыре диода на одной обмотке; со средней точкой — два диода на двух половинах обмотки; однополупериодная — один диод, только для малых токов"), nullptr, "r-fields"};
+const FormRow WindingRow = {"cmbWinding", QT_TRANSLATE_NOOP("FrmRectifier", "Обмотка:"), QT_TRANSLATE_NOOP("FrmRectifier", "Вторичная обмотка, которая питает выпрямитель; у схемы со средней точкой и у двуполярной вторая половина — следующая строка"), nullptr, "r-fields"};
+const FormRow CircuitRow = {"cmbCircuit", QT_TRANSLATE_NOOP("FrmRectifier", "Схема:"), QT_TRANSLATE_NOOP("FrmRectifier", "Мост — четыре диода на одной обмотке; со средней точкой — два диода на двух половинах обмотки; однополупериодная — один диод, только для малых токов; двуполярный ±U — мост на обмотке со средней точкой, средняя точка — общий провод, напряжение, ток и емкость задаются на каждое плечо. Нагрузки плеч считаются равными: неравные не рассчитываются"), nullptr, "r-fields"};
 
 const FormRow TargetRow = {"cmbTarget", QT_TRANSLATE_NOOP("FrmRectifier", "Держать:"), QT_TRANSLATE_NOOP("FrmRectifier", "Какое напряжение на конденсаторе должно быть не ниже заданного: среднее при номинальной сети или наименьшее, на дне пульсаций, при пониженной сети. Линейному стабилизатору после конденсатора нужно второе: его выходное напряжение плюс падение на нем"), nullptr, "r-fields"};
 
@@ -35,9 +35,9 @@ struct ValueRow
 };
 
 const ValueRow ValueRows[] = {
-    {{"spnDcVoltage", QT_TRANSLATE_NOOP("FrmRectifier", "Напряжение на конденсаторе под нагрузкой, В:"), QT_TRANSLATE_NOOP("FrmRectifier", "Постоянное напряжение, которое нужно получить на конденсаторе фильтра при полном токе нагрузки, В"), &RectifierVoltageRange, "r-fields"}, &Rectifier::udc},
-    {{"spnDcCurrent", QT_TRANSLATE_NOOP("FrmRectifier", "Ток нагрузки, А:"), QT_TRANSLATE_NOOP("FrmRectifier", "Постоянный ток, который потребляет нагрузка после выпрямителя, А"), &RectifierCurrentRange, "r-fields"}, &Rectifier::idc},
-    {{"spnCapacitance", QT_TRANSLATE_NOOP("FrmRectifier", "Емкость конденсатора, мкФ:"), QT_TRANSLATE_NOOP("FrmRectifier", "Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока"), &CapacitanceRange, "r-fields"}, &Rectifier::capacitance},
+    {{"spnDcVoltage", QT_TRANSLATE_NOOP("FrmRectifier", "Напряжение на конденсаторе под нагрузкой, В:"), QT_TRANSLATE_NOOP("FrmRectifier", "Постоянное напряжение, которое нужно получить на конденсаторе фильтра при полном токе нагрузки, В; у двуполярного — на каждом плече"), &RectifierVoltageRange, "r-fields"}, &Rectifier::udc},
+    {{"spnDcCurrent", QT_TRANSLATE_NOOP("FrmRectifier", "Ток нагрузки, А:"), QT_TRANSLATE_NOOP("FrmRectifier", "Постоянный ток, который потребляет нагрузка после выпрямителя, А; у двуполярного — каждого плеча"), &RectifierCurrentRange, "r-fields"}, &Rectifier::idc},
+    {{"spnCapacitance", QT_TRANSLATE_NOOP("FrmRectifier", "Емкость конденсатора, мкФ:"), QT_TRANSLATE_NOOP("FrmRectifier", "Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока. У двуполярного — конденсатор каждого плеча"), &CapacitanceRange, "r-fields"}, &Rectifier::capacitance},
     {{"spnDiodeDrop", QT_TRANSLATE_NOOP("FrmRectifier", "Падение на диоде, В:"), QT_TRANSLATE_NOOP("FrmRectifier", "Прямое падение напряжения на одном диоде, В: 0,8 для кремниевых, 0,4 для диодов Шоттки"), &DiodeDropRange, "r-fields"}, &Rectifier::diodeDrop},
 };
 // clang-format on
@@ -48,7 +48,7 @@ constexpr const char* NoCore =
 constexpr int None = -1; // the circuit list's "Без выпрямителя"
 
 constexpr RectifierCircuit Circuits[] = {RectifierCircuit::Bridge, RectifierCircuit::CentreTap,
-                                         RectifierCircuit::HalfWave};
+                                         RectifierCircuit::HalfWave, RectifierCircuit::Split};
 
 struct TargetItem
 {

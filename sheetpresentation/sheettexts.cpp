@@ -347,6 +347,8 @@ QString CircuitName(RectifierCircuit circuit)
         return SheetTexts::tr("Со средней точкой (две полуобмотки)");
     case RectifierCircuit::HalfWave:
         return SheetTexts::tr("Однополупериодная");
+    case RectifierCircuit::Split:
+        return SheetTexts::tr("Двуполярный ±U (мост, средняя точка — общий провод)");
     }
     return SheetTexts::tr("Мост");
 }

@@ -114,6 +114,8 @@ void TstDesignSettings::earlierFileOpensWithTheDefaults()
     QCOMPARE(winding.cooling, 10.0);
     QCOMPARE(winding.compensate, false);
     QCOMPARE(winding.hole, 8.0);
+    QCOMPARE(winding.interlayer, 0.0);
+    QVERIFY(!winding.keptPrimary);
     QVERIFY(std::holds_alternative<EICore>(*read.design->core));
     // A U core or a ring of a file without a steel keeps the steel it meant,
     // though a new one starts with grain-oriented strip.
@@ -284,8 +286,11 @@ void TstDesignSettings::rectifiers()
     Design design = EarlierDesign();
     design.secondaries[1] = {18, 2.5};
     design.secondaries[2] = {18, 2.5};
+    design.secondaries[5] = {19, 2};
+    design.secondaries[6] = {19, 2};
     design.secondaries[9] = {9, 0.3};
     design.rectifiers[0] = Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
+    design.rectifiers[5] = Rectifier{RectifierCircuit::Split, 25, 1, 4700, 0.8};
     design.rectifiers[1] = Rectifier{RectifierCircuit::CentreTap, 24.5, 1.75, 10000, 0.4,
                                      RectifierTarget::Valley};
     design.rectifiers[9] = Rectifier{RectifierCircuit::HalfWave, 1, 0.001, 1, 0};
@@ -300,6 +305,10 @@ void TstDesignSettings::rectifiers()
                     R"("diodeDrop":0.4,"target":"valley"})"));
     QCOMPARE(rows[9].toObject().value("rectifier").toObject().value("circuit").toString(),
              QString("halfwave"));
+    // A split supply's two halves, each rail's figures.
+    QCOMPARE(rows[5].toObject().value("rectifier").toObject(),
+             Object(R"({"circuit":"split","udc":25,"idc":1,"capacitance":4700,"diodeDrop":0.8})"));
+    QVERIFY(!rows[6].toObject().contains("rectifier"));
     for (const int plain : {2, 3, 8})
         QCOMPARE(rows[plain].toObject().keys(), QStringList({"current", "voltage"}));
 
@@ -475,7 +484,7 @@ void TstDesignSettings::refused_data()
         << WithRectifier(0, R"({"circuit":"doubler","udc":13.8,"idc":3,"capacitance":4700,)"
                             R"("diodeDrop":0.8})")
         << QString("поле «secondaries[0].rectifier.circuit» должно быть строкой «bridge», "
-                   "«centretap» или «halfwave»");
+                   "«centretap», «halfwave» или «split»");
     QTest::newRow("a rectifier without its diode drop")
         << WithRectifier(0, "{" + bridge + "}")
         << QString("в файле нет поля «secondaries[0].rectifier.diodeDrop»");
@@ -507,6 +516,11 @@ void TstDesignSettings::refused_data()
         << QString("поле «secondaries[0].rectifier» должно быть объектом");
     QTest::newRow("a centre tap on the last row")
         << WithRectifier(9, R"({"circuit":"centretap","udc":13.8,"idc":3,"capacitance":4700,)"
+                            R"("diodeDrop":0.8})")
+        << QString("поле «secondaries[9].rectifier.circuit»: у последней строки нет следующей "
+                   "для второй половины обмотки");
+    QTest::newRow("a split supply on the last row")
+        << WithRectifier(9, R"({"circuit":"split","udc":25,"idc":1,"capacitance":4700,)"
                             R"("diodeDrop":0.8})")
         << QString("поле «secondaries[9].rectifier.circuit»: у последней строки нет следующей "
                    "для второй половины обмотки");

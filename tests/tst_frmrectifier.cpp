@@ -46,6 +46,7 @@ void click(QWidget* dialog, const char* button)
 const QString Bridge = QStringLiteral("Мост");
 const QString CentreTap = QStringLiteral("Со средней точкой (две полуобмотки)");
 const QString HalfWave = QStringLiteral("Однополупериодная");
+const QString Split = QStringLiteral("Двуполярный ±U (мост, средняя точка — общий провод)");
 const QString NoRectifier = QStringLiteral("Без выпрямителя");
 const QString Mean = QStringLiteral("Среднее напряжение");
 const QString Valley = QStringLiteral("Минимум при пониженной сети (для стабилизатора)");
@@ -158,7 +159,7 @@ void TstFrmRectifier::opensFromTheMenuAndTheSheet()
         QTest::keyClick(dialog, Qt::Key_Escape);
     }));
     QCOMPARE(title, QStringLiteral("Выпрямитель"));
-    QCOMPARE(circuits, (QStringList{Bridge, CentreTap, HalfWave, NoRectifier}));
+    QCOMPARE(circuits, (QStringList{Bridge, CentreTap, HalfWave, Split, NoRectifier}));
     QCOMPARE(windings, (QStringList{"Вторичная 1", "Вторичная 10"}));
     QCOMPARE(values, (QStringList{"4700", "0,80"}));
     QCOMPARE(child<QAction>("mnuRectifier")->text(), QStringLiteral("&Выпрямитель…"));

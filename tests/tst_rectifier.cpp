@@ -83,6 +83,7 @@ private slots:
     void steadyFromEitherSide_data();
     void steadyFromEitherSide();
     void fedByTheSheet();
+    void splitFedByBothHalves();
     void fill_data();
     void fill();
     void fillBeyondReach();
@@ -122,6 +123,14 @@ void TstRectifier::worked_data()
         << QStringList{"15.471", "", "1.791", "1.361", "", "18.258", "20.132", "12.780", "1.266",
                        "25.000"}
         << true;
+    // Both halves in series, 26.5 V and 1.0 Ω, each rail 4700 µF and 1 A: a
+    // rail has the centre tap's voltage at 1 A, but each half carries the
+    // bridge's 1.925 A, not the centre tap's 1.361 A.
+    QTest::newRow("split ±U, 1 A a rail")
+        << Input(RectifierCircuit::Split, 1, 4700, 26.5, 1.0)
+        << QStringList{"15.508", "14.760", "1.475", "1.925", "4.648",
+                       "18.258", "20.132", "",       "1.645", "25.000"}
+        << true;
     QTest::newRow("bridge, 3 A on 100 µF")
         << Input(RectifierCircuit::Bridge, 3, 100)
         << QStringList{"", "0.000", "", "", "", "", "", "0.000", "", ""} << false;
@@ -153,8 +162,10 @@ void TstRectifier::worked()
                                     : QString::fromStdString(FixedText(figures[i], 3, '.')));
     QCOMPARE(got, quoted);
     QCOMPARE(result.delivers, delivers);
-    // A centre tap's halves alike draw alike.
-    if (input.rectifier.circuit == RectifierCircuit::CentreTap)
+    // A centre tap's halves alike draw alike; a split supply's both carry
+    // its bridge's current.
+    if (input.rectifier.circuit == RectifierCircuit::CentreTap ||
+        input.rectifier.circuit == RectifierCircuit::Split)
         QVERIFY2(Close(result.secondRms, result.rms),
                  Mismatch("second half", result.secondRms, result.rms));
 }
@@ -252,6 +263,7 @@ void TstRectifier::steadyFromEitherSide_data()
     QTest::newRow("light load") << Input(RectifierCircuit::Bridge, 0.001, 4700);
     QTest::newRow("half wave") << Input(RectifierCircuit::HalfWave, 0.5, 4700);
     QTest::newRow("not delivering") << Input(RectifierCircuit::Bridge, 3, 100);
+    QTest::newRow("split") << Input(RectifierCircuit::Split, 1, 4700, 26.5, 1.0);
 }
 
 // Stepping whole periods from an empty capacitor and from one at twice the
@@ -305,6 +317,42 @@ void TstRectifier::fedByTheSheet()
     QVERIFY(!RectifierInputOf(BuildWindingSheet(design, PrimaryCurrentOf(design)), design, 0));
 }
 
+// Both halves of a split supply in series feed its bridge: U0 = U1·(N2a +
+// N2b)/N1 and Rs = R2a + R2b + R1·((N2a + N2b)/N1)², the primary carrying
+// the current of both; not two sources each with its own share of R1.
+void TstRectifier::splitFedByBothHalves()
+{
+    Design design = OnSh32x40();
+    design.secondaries[0] = {19, 2};
+    design.secondaries[1] = {19, 2};
+    design.rectifiers[0] = Rectifier{RectifierCircuit::Split, 25, 1, 4700, 0.8};
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const std::optional<RectifierInput> input = RectifierInputOf(sheet, design, 0);
+    QVERIFY(input);
+    const SheetWinding& primary = sheet.windings[0];
+    const SheetWinding& a = sheet.windings[1];
+    const SheetWinding& b = sheet.windings[2];
+    const double ratio = (a.turns + b.turns) / primary.turns;
+    const double Rs = a.resistance + b.resistance + primary.resistance * ratio * ratio;
+    QVERIFY2(Near(input->source.acOffLoad, 220 * ratio),
+             Mismatch("U0", input->source.acOffLoad, 220 * ratio));
+    QVERIFY2(Near(input->source.resistance, Rs), Mismatch("Rs", input->source.resistance, Rs));
+    // The rail's figures are half of that bridge's across C/2.
+    RectifierInput bridge = *input;
+    bridge.rectifier.circuit = RectifierCircuit::Bridge;
+    bridge.rectifier.capacitance = 2350;
+    const RectifierResult whole = SimulateRectifier(bridge);
+    const RectifierResult rail = SimulateRectifier(*input);
+    QVERIFY2(Near(rail.udc, whole.udc / 2), Mismatch("Udc", rail.udc, whole.udc / 2));
+    QVERIFY2(Near(rail.highMains, whole.highMains / 2),
+             Mismatch("Udc0+", rail.highMains, whole.highMains / 2));
+    QVERIFY2(Near(rail.lowMainsMinimum, whole.lowMainsMinimum / 2),
+             Mismatch("Umin-", rail.lowMainsMinimum, whole.lowMainsMinimum / 2));
+    QCOMPARE(rail.rms, whole.rms);
+    QCOMPARE(rail.secondRms, whole.rms);
+    QCOMPARE(rail.rating, CapacitorRating(whole.highMains / 2));
+}
+
 void TstRectifier::fill_data()
 {
     QTest::addColumn<Design>("design");
@@ -315,6 +363,8 @@ void TstRectifier::fill_data()
         << design << Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
     QTest::newRow("25 V at 2 A from a centre tap")
         << design << Rectifier{RectifierCircuit::CentreTap, 25, 2, 4700, 0.8};
+    QTest::newRow("±25 V at 1 A a rail, split")
+        << design << Rectifier{RectifierCircuit::Split, 25, 1, 4700, 0.8};
     QTest::newRow("12 V at 0.3 A, half wave")
         << design << Rectifier{RectifierCircuit::HalfWave, 12, 0.3, 2200, 0.8};
     {
@@ -359,7 +409,7 @@ void TstRectifier::fill()
         Design trial = design;
         trial.rectifiers[0] = rectifier;
         trial.secondaries[0] = {U, I};
-        if (rectifier.circuit == RectifierCircuit::CentreTap)
+        if (RowsOf(rectifier, 0).count > 1)
             trial.secondaries[1] = {U, I};
         const WindingSheet sheet = BuildWindingSheet(trial, PrimaryCurrentOf(trial));
         const std::optional<RectifierInput> input = RectifierInputOf(sheet, trial, 0);

@@ -195,10 +195,6 @@
         <translation>the field “winding.steelLoss” must be %1, as for the steel %2</translation>
     </message>
     <message>
-        <source>поле «%1» должно быть строкой «%2», «%3» или «%4»</source>
-        <translation>the field “%1” must be the string “%2”, “%3” or “%4”</translation>
-    </message>
-    <message>
         <source>в строке %1 не может быть выпрямителя: она вторая половина обмотки со средней точкой строки %2</source>
         <translation>row %1 cannot have a rectifier: it is the second half of the centre-tapped winding of row %2</translation>
     </message>
@@ -217,6 +213,10 @@
     <message>
         <source>поле «%1» должно быть строкой «%2» или «%3»</source>
         <translation>the field «%1» must be the string «%2» or «%3»</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть строкой «%2», «%3», «%4» или «%5»</source>
+        <translation>the field “%1” must be the string “%2”, “%3”, “%4” or “%5”</translation>
     </message>
 </context>
 <context>
@@ -1219,40 +1219,20 @@ the windings = %3 A/mm²;
         <translation>Winding:</translation>
     </message>
     <message>
-        <source>Вторичная обмотка, которая питает выпрямитель; у схемы со средней точкой вторая половина — следующая строка</source>
-        <translation>The secondary that feeds the rectifier; with a centre tap the second half is the next row</translation>
-    </message>
-    <message>
         <source>Схема:</source>
         <translation>Circuit:</translation>
-    </message>
-    <message>
-        <source>Мост — четыре диода на одной обмотке; со средней точкой — два диода на двух половинах обмотки; однополупериодная — один диод, только для малых токов</source>
-        <translation>Bridge: four diodes on one winding; centre tap: two diodes on the two halves of a winding; half wave: one diode, for small currents only</translation>
     </message>
     <message>
         <source>Напряжение на конденсаторе под нагрузкой, В:</source>
         <translation>Capacitor voltage under load, V:</translation>
     </message>
     <message>
-        <source>Постоянное напряжение, которое нужно получить на конденсаторе фильтра при полном токе нагрузки, В</source>
-        <translation>The DC voltage wanted on the reservoir capacitor at the full load current, V</translation>
-    </message>
-    <message>
         <source>Ток нагрузки, А:</source>
         <translation>Load current, A:</translation>
     </message>
     <message>
-        <source>Постоянный ток, который потребляет нагрузка после выпрямителя, А</source>
-        <translation>The DC current the load after the rectifier draws, A</translation>
-    </message>
-    <message>
         <source>Емкость конденсатора, мкФ:</source>
         <translation>Capacitance, µF:</translation>
-    </message>
-    <message>
-        <source>Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока</source>
-        <translation>The reservoir capacitor, µF: usually 1000–2000 µF per ampere of load current. More capacitance gives less ripple, but shorter and stronger current peaks</translation>
     </message>
     <message>
         <source>Падение на диоде, В:</source>
@@ -1373,6 +1353,26 @@ the windings = %3 A/mm²;
     <message>
         <source>Стабилизатору нужно его выходное напряжение плюс падение на нем, например %1 + %2 В</source>
         <translation>A regulator needs its output voltage plus its dropout, for example %1 + %2 V</translation>
+    </message>
+    <message>
+        <source>Вторичная обмотка, которая питает выпрямитель; у схемы со средней точкой и у двуполярной вторая половина — следующая строка</source>
+        <translation>The secondary that feeds the rectifier; with a centre tap and with a split supply the second half is the next row</translation>
+    </message>
+    <message>
+        <source>Мост — четыре диода на одной обмотке; со средней точкой — два диода на двух половинах обмотки; однополупериодная — один диод, только для малых токов; двуполярный ±U — мост на обмотке со средней точкой, средняя точка — общий провод, напряжение, ток и емкость задаются на каждое плечо. Нагрузки плеч считаются равными: неравные не рассчитываются</source>
+        <translation>Bridge: four diodes on one winding; centre tap: two diodes on the two halves of a winding; half wave: one diode, for small currents only; split ±U: a bridge on a centre-tapped winding, the centre tap the common rail, with the voltage, current and capacitance of each rail. The two rails&apos; loads are taken as equal: unequal loads are not worked out</translation>
+    </message>
+    <message>
+        <source>Постоянное напряжение, которое нужно получить на конденсаторе фильтра при полном токе нагрузки, В; у двуполярного — на каждом плече</source>
+        <translation>The DC voltage wanted on the reservoir capacitor at the full load current, V; for a split supply on each rail</translation>
+    </message>
+    <message>
+        <source>Постоянный ток, который потребляет нагрузка после выпрямителя, А; у двуполярного — каждого плеча</source>
+        <translation>The DC current the load after the rectifier draws, A; for a split supply each rail&apos;s</translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока. У двуполярного — конденсатор каждого плеча</source>
+        <translation>The reservoir capacitor, µF: usually 1000–2000 µF per ampere of load current. More capacitance gives less ripple, but shorter and stronger current peaks. For a split supply each rail&apos;s capacitor</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1940,10 @@ the windings = %3 A/mm²;
     <message>
         <source>, толщина %1 мм</source>
         <translation>, build %1 mm</translation>
+    </message>
+    <message>
+        <source>Двуполярный ±U (мост, средняя точка — общий провод)</source>
+        <translation>Split ±U (bridge, centre tap to the common rail)</translation>
     </message>
 </context>
 <context>
