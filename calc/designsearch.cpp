@@ -42,7 +42,7 @@ double LoadCopperLoss(const WindingSheet& sheet)
     double loss = sheet.loss;
     for (int i = 0; i < sheet.count; ++i) {
         const SheetWinding& w = sheet.windings[i];
-        if (w.secondary == PrimaryWinding)
+        if (w.secondary == PrimaryWinding && w.carries)
             loss += w.I * w.I * w.resistance - w.loss;
     }
     return loss;

@@ -2,18 +2,30 @@
 
 #include "designconstants.h"
 
-IdleVerdict IdleVerdictOf(const WindingSheet& sheet)
+#include <algorithm>
+
+IdleVerdict IdleVerdictOf(const IdleCurrent& idle, double I1)
 {
-    const IdleCurrent& idle = sheet.idle;
     if (!idle.curve)
         return IdleVerdict::Unknown;
     if (idle.saturated)
         return IdleVerdict::Saturated;
-    const double I1 = PrimaryCurrentOf(sheet);
     if (idle.high.saturated || (I1 > 0 && idle.high.total > I1))
         return IdleVerdict::SaturatesAtHighMains;
     return I1 > 0 && idle.high.total > LargeIdleShare * I1 ? IdleVerdict::Large
                                                            : IdleVerdict::Sound;
+}
+
+IdleVerdict IdleVerdictOf(const WindingSheet& sheet)
+{
+    // The verdicts run from the worst to the best: a tapped primary is as
+    // sound as its worst tap.
+    IdleVerdict worst = IdleVerdictOf(sheet.idle, PrimaryCurrentOf(sheet));
+    for (int k = 0; k < sheet.tapCount; ++k) {
+        const WindingSheet::Tap& tap = sheet.taps[k];
+        worst = std::min(worst, IdleVerdictOf(tap.idle, tap.current));
+    }
+    return worst;
 }
 
 double PrimaryCurrentOf(const WindingSheet& sheet)

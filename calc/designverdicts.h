@@ -8,7 +8,7 @@
 #include "windingsheet.h"
 
 // The idle current of a sheet against its primary's current under load, at
-// the mains' high end, its worst case.
+// the mains' high end, its worst case; from the worst verdict to the best.
 enum class IdleVerdict
 {
     Unknown,   // the steel has no magnetisation curve
@@ -19,6 +19,10 @@ enum class IdleVerdict
     Large, // at U1+ more than LargeIdleShare of the primary's current under load
     Sound,
 };
+// The verdict of an idle current against the primary's current I1 under
+// load on the same mains.
+IdleVerdict IdleVerdictOf(const IdleCurrent& idle, double I1);
+// The sheet's: for a tapped primary the worst of its taps.
 IdleVerdict IdleVerdictOf(const WindingSheet& sheet);
 
 // The primary's current under load as the main window gives it; 0 when the

@@ -25,11 +25,11 @@ std::optional<double> Finite(double value)
 // curve, or a saturated core, the idle current is not known and I1 stands.
 void AddIdleToThePrimary(WindingSheet& sheet)
 {
+    const IdleCurrent& idle = sheet.idle;
     for (int i = 0; i < sheet.count; ++i) {
         SheetWinding& w = sheet.windings[i];
-        if (w.secondary != PrimaryWinding)
+        if (w.secondary != PrimaryWinding || !w.carries)
             continue;
-        const IdleCurrent& idle = sheet.idle;
         sheet.primaryCurrent = w.I;
         if (!idle.curve || idle.saturated || !(w.I > 0))
             return;
@@ -39,6 +39,19 @@ void AddIdleToThePrimary(WindingSheet& sheet)
         sheet.loss += loss - w.loss;
         w.loss = loss;
     }
+}
+
+// The flux density U·10⁴ ÷ (4.44·f·N·Sc·kst) of N turns on U volts.
+double InductionOf(double U, double N, double sc, double frequency, double stacking)
+{
+    const double drive = TransformerEquationFactor * frequency * N * sc * stacking;
+    return drive > 0 ? U * SquareCmPerSquareM / drive : 0;
+}
+
+double IronLossAt(double induction, double frequency, double steelLoss, double steelMass)
+{
+    return steelLoss * std::pow(induction / SteelLossInduction, 2) *
+           std::pow(frequency / SteelLossFrequency, SteelLossFrequencyExponent) * steelMass;
 }
 
 } // namespace
@@ -51,13 +64,21 @@ Primary PrimaryOf(const WindingSheet& sheet, double U1, double I1, double N1)
     primary.U1 = U1;
     primary.N1 = N1;
     primary.E = U1;
+    // At U1 the current flows through both halves in series, or the section
+    // for U1 of a tapped primary alone.
+    double N = 0;
+    double R = 0;
     for (int i = 0; i < sheet.count; ++i) {
         const SheetWinding& w = sheet.windings[i];
-        if (w.secondary == PrimaryWinding) {
-            primary.N1 = w.turns;
-            primary.R1 = w.resistance;
-            primary.E = U1 - I1 * w.resistance;
+        if (w.secondary == PrimaryWinding && w.carries) {
+            N += w.turns;
+            R += w.resistance;
         }
+    }
+    if (N > 0) {
+        primary.N1 = N;
+        primary.R1 = R;
+        primary.E = U1 - I1 * R;
     }
     return primary;
 }
@@ -90,19 +111,41 @@ void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primar
     const double frequency = conditions.frequency;
     const WindingSettings& s = sheet.settings;
     sheet.steelMass = SteelDensity * SteelVolume(sizes, s.stacking) / GramsPerKilogram;
-    const double drive = TransformerEquationFactor * frequency * primary.N1 * sc * s.stacking;
-    sheet.coreInduction = drive > 0 ? primary.U1 * SquareCmPerSquareM / drive : 0;
-    sheet.ironLoss = s.steelLoss * std::pow(sheet.coreInduction / SteelLossInduction, 2) *
-                     std::pow(frequency / SteelLossFrequency, SteelLossFrequencyExponent) *
-                     sheet.steelMass;
+    sheet.coreInduction = InductionOf(primary.U1, primary.N1, sc, frequency, s.stacking);
+    sheet.ironLoss = IronLossAt(sheet.coreInduction, frequency, s.steelLoss, sheet.steelMass);
 
     sheet.pathLength = MagneticPathLength(sizes);
-    const MagneticCircuit circuit{MagnetisationCurve(s.steel), sheet.coreInduction,
-                                  sheet.pathLength, TraitsOf(sizes).joints ? s.jointGap : 0,
-                                  primary.N1};
-    sheet.idle =
-        IdleCurrentOf(circuit, sheet.ironLoss, primary.U1, primary.R1, HighMainsFactor(conditions));
+    const auto idleAt = [&](double U, double N, double R, double induction, double ironLoss) {
+        const MagneticCircuit circuit{MagnetisationCurve(s.steel), induction, sheet.pathLength,
+                                      TraitsOf(sizes).joints ? s.jointGap : 0, N};
+        return IdleCurrentOf(circuit, ironLoss, U, R, HighMainsFactor(conditions));
+    };
+    sheet.idle = idleAt(primary.U1, primary.N1, primary.R1, sheet.coreInduction, sheet.ironLoss);
     AddIdleToThePrimary(sheet);
+
+    // On each tap's mains, the primary from its start to the tap.
+    sheet.tapCount = 0;
+    double turns = 0;
+    double resistance = 0;
+    double load = 0;
+    for (int i = 0; i < sheet.count; ++i) {
+        const SheetWinding& w = sheet.windings[i];
+        if (w.secondary != PrimaryWinding || w.form != PrimaryForm::Taps)
+            continue;
+        turns += w.turns;
+        resistance += w.resistance;
+        if (w.part == 0) {
+            load = w.I * w.U; // the primary's power is the same on every tap
+            continue;
+        }
+        WindingSheet::Tap& tap = sheet.taps[sheet.tapCount++];
+        tap.U = w.U;
+        tap.turns = turns;
+        tap.induction = InductionOf(w.U, turns, sc, frequency, s.stacking);
+        tap.ironLoss = IronLossAt(tap.induction, frequency, s.steelLoss, sheet.steelMass);
+        tap.current = w.U > 0 ? load / w.U : 0;
+        tap.idle = idleAt(w.U, turns, resistance, tap.induction, tap.ironLoss);
+    }
 
     sheet.output = 0;
     sheet.regulation = std::nullopt;

@@ -7,6 +7,7 @@
 #include "settingrange.h"
 #include "steelgrades.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,49 @@ struct KeptPrimary
 
     bool operator==(const KeptPrimary&) const = default;
 };
+
+// How the primary is wound: one winding, two equal halves for U1 in series
+// or U1/2 in parallel, or with taps for higher mains voltages.
+enum class PrimaryForm
+{
+    Single,
+    Halves,
+    Taps,
+};
+
+inline constexpr int MostTaps = 3;
+
+struct PrimaryShape
+{
+    PrimaryForm form = PrimaryForm::Single;
+    // The taps' voltages, V, each above U1 and above the one before; 0: no
+    // tap. A tap that is not is not wound, nor any after it.
+    std::array<double, MostTaps> taps{};
+
+    bool operator==(const PrimaryShape&) const = default;
+};
+
+// The taps of a shape that are wound on a primary for U1, from the lowest.
+struct WoundTaps
+{
+    std::array<double, MostTaps> volts{};
+    int count = 0;
+};
+inline WoundTaps WoundTapsOf(const PrimaryShape& shape, double U1)
+{
+    WoundTaps wound;
+    if (shape.form != PrimaryForm::Taps)
+        return wound;
+    double below = U1;
+    for (const double tap : shape.taps) {
+        if (tap == 0)
+            continue;
+        if (!(tap > below))
+            break;
+        wound.volts[wound.count++] = below = tap;
+    }
+    return wound;
+}
 
 struct WindingSettings
 {
@@ -53,6 +97,7 @@ struct WindingSettings
     double interlayer = 0;
     // Nothing: the primary is wound new, with the method's turns and wire.
     std::optional<KeptPrimary> keptPrimary{};
+    PrimaryShape primary{};
 
     bool operator==(const WindingSettings&) const = default;
 };
@@ -72,3 +117,4 @@ inline constexpr SettingRange InterlayerRange{0, 0.50, 2, 0.01};
 inline constexpr SettingRange PrimaryTurnsRange{1, 20000, 0, 1};
 inline constexpr SettingRange PrimaryWireRange{0.05, 3.00, 2, 0.01};
 inline constexpr SettingRange PrimaryBuildRange{0, 30, 2, 0.1};
+inline constexpr SettingRange TapRange{0, 1000, 1, 1};

@@ -153,6 +153,12 @@ double TurnsFor(double U, double turnsPerVolt, double sc, const DesignConditions
     return std::max(0.0, std::ceil(TurnsAt(U, turnsPerVolt, sc, conditions) - Noise));
 }
 
+// The primary's turns from its start to a tap of U volts.
+double TapTurns(double N1, double U1, double U)
+{
+    return std::ceil(N1 * U / U1 - Noise);
+}
+
 // The primary's turns: the kept ones, or those the method gives U1.
 double PrimaryTurns(const Design& design, const WindingSettings& s, double sc)
 {
@@ -171,6 +177,55 @@ double SecondaryTurnsFor(double U, const Design& design, const WindingSettings& 
     return std::max(0.0, std::ceil(U * perVolt - Noise));
 }
 
+// A part of the primary as it is laid.
+struct PrimaryPart
+{
+    PrimaryForm form = PrimaryForm::Single;
+    int index = 0;
+    double U = 0; // across it: U1, U1/2 for a half, a tap's voltage for its section
+    double turns = 0;
+    bool carries = true;
+};
+
+struct PrimaryParts
+{
+    std::array<PrimaryPart, MostTaps + 1> parts{};
+    int count = 0;
+    double turns = 0; // of them all
+};
+
+// The primary of N turns for U1 in its parts: the one winding; two halves
+// of ⌈N/2⌉ turns; or the section of N turns for U1 and one for each tap,
+// W_k = N·U_k/U1 from the start rounded as the sheet rounds.
+PrimaryParts PartsOf(const PrimaryShape& shape, double U1, double N)
+{
+    PrimaryParts laid;
+    const auto add = [&laid, &shape](double U, double turns, bool carries) {
+        laid.parts[laid.count] = {shape.form, laid.count, U, turns, carries};
+        ++laid.count;
+        laid.turns += turns;
+    };
+    switch (shape.form) {
+    case PrimaryForm::Single:
+        add(U1, N, true);
+        break;
+    case PrimaryForm::Halves: {
+        const double half = std::ceil(N / 2 - Noise);
+        add(U1 / 2, half, true);
+        add(U1 / 2, half, true);
+        break;
+    }
+    case PrimaryForm::Taps: {
+        add(U1, N, true);
+        const WoundTaps taps = WoundTapsOf(shape, U1);
+        for (int k = 0; k < taps.count; ++k)
+            add(taps.volts[k], TapTurns(N, U1, taps.volts[k]) - laid.turns, false);
+        break;
+    }
+    }
+    return laid;
+}
+
 // Lays every winding in use: the primary, then the secondaries by row, each
 // secondary with the turns `secondaryTurns` gives it, if any.
 void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc, const Core& core,
@@ -180,10 +235,15 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     double enamelled = 0; // Σ N·n·π·d_o²/4, mm²
     bool allFitHeight = true;
     const auto add = [&](int secondary, double U, double I, double turns,
-                         const KeptPrimary* kept = nullptr) {
-        const Wound wound = Wind(secondary, U, I, turns, core, settings, design.conditions.density,
-                                 sheet.build, kept);
-        const SheetWinding& w = sheet.windings[sheet.count++] = wound.winding;
+                         const KeptPrimary* kept = nullptr, const PrimaryPart& part = {}) {
+        Wound wound = Wind(secondary, U, I, turns, core, settings, design.conditions.density,
+                           sheet.build, kept);
+        SheetWinding& w = sheet.windings[sheet.count++] = wound.winding;
+        w.form = part.form;
+        w.part = part.index;
+        w.carries = part.carries;
+        if (!w.carries)
+            w.drop = w.loss = 0;
         // A winding that does not fit the height has no build, but its
         // insulation is still laid.
         sheet.build += w.build + settings.insulation;
@@ -192,9 +252,18 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
         sheet.loss += w.loss;
         allFitHeight = allFitHeight && w.fitsHeight;
     };
-    if (InUse(design.U1, I1))
-        add(PrimaryWinding, design.U1, I1, PrimaryTurns(design, settings, sc),
-            settings.keptPrimary ? &*settings.keptPrimary : nullptr);
+    if (InUse(design.U1, I1)) {
+        const PrimaryParts parts =
+            PartsOf(settings.primary, design.U1, PrimaryTurns(design, settings, sc));
+        for (int i = 0; i < parts.count; ++i) {
+            const PrimaryPart& part = parts.parts[i];
+            // A measured build is the whole primary's: each part has its share.
+            std::optional<KeptPrimary> kept = settings.keptPrimary;
+            if (kept)
+                kept->build *= part.turns / parts.turns;
+            add(PrimaryWinding, part.U, I1, part.turns, kept ? &*kept : nullptr, part);
+        }
+    }
     for (int row = 0; row < SecondaryTable::RowCount; ++row) {
         const SecondaryWinding& winding = design.secondaries[row];
         if (InUse(winding.U, winding.I))

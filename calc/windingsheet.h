@@ -38,8 +38,8 @@ struct SheetWinding
     double length = 0;        // wire length L, m
     double mass = 0;          // copper mass M, g
     double resistance = 0;    // R at the winding temperature, Ω
-    double drop = 0;          // ΔU at full current, V
-    double loss = 0;          // P, W
+    double drop = 0;          // ΔU at full current, V; 0 for a section above U1's
+    double loss = 0;          // P, W; the same
 
     // A secondary at full load; the primary's stay 0 and nothing.
     double offLoad = 0;                 // U0, V
@@ -50,6 +50,13 @@ struct SheetWinding
     // gives its DC voltage, rather than with N2*.
     bool forRectifier = false;
 
+    // A primary of two halves or with taps is laid as its parts, one over
+    // the other: the halves 0 and 1, the sections from 0 (0–U1) up.
+    PrimaryForm form = PrimaryForm::Single;
+    int part = 0;
+    // It carries the primary's current at U1: all but a tap's section.
+    bool carries = true;
+
     bool operator==(const SheetWinding&) const = default;
 };
 
@@ -59,8 +66,8 @@ struct WindingSheet
     bool estimated = false;   // its sizes were guessed from Sc and So
     WindingSettings settings; // and how it laid the windings
 
-    // The windings in use: the primary, then the secondaries by row.
-    std::array<SheetWinding, SecondaryTable::RowCount + 1> windings{};
+    // The windings in use: the primary's parts, then the secondaries by row.
+    std::array<SheetWinding, SecondaryTable::RowCount + 1 + MostTaps> windings{};
     int count = 0;
 
     double build = 0;     // Σ(t + ti), mm
@@ -90,6 +97,20 @@ struct WindingSheet
     // With no load.
     double pathLength = 0; // the flux's mean path round the core, mm
     IdleCurrent idle;
+    // A tapped primary on the mains of each tap, from the lowest.
+    struct Tap
+    {
+        double U = 0;         // V
+        double turns = 0;     // from the primary's start
+        double induction = 0; // T
+        double ironLoss = 0;  // W
+        double current = 0;   // the primary's current under load there, A
+        IdleCurrent idle;
+
+        bool operator==(const Tap&) const = default;
+    };
+    std::array<Tap, MostTaps> taps{};
+    int tapCount = 0;
 
     bool empty() const { return count == 0; }
     bool operator==(const WindingSheet&) const = default;

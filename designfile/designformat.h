@@ -22,6 +22,10 @@ inline constexpr QLatin1StringView CentreTap("centretap");
 inline constexpr QLatin1StringView HalfWave("halfwave");
 inline constexpr QLatin1StringView Split("split");
 
+// A primary's "form", when it is not one winding.
+inline constexpr QLatin1StringView HalvesPrimary("halves");
+inline constexpr QLatin1StringView TapsPrimary("taps");
+
 // A rectifier's "target": missing for the mean, as in the first files.
 inline constexpr QLatin1StringView MeanTarget("mean");
 inline constexpr QLatin1StringView ValleyTarget("valley");

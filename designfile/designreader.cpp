@@ -447,7 +447,48 @@ void ReadLoadSettings(const Fields& winding, WindingSettings& settings)
     }
 }
 
-WindingSettings ReadWinding(const Fields& root)
+// "primary": {"form": "halves"} or {"form": "taps", "taps": [230, 240]}, the
+// taps each above U1 and the one before.
+PrimaryShape ReadPrimaryShape(const Fields& winding, double U1)
+{
+    PrimaryShape shape;
+    if (!winding.Has("primary"))
+        return shape;
+    const Fields primary = winding.Object("primary");
+    const QString form = primary.Text("form");
+    if (form == designformat::HalvesPrimary) {
+        shape.form = PrimaryForm::Halves;
+        return shape;
+    }
+    if (form != designformat::TapsPrimary)
+        Refuse(
+            QCoreApplication::translate("DesignFile", "поле «%1» должно быть строкой «%2» или «%3»")
+                .arg(primary.Name("form"), designformat::HalvesPrimary, designformat::TapsPrimary));
+    shape.form = PrimaryForm::Taps;
+    const QJsonArray taps = primary.Array("taps");
+    const QString name = primary.Name("taps");
+    if (taps.isEmpty() || taps.size() > MostTaps)
+        Refuse(
+            QCoreApplication::translate("DesignFile", "в поле «%1» должно быть от 1 до %2 отводов")
+                .arg(name)
+                .arg(MostTaps));
+    double below = U1;
+    for (qsizetype k = 0; k < taps.size(); ++k) {
+        const QString tapName = QStringLiteral("%1[%2]").arg(name).arg(k);
+        const QByteArray key = tapName.toUtf8();
+        const double volts =
+            Fields({{tapName, taps[k]}}, QString()).Setting(key.constData(), TapRange);
+        if (!(volts > below))
+            Refuse(QCoreApplication::translate("DesignFile",
+                                               "поле «%1» должно быть больше %2: каждый отвод "
+                                               "выше напряжения первичной и предыдущего отвода")
+                       .arg(tapName, NumberText(below)));
+        shape.taps[k] = below = volts;
+    }
+    return shape;
+}
+
+WindingSettings ReadWinding(const Fields& root, double U1)
 {
     const Fields winding = root.Object("winding");
     WindingSettings settings;
@@ -462,6 +503,7 @@ WindingSettings ReadWinding(const Fields& root)
     settings.lay = ReadSetting(winding, "layingFactor", LayRange);
     settings.temperature = ReadSetting(winding, "temperature", TemperatureRange);
     ReadLoadSettings(winding, settings);
+    settings.primary = ReadPrimaryShape(winding, U1);
     return settings;
 }
 
@@ -503,7 +545,7 @@ Design ParseDesign(const QByteArray& data)
     design.secondaries = ReadSecondaries(root);
     design.rectifiers = ReadRectifiers(root);
     design.core = ReadCore(root);
-    design.winding = ReadWinding(root);
+    design.winding = ReadWinding(root, design.U1);
     design.conditions = ReadConditions(root);
     return design;
 }

@@ -36,7 +36,19 @@ QJsonValue CoreValue(const std::optional<Core>& core)
 // The settings that came after the first files are written only where they
 // differ from their defaults, so that a design which keeps to them is saved
 // byte for byte as before.
-QJsonObject WindingValue(const WindingSettings& winding)
+// The primary's form where it is not one winding, with the taps wound on U1.
+QJsonObject PrimaryShapeValue(const PrimaryShape& shape, double U1)
+{
+    if (shape.form == PrimaryForm::Halves)
+        return {{"form", designformat::HalvesPrimary}};
+    const WoundTaps wound = WoundTapsOf(shape, U1);
+    QJsonArray taps;
+    for (int k = 0; k < wound.count; ++k)
+        taps.append(wound.volts[k]);
+    return {{"form", designformat::TapsPrimary}, {"taps", taps}};
+}
+
+QJsonObject WindingValue(const WindingSettings& winding, double U1)
 {
     QJsonObject value{
         {"enamelGrade", static_cast<int>(winding.grade)},
@@ -65,6 +77,9 @@ QJsonObject WindingValue(const WindingSettings& winding)
         value.insert(
             "keptPrimary",
             QJsonObject{{"turns", kept->turns}, {"wire", kept->wire}, {"build", kept->build}});
+    // A primary with no tap above U1 is one winding.
+    if (winding.primary.form == PrimaryForm::Halves || WoundTapsOf(winding.primary, U1).count > 0)
+        value.insert("primary", PrimaryShapeValue(winding.primary, U1));
     return value;
 }
 
@@ -132,7 +147,7 @@ QByteArray WriteDesign(const Design& design)
         {"format", designformat::Name},   {"version", designformat::Version},
         {"primaryVoltage", design.U1},    {"sc", OrNull(design.Sc)},
         {"so", OrNull(design.So)},        {"secondaries", secondaries},
-        {"core", CoreValue(design.core)}, {"winding", WindingValue(design.winding)},
+        {"core", CoreValue(design.core)}, {"winding", WindingValue(design.winding, design.U1)},
     };
     // Written only where they are not the defaults, so a design at them is
     // saved byte for byte as before.

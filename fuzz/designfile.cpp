@@ -79,6 +79,14 @@ void CheckLimits(const Design& design, std::string_view text)
                     InRange(kept->wire, PrimaryWireRange) &&
                     InRange(kept->build, PrimaryBuildRange),
                 "ReadDesign: kept primary out of range", text);
+    const PrimaryShape& shape = winding.primary;
+    if (shape.form == PrimaryForm::Taps) {
+        const WoundTaps wound = WoundTapsOf(shape, design.U1);
+        Require(wound.count > 0, "ReadDesign: a tapped primary without a tap", text);
+        for (int k = 0; k < wound.count; ++k)
+            Require(wound.volts[k] == shape.taps[k] && InRange(shape.taps[k], TapRange),
+                    "ReadDesign: a tap not wound as read", text);
+    }
     const DesignConditions& conditions = design.conditions;
     Require(InRange(conditions.frequency, FrequencyRange) &&
                 InRange(conditions.induction, InductionRange) &&

@@ -177,8 +177,9 @@ void winding(ReportPage& page, const DesignResults& results, const SheetSummary&
         page.line(QCoreApplication::translate("DesignReport", "Между слоями каждой обмотки — "
                                                               "изоляция %1 мм")
                       .arg(texts.fixed(settings.interlayer, 2)));
-    if (!summary.keptPrimary.isEmpty())
-        page.line(summary.keptPrimary);
+    for (const QString& primary : {summary.keptPrimary, summary.primaryForm})
+        if (!primary.isEmpty())
+            page.line(primary);
     if (!sheet.empty()) {
         // The figures at full load have a section of their own.
         sheetTable(page, sheet, SheetColumn::Voltage, int(SheetColumn::OffLoad), false, texts);

@@ -139,6 +139,43 @@ QString fitsText(const WindingSheet& sheet, char separator)
         .arg(fixed(sheet.shortfall, 2, separator));
 }
 
+// How the parts of a primary of two halves or with taps are joined.
+QString primaryFormText(const WindingSheet& sheet, char separator)
+{
+    const SheetWinding* first = nullptr;
+    QStringList taps;
+    for (int i = 0; i < sheet.count; ++i) {
+        const SheetWinding& w = sheet.windings[i];
+        if (w.secondary != PrimaryWinding)
+            continue;
+        if (!first)
+            first = &w;
+        if (w.form == PrimaryForm::Taps && w.part == 0)
+            taps << SheetTexts::tr("%1 В — %2 витков")
+                        .arg(number(w.U, separator), fixed(w.turns, 0, separator));
+    }
+    if (!first)
+        return {};
+    for (int k = 0; k < sheet.tapCount; ++k)
+        taps << SheetTexts::tr("%1 В — %2 витков")
+                    .arg(number(sheet.taps[k].U, separator),
+                         fixed(sheet.taps[k].turns, 0, separator));
+    switch (first->form) {
+    case PrimaryForm::Single:
+        break;
+    case PrimaryForm::Halves: {
+        const QString U1 = number(2 * first->U, separator);
+        return SheetTexts::tr("Половины первичной: последовательно (конец 1 — начало 2) на %1 В, "
+                              "параллельно (начала вместе, концы вместе) на %2 В")
+            .arg(U1, number(first->U, separator));
+    }
+    case PrimaryForm::Taps:
+        return SheetTexts::tr("Отводы первичной, витков от ее начала: %1")
+            .arg(taps.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
 QString keptPrimaryText(const WindingSheet& sheet, char separator)
 {
     const std::optional<KeptPrimary>& kept = sheet.settings.keptPrimary;
@@ -218,6 +255,21 @@ void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separat
                                   .arg(highMains, mA(high.total), share(high.total))
                             : SheetTexts::tr(", при %1 В — %2 мА").arg(highMains, mA(high.total));
     summary.idle += SheetTexts::tr("; потери холостого хода %1 Вт").arg(f(idle.power, 2));
+    // Each tap on its own mains, and its high end.
+    for (int k = 0; k < sheet.tapCount; ++k) {
+        const WindingSheet::Tap& tap = sheet.taps[k];
+        const QString at = number(tap.U, separator);
+        if (tap.idle.saturated) {
+            summary.idle += SheetTexts::tr("; на отводе %1 В сердечник в насыщении").arg(at);
+            continue;
+        }
+        summary.idle += SheetTexts::tr("; на отводе %1 В — %2 Тл, %3 мА")
+                            .arg(at, f(tap.induction, 2), mA(tap.idle.total));
+        if (!tap.idle.high.saturated && tap.idle.high.U1 != tap.U)
+            summary.idle += SheetTexts::tr(", при %1 В — %2 мА")
+                                .arg(number(std::round(tap.idle.high.U1 * 10) / 10, separator),
+                                     mA(tap.idle.high.total));
+    }
     if (verdict == IdleVerdict::SaturatesAtHighMains)
         summary.idle +=
             SheetTexts::tr(" — при %1 В сердечник уходит в насыщение: уменьшите индукцию")
@@ -240,9 +292,20 @@ QString SecondaryName(int row)
 
 QString WindingName(const SheetWinding& winding)
 {
-    if (winding.secondary == PrimaryWinding)
-        return SheetTexts::tr("Первичная");
-    return SecondaryName(winding.secondary);
+    if (winding.secondary != PrimaryWinding)
+        return SecondaryName(winding.secondary);
+    const QString volts = number(winding.U, QLocale().decimalPoint().at(0).toLatin1());
+    switch (winding.form) {
+    case PrimaryForm::Single:
+        break;
+    case PrimaryForm::Halves:
+        return SheetTexts::tr("Первичная %1").arg(winding.part + 1);
+    case PrimaryForm::Taps:
+        //: The section of a tapped primary from its start to U1, and a tap's section.
+        return winding.part == 0 ? SheetTexts::tr("Первичная 0–%1 В").arg(volts)
+                                 : SheetTexts::tr("отвод %1 В").arg(volts);
+    }
+    return SheetTexts::tr("Первичная");
 }
 
 QStringList WindingRowTexts(const SheetWinding& winding, char separator)
@@ -267,10 +330,12 @@ QStringList WindingRowTexts(const SheetWinding& winding, char separator)
     };
     // A winding that cannot be laid has no figures beyond its wire.
     const bool laid = winding.fitsHeight;
+    // A tap's section carries nothing on U1.
     if (laid)
         texts << f(winding.turnsPerLayer, 0) << f(winding.layers, 0) << f(winding.build, 2)
               << f(winding.length, 1) << f(winding.mass, 1) << f(winding.resistance, 3)
-              << f(winding.drop, 2) << f(winding.loss, 2);
+              << (winding.carries ? f(winding.drop, 2) : NoValue)
+              << (winding.carries ? f(winding.loss, 2) : NoValue);
     while (texts.size() < int(SheetColumn::OffLoad))
         texts << NoValue;
     // The primary's voltages are those it is given; the secondaries' under
@@ -293,6 +358,7 @@ SheetSummary SummaryOf(const WindingSheet& sheet, char separator)
     SheetSummary summary;
     summary.geometry = geometryText(sheet, separator);
     summary.keptPrimary = keptPrimaryText(sheet, separator);
+    summary.primaryForm = primaryFormText(sheet, separator);
     if (sheet.empty()) {
         summary.fits = SheetTexts::tr("Задайте напряжения, токи и сердечник");
         return summary;

@@ -50,6 +50,7 @@ struct SheetSummary
 {
     QString geometry;    // which core the sheet used
     QString keptPrimary; // the primary left on the core, where it is kept; else empty
+    QString primaryForm; // how a primary of halves or taps is joined; else empty
     QString build;       // the windings' thickness against the room for it
     QString fill;        // window fill with enamel, %
     QString mass;        // copper mass, and with a reserve for buying

@@ -66,6 +66,16 @@ void drawBandName(QPainter& painter, const QRectF& band, const SheetWinding& win
     painter.drawText(QRectF(-band.height() / 2, -band.width() / 2, band.height(), band.width()),
                      Qt::AlignCenter, name);
     painter.restore();
+    // The halves of a primary are joined by their starts and ends: a dot at
+    // the cheek each starts from, as a circuit diagram marks them.
+    if (winding.form == PrimaryForm::Halves) {
+        const double radius = std::min(band.width(), metrics.height()) / 5;
+        painter.save();
+        painter.setBrush(Qt::black);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(band.center().x(), band.top() + 2 * radius), radius, radius);
+        painter.restore();
+    }
 }
 
 // Millimetres of the drawing to the painter's coordinates, the drawing

@@ -205,6 +205,15 @@ void TstDesignSettings::written_data()
     }
     {
         Design design = EarlierDesign();
+        design.winding.primary.form = PrimaryForm::Halves;
+        QTest::newRow("a primary of two halves")
+            << design << plate << QByteArray(R"("primary":{"form":"halves"})");
+        design.winding.primary = {PrimaryForm::Taps, {230, 240, 250.5}};
+        QTest::newRow("a primary with three taps")
+            << design << plate << QByteArray(R"("primary":{"form":"taps","taps":[230,240,250.5]})");
+    }
+    {
+        Design design = EarlierDesign();
         design.winding.interlayer = 0.03;
         QTest::newRow("paper between the layers")
             << design << plate << QByteArray(R"("interlayer":0.03)");
@@ -455,6 +464,32 @@ void TstDesignSettings::refused_data()
     QTest::newRow("a kept primary as a number")
         << WithWinding(R"("keptPrimary":1000)")
         << QString("поле «winding.keptPrimary» должно быть объектом");
+    const auto primary = [](const QByteArray& fields) {
+        return WithWinding(R"("primary":)" + fields);
+    };
+    QTest::newRow("a primary of no known form")
+        << primary(R"({"form":"thirds"})")
+        << QString("поле «winding.primary.form» должно быть строкой «halves» или «taps»");
+    QTest::newRow("taps without their voltages")
+        << primary(R"({"form":"taps"})") << QString("в файле нет поля «winding.primary.taps»");
+    QTest::newRow("no tap") << primary(R"({"form":"taps","taps":[]})")
+                            << QString("в поле «winding.primary.taps» должно быть от 1 до 3 отводов");
+    QTest::newRow("four taps") << primary(R"({"form":"taps","taps":[230,240,250,260]})")
+                               << QString("в поле «winding.primary.taps» должно быть от 1 до 3 отводов");
+    QTest::newRow("a tap at U1")
+        << primary(R"({"form":"taps","taps":[220]})")
+        << QString("поле «winding.primary.taps[0]» должно быть больше 220: каждый отвод выше "
+                   "напряжения первичной и предыдущего отвода");
+    QTest::newRow("taps out of order")
+        << primary(R"({"form":"taps","taps":[240,230]})")
+        << QString("поле «winding.primary.taps[1]» должно быть больше 240: каждый отвод выше "
+                   "напряжения первичной и предыдущего отвода");
+    QTest::newRow("a tap as text")
+        << primary(R"({"form":"taps","taps":["230"]})")
+        << QString("поле «winding.primary.taps[0]» должно быть числом");
+    QTest::newRow("a tap of 230.25 V")
+        << primary(R"({"form":"taps","taps":[230.25]})")
+        << QString("поле «winding.primary.taps[0]» должно быть числом от 0 до 1000, округленным до 0.1");
     QTest::newRow("paper 0.6 mm thick")
         << WithWinding(R"("interlayer":0.6)")
         << QString("поле «winding.interlayer» должно быть числом от 0 до 0.5");

@@ -97,6 +97,8 @@ private slots:
     void linesWhole();
     void keptPrimary_data();
     void keptPrimary();
+    void primaryForms_data();
+    void primaryForms();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -669,6 +671,84 @@ void TstFrmWinding::keptPrimary()
         after << cell(0, column) << cell(1, column);
     QCOMPARE(after, before);
     QVERIFY(!m_window->design().value().winding.keptPrimary);
+}
+
+void TstFrmWinding::primaryForms_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("halves"); // the rows' names, then the joining line
+    QTest::addColumn<QStringList>("taps");
+    QTest::newRow("ru") << Language::Russian
+                        << QStringList{"Первичная 1", "Первичная 2",
+                                       "Половины первичной: последовательно (конец 1 — начало 2) "
+                                       "на 220 В, параллельно (начала вместе, концы вместе) на "
+                                       "110 В"}
+                        << QStringList{"Первичная 0–220 В", "отвод 230 В", "отвод 240 В",
+                                       "Отводы первичной, витков от ее начала: 220 В — 880 "
+                                       "витков, 230 В — 920 витков, 240 В — 960 витков"};
+    QTest::newRow("en") << Language::English
+                        << QStringList{"Primary 1", "Primary 2",
+                                       "Primary halves: in series (end 1 to start 2) for 220 V, "
+                                       "in parallel (starts together, ends together) for 110 V"}
+                        << QStringList{"Primary 0–220 V", "tap 230 V", "tap 240 V",
+                                       "Primary taps, turns from its start: 220 V — 880 turns, "
+                                       "230 V — 920 turns, 240 V — 960 turns"};
+}
+
+// Ш20×40 at 220 V: two halves of 440 turns, then taps for 230 and 240 V of
+// 40 turns each; one winding again, the sheet is as it was.
+void TstFrmWinding::primaryForms()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, halves);
+    QFETCH(QStringList, taps);
+    QVERIFY(UseLanguage(language));
+    const auto back = qScopeGuard([] { UseLanguage(Language::Russian); });
+    openDesign(1);
+    openSheet();
+    settle();
+    const int columns = sheetPart<QTableView>("tblWindings")->model()->columnCount();
+    const auto table = [&] {
+        QStringList cells;
+        for (int row = 0; row < rows(); ++row)
+            for (int column = 0; column < columns; ++column)
+                cells << cell(row, column);
+        return cells;
+    };
+    const QStringList before = table();
+    QVERIFY(!sheetPart<QWidget>("lblPrimaryForm")->isVisibleTo(sheet()));
+
+    auto* form = sheetPart<QComboBox>("cmbPrimary");
+    form->setFocus();
+    QTest::keyClick(form, Qt::Key_Down);
+    QCOMPARE(rows(), 3);
+    QCOMPARE((QStringList{cell(0, 0), cell(1, 0), line("lblPrimaryForm")}), halves);
+    QCOMPARE((QStringList{cell(0, 3), cell(1, 3)}), (QStringList{"440", "440"}));
+    QVERIFY(!sheetPart<QWidget>("spnTap1")->isVisibleTo(sheet()));
+    QCOMPARE(m_window->design().value().winding.primary.form, PrimaryForm::Halves);
+
+    QTest::keyClick(form, Qt::Key_Down);
+    QVERIFY(sheetPart<QWidget>("spnTap1")->isVisibleTo(sheet()));
+    for (const auto& [name, volts] : {std::pair{"spnTap1", "230"}, std::pair{"spnTap2", "240"}}) {
+        auto* tap = sheetPart<QDoubleSpinBox>(name);
+        tap->setFocus();
+        QTest::keyClick(tap, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tap, QString::fromLatin1(volts));
+    }
+    QCOMPARE(rows(), 4);
+    QCOMPARE((QStringList{cell(0, 0), cell(1, 0), cell(2, 0), line("lblPrimaryForm")}), taps);
+    QCOMPARE((QStringList{cell(0, 3), cell(1, 3), cell(2, 3)}), (QStringList{"880", "40", "40"}));
+    // At 220 V the taps' sections carry nothing.
+    QCOMPARE((QStringList{cell(1, 13), cell(1, 14)}), (QStringList{"—", "—"}));
+    QVERIFY(line("lblIdle").contains(QStringLiteral("230")));
+    const PrimaryShape shape = m_window->design().value().winding.primary;
+    QCOMPARE(shape, (PrimaryShape{PrimaryForm::Taps, {230, 240, 0}}));
+
+    form->setFocus();
+    QTest::keyClick(form, Qt::Key_Home);
+    QCOMPARE(table(), before);
+    QVERIFY(!sheetPart<QWidget>("lblPrimaryForm")->isVisibleTo(sheet()));
+    QCOMPARE(m_window->design().value().winding.primary.form, PrimaryForm::Single);
 }
 
 QTEST_MAIN(TstFrmWinding)

@@ -270,6 +270,11 @@ void TstGuide::everySettingIsExplained()
     QVERIFY(keep);
     keep->click();
     QVERIFY(sheet->findChild<QWidget*>("spnPrimaryTurns")->isVisibleTo(sheet));
+    // And the taps' once the primary has taps.
+    auto* form = sheet->findChild<QComboBox*>("cmbPrimary");
+    QVERIFY(form);
+    form->setCurrentIndex(form->count() - 1);
+    QVERIFY(sheet->findChild<QWidget*>("spnTap1")->isVisibleTo(sheet));
     note(sheet);
     sheet->close();
 

@@ -758,7 +758,7 @@ private:
             "spnBobbin",    "spnClearance", "spnInsulation", "spnLay",     "spnTemperature",
             "spnSteelLoss", "spnStacking",  "spnAmbient",    "spnCooling", "spnHole",
             "spnJointGap",  "spnInterlayer", "spnPrimaryTurns", "spnPrimaryWire",
-            "spnPrimaryBuild", "spnTestTurns", "spnTestVoltage"};
+            "spnPrimaryBuild", "spnTestTurns", "spnTestVoltage", "spnTap1", "spnTap2", "spnTap3"};
         static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         QStringList done;
@@ -772,8 +772,8 @@ private:
                 break;
             }
             case 0: {
-                auto* grade =
-                    sheet->findChild<QComboBox*>(m_rng.chance(50) ? "cmbGrade" : "cmbSteel");
+                static const char* const Lists[] = {"cmbGrade", "cmbSteel", "cmbPrimary"};
+                auto* grade = sheet->findChild<QComboBox*>(m_rng.pick(Lists));
                 QTest::keyClick(grade, m_rng.chance(50) ? Qt::Key_Up : Qt::Key_Down);
                 done << grade->objectName() + " " + grade->currentText();
                 break;

@@ -212,11 +212,19 @@
     </message>
     <message>
         <source>поле «%1» должно быть строкой «%2» или «%3»</source>
-        <translation>the field «%1» must be the string «%2» or «%3»</translation>
+        <translation>the field “%1” must be the string “%2” or “%3”</translation>
     </message>
     <message>
         <source>поле «%1» должно быть строкой «%2», «%3», «%4» или «%5»</source>
         <translation>the field “%1” must be the string “%2”, “%3”, “%4” or “%5”</translation>
+    </message>
+    <message>
+        <source>в поле «%1» должно быть от 1 до %2 отводов</source>
+        <translation>the field “%1” must hold 1 to %2 taps</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть больше %2: каждый отвод выше напряжения первичной и предыдущего отвода</source>
+        <translation>the field “%1” must be more than %2: every tap lies above the primary&apos;s voltage and the tap before it</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1617,50 @@ the windings = %3 A/mm²;
         <source>по пробной обмотке: %1 витков</source>
         <translation>from the test winding: %1 turns</translation>
     </message>
+    <message>
+        <source>Первичная:</source>
+        <translation>Primary:</translation>
+    </message>
+    <message>
+        <source>Одна обмотка; две равные половины — последовательно на U1 или параллельно на U1/2; или с отводами для сетей с большим напряжением</source>
+        <translation>One winding; two equal halves, in series for U1 or in parallel for U1/2; or with taps for mains of higher voltages</translation>
+    </message>
+    <message>
+        <source>Отвод 1, В:</source>
+        <translation>Tap 1, V:</translation>
+    </message>
+    <message>
+        <source>Напряжение сети для первого отвода, выше U1, В; 0 — без отвода</source>
+        <translation>The mains voltage of the first tap, above U1, V; 0: no tap</translation>
+    </message>
+    <message>
+        <source>Отвод 2, В:</source>
+        <translation>Tap 2, V:</translation>
+    </message>
+    <message>
+        <source>Напряжение сети для второго отвода, выше первого, В; 0 — без отвода</source>
+        <translation>The mains voltage of the second tap, above the first, V; 0: no tap</translation>
+    </message>
+    <message>
+        <source>Отвод 3, В:</source>
+        <translation>Tap 3, V:</translation>
+    </message>
+    <message>
+        <source>Напряжение сети для третьего отвода, выше второго, В; 0 — без отвода</source>
+        <translation>The mains voltage of the third tap, above the second, V; 0: no tap</translation>
+    </message>
+    <message>
+        <source>Одна обмотка</source>
+        <translation>One winding</translation>
+    </message>
+    <message>
+        <source>Две половины (2 × U1/2)</source>
+        <translation>Two halves (2 × U1/2)</translation>
+    </message>
+    <message>
+        <source>С отводами</source>
+        <translation>With taps</translation>
+    </message>
 </context>
 <context>
     <name>GuideHint</name>
@@ -1944,6 +1996,39 @@ the windings = %3 A/mm²;
     <message>
         <source>Двуполярный ±U (мост, средняя точка — общий провод)</source>
         <translation>Split ±U (bridge, centre tap to the common rail)</translation>
+    </message>
+    <message>
+        <source>%1 В — %2 витков</source>
+        <translation>%1 V — %2 turns</translation>
+    </message>
+    <message>
+        <source>Половины первичной: последовательно (конец 1 — начало 2) на %1 В, параллельно (начала вместе, концы вместе) на %2 В</source>
+        <translation>Primary halves: in series (end 1 to start 2) for %1 V, in parallel (starts together, ends together) for %2 V</translation>
+    </message>
+    <message>
+        <source>Отводы первичной, витков от ее начала: %1</source>
+        <translation>Primary taps, turns from its start: %1</translation>
+    </message>
+    <message>
+        <source>; на отводе %1 В сердечник в насыщении</source>
+        <translation>; on the %1 V tap the core saturates</translation>
+    </message>
+    <message>
+        <source>; на отводе %1 В — %2 Тл, %3 мА</source>
+        <translation>; on the %1 V tap %2 T, %3 mA</translation>
+    </message>
+    <message>
+        <source>Первичная %1</source>
+        <translation>Primary %1</translation>
+    </message>
+    <message>
+        <source>Первичная 0–%1 В</source>
+        <extracomment>The section of a tapped primary from its start to U1, and a tap&apos;s section.</extracomment>
+        <translation>Primary 0–%1 V</translation>
+    </message>
+    <message>
+        <source>отвод %1 В</source>
+        <translation>tap %1 V</translation>
     </message>
 </context>
 <context>

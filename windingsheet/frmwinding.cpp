@@ -76,6 +76,19 @@ const FormRow TestTurnsRow{"spnTestTurns", QT_TRANSLATE_NOOP("FrmWinding", "Пр
 const FormRow TestVoltageRow{"spnTestVoltage", QT_TRANSLATE_NOOP("FrmWinding", "ее напряжение, В:"), QT_TRANSLATE_NOOP("FrmWinding", "Напряжение, измеренное на пробной обмотке, когда первичная включена на U1, В"), &TestVoltageRange, "chkKeepPrimary"};
 const FormRow FromTestRow{"cmdFromTest", nullptr, QT_TRANSLATE_NOOP("FrmWinding", "Витков первичной — пробная обмотка × U1 ÷ ее напряжение, до целого"), nullptr, "chkKeepPrimary"};
 
+// The primary's form, and the taps' voltages of a primary with taps.
+const FormRow PrimaryFormRow{"cmbPrimary", QT_TRANSLATE_NOOP("FrmWinding", "Первичная:"), QT_TRANSLATE_NOOP("FrmWinding", "Одна обмотка; две равные половины — последовательно на U1 или параллельно на U1/2; или с отводами для сетей с большим напряжением"), nullptr};
+const FormRow TapRows[] = {
+    {"spnTap1", QT_TRANSLATE_NOOP("FrmWinding", "Отвод 1, В:"), QT_TRANSLATE_NOOP("FrmWinding", "Напряжение сети для первого отвода, выше U1, В; 0 — без отвода"), &TapRange, "cmbPrimary"},
+    {"spnTap2", QT_TRANSLATE_NOOP("FrmWinding", "Отвод 2, В:"), QT_TRANSLATE_NOOP("FrmWinding", "Напряжение сети для второго отвода, выше первого, В; 0 — без отвода"), &TapRange, "cmbPrimary"},
+    {"spnTap3", QT_TRANSLATE_NOOP("FrmWinding", "Отвод 3, В:"), QT_TRANSLATE_NOOP("FrmWinding", "Напряжение сети для третьего отвода, выше второго, В; 0 — без отвода"), &TapRange, "cmbPrimary"},
+};
+const std::pair<PrimaryForm, const char*> PrimaryForms[] = {
+    {PrimaryForm::Single, QT_TRANSLATE_NOOP("FrmWinding", "Одна обмотка")},
+    {PrimaryForm::Halves, QT_TRANSLATE_NOOP("FrmWinding", "Две половины (2 × U1/2)")},
+    {PrimaryForm::Taps, QT_TRANSLATE_NOOP("FrmWinding", "С отводами")},
+};
+
 const char* const GradeItems[] = {
     QT_TRANSLATE_NOOP("FrmWinding", "класс 1"),
     QT_TRANSLATE_NOOP("FrmWinding", "класс 2"),
@@ -115,8 +128,9 @@ FrmWinding::FrmWinding(const WindingSettings& settings, QWidget* owner)
 void FrmWinding::createWidgets()
 {
     QGridLayout* settingsGrid = createSettings();
-    // Under the compensation, which it goes with: the turns it winds.
-    m_underTheLines->insertLayout(1, createKeptPrimary());
+    // Under the compensation, which they go with: the turns it winds.
+    m_underTheLines->insertLayout(1, createPrimaryForm());
+    m_underTheLines->insertLayout(2, createKeptPrimary());
     createTable();
     QLayout* lines = createResultLines();
     m_wndPicture = new WindingPicture(this);
@@ -223,6 +237,33 @@ QGridLayout* FrmWinding::createSettings()
     return settingsGrid;
 }
 
+// The form of the primary, and the taps' fields in its line.
+QLayout* FrmWinding::createPrimaryForm()
+{
+    m_cmbPrimary = new QComboBox(this);
+    for (const auto& item : PrimaryForms)
+        m_cmbPrimary->addItem(QString(), int(item.first));
+    const FormLine added = m_form.add(PrimaryFormRow, m_cmbPrimary);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(Spacing);
+    line->addWidget(added.caption);
+    line->addWidget(m_cmbPrimary);
+    m_tapFields = new QWidget(this);
+    auto* taps = new QHBoxLayout(m_tapFields);
+    taps->setContentsMargins(Spacing, 0, 0, 0);
+    taps->setSpacing(Spacing);
+    for (const FormRow& row : TapRows) {
+        const FormLine tap = m_form.add(row);
+        taps->addWidget(tap.caption);
+        taps->addWidget(tap.field);
+        m_spnTaps << static_cast<NumberField*>(tap.field);
+    }
+    m_tapFields->hide();
+    line->addWidget(m_tapFields);
+    line->addStretch(1);
+    return line;
+}
+
 // The box, and while it is checked the kept primary's turns, wire and
 // build in a line under it, and in another the test winding that counts its
 // turns.
@@ -301,8 +342,9 @@ void FrmWinding::createTable()
     // The check box stands under the tables, below the lines of the load, so
     // Tab goes to it from them, in the order the user reads the window.
     QWidget* const order[] = {
-        m_tblWindings,    m_tblRectifiers,   m_chkCompensate, m_chkKeepPrimary, m_spnPrimaryTurns,
-        m_spnPrimaryWire, m_spnPrimaryBuild, m_spnTestTurns,  m_spnTestVoltage, m_cmdFromTest};
+        m_tblWindings,     m_tblRectifiers, m_chkCompensate,  m_cmbPrimary,      m_spnTaps[0],
+        m_spnTaps[1],      m_spnTaps[2],    m_chkKeepPrimary, m_spnPrimaryTurns, m_spnPrimaryWire,
+        m_spnPrimaryBuild, m_spnTestTurns,  m_spnTestVoltage, m_cmdFromTest};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -326,6 +368,8 @@ QLayout* FrmWinding::createResultLines()
     addLine(windingLines, m_lblGeometry, "lblGeometry");
     addLine(windingLines, m_lblKeptPrimary, "lblKeptPrimary");
     m_lblKeptPrimary->hide();
+    addLine(windingLines, m_lblPrimaryForm, "lblPrimaryForm");
+    m_lblPrimaryForm->hide();
     addLine(windingLines, m_lblBuild, "lblBuild");
     addLine(windingLines, m_lblFill, "lblFill");
     addLine(windingLines, m_lblMass, "lblMass");
@@ -361,6 +405,9 @@ void FrmWinding::createConnections()
     connect(m_spnSteelLoss, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
     connect(m_cmdRectifier, &QPushButton::clicked, this, &FrmWinding::cmdRectifier_Click);
     connect(m_chkKeepPrimary, &QCheckBox::toggled, this, &FrmWinding::chkKeepPrimary_Click);
+    connect(m_cmbPrimary, &QComboBox::currentIndexChanged, this, &FrmWinding::cmbPrimary_Click);
+    for (NumberField* tap : std::as_const(m_spnTaps))
+        connect(tap, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
     for (NumberField* spin : {m_spnPrimaryTurns, m_spnPrimaryWire, m_spnPrimaryBuild})
         connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
     connect(m_cmdFromTest, &QPushButton::clicked, this, &FrmWinding::cmdFromTest_Click);
@@ -381,6 +428,8 @@ void FrmWinding::retranslate()
     m_tblRectifiers->setToolTip(tr("Одна строка на обмотку, которая питает выпрямитель; красным — "
                                    "ток больше, чем рассчитан провод, или выпрямитель, который не "
                                    "дает напряжения"));
+    for (int i = 0; i < m_cmbPrimary->count(); ++i)
+        m_cmbPrimary->setItemText(i, tr(PrimaryForms[i].second));
     m_cmdFromTest->setText(tr("&Посчитать"));
     m_cmdFromTest->setAccessibleName(tr("Посчитать витки первичной по пробной обмотке"));
     m_lblFromTest->clear();
@@ -407,6 +456,12 @@ WindingSettings FrmWinding::settings() const
     if (m_chkKeepPrimary->isChecked())
         settings.keptPrimary = KeptPrimary{m_spnPrimaryTurns->value(), m_spnPrimaryWire->value(),
                                            m_spnPrimaryBuild->value()};
+    settings.primary.form = PrimaryForm(m_cmbPrimary->currentData().toInt());
+    // The taps' fields keep what they hold under another form, for the
+    // taps chosen again; the design has them only with taps.
+    if (settings.primary.form == PrimaryForm::Taps)
+        for (int k = 0; k < MostTaps; ++k)
+            settings.primary.taps[k] = m_spnTaps[k]->value();
     return settings;
 }
 
@@ -450,6 +505,16 @@ void FrmWinding::setSettings(const WindingSettings& settings)
         m_chkKeepPrimary->setChecked(settings.keptPrimary.has_value());
     }
     showKeptPrimary();
+    {
+        const QSignalBlocker quiet(m_cmbPrimary);
+        m_cmbPrimary->setCurrentIndex(m_cmbPrimary->findData(int(settings.primary.form)));
+    }
+    if (settings.primary.form == PrimaryForm::Taps)
+        for (int k = 0; k < MostTaps; ++k) {
+            const QSignalBlocker quiet(m_spnTaps[k]);
+            m_spnTaps[k]->setValue(settings.primary.taps[k]);
+        }
+    showPrimaryForm();
     showSteel();
     recompute();
 }
@@ -477,6 +542,19 @@ void FrmWinding::chkKeepPrimary_Click()
 {
     showKeptPrimary();
     Settings_Change();
+}
+
+void FrmWinding::cmbPrimary_Click()
+{
+    showPrimaryForm();
+    Settings_Change();
+}
+
+void FrmWinding::showPrimaryForm()
+{
+    const bool taps = PrimaryForm(m_cmbPrimary->currentData().toInt()) == PrimaryForm::Taps;
+    if (m_tapFields->isVisibleTo(this) != taps)
+        m_tapFields->setVisible(taps);
 }
 
 void FrmWinding::showKeptPrimary()
@@ -555,6 +633,9 @@ void FrmWinding::showSheet()
     showText(m_lblKeptPrimary, summary.keptPrimary);
     if (m_lblKeptPrimary->isVisibleTo(this) == summary.keptPrimary.isEmpty())
         m_lblKeptPrimary->setVisible(!summary.keptPrimary.isEmpty());
+    showText(m_lblPrimaryForm, summary.primaryForm);
+    if (m_lblPrimaryForm->isVisibleTo(this) == summary.primaryForm.isEmpty())
+        m_lblPrimaryForm->setVisible(!summary.primaryForm.isEmpty());
     showText(m_lblBuild, summary.build);
     showText(m_lblFill, summary.fill);
     showText(m_lblMass, summary.mass);

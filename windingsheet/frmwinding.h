@@ -59,6 +59,7 @@ public slots:
     void cmbSteel_Click();
     void cmdRectifier_Click();
     void chkKeepPrimary_Click();
+    void cmbPrimary_Click();
     void cmdFromTest_Click();
 
 protected:
@@ -70,6 +71,7 @@ private:
     void createWidgets();
     QGridLayout* createSettings();
     QLayout* createKeptPrimary();
+    QLayout* createPrimaryForm();
     QWidget* createSetting(std::size_t index, QLayout*& cell);
     void createTable();
     QLayout* createResultLines();
@@ -79,6 +81,7 @@ private:
     void showSheet();
     void showSteel();
     void showKeptPrimary();
+    void showPrimaryForm();
 
     DialogForm m_form;
     Design m_design;
@@ -99,7 +102,10 @@ private:
     NumberField* m_spnTestVoltage = nullptr;
     QPushButton* m_cmdFromTest = nullptr;
     QLabel* m_lblFromTest = nullptr;
-    QList<QWidget*> m_keptPrimaryFields;        // shown while the primary is kept
+    QList<QWidget*> m_keptPrimaryFields; // shown while the primary is kept
+    QComboBox* m_cmbPrimary = nullptr;
+    QWidget* m_tapFields = nullptr; // shown for a primary with taps
+    QList<NumberField*> m_spnTaps;
     QList<QDoubleSpinBox*> m_numbers;           // every setting that is a number in its range
     QList<QWidget*> m_settingControls;          // by the rows of the settings' table
     QList<QLabel*> m_settingCaptions;           // the same; nothing for the check box
@@ -112,6 +118,7 @@ private:
     QPushButton* m_cmdRectifier = nullptr;
     QLabel* m_lblGeometry = nullptr;
     QLabel* m_lblKeptPrimary = nullptr; // shown while the primary is kept
+    QLabel* m_lblPrimaryForm = nullptr; // shown for a primary of halves or with taps
     QLabel* m_lblBuild = nullptr;
     QLabel* m_lblFill = nullptr;
     QLabel* m_lblMass = nullptr;
