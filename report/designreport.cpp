@@ -223,13 +223,16 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
     if (TraitsOf(sheet.core).joints)
         page.line(QCoreApplication::translate("DesignReport", "Зазор в стыках сердечника %1 мм")
                       .arg(texts.fixed(settings.jointGap, 3)));
-    page.line(settings.compensate
-                  ? QCoreApplication::translate(
-                        "DesignReport",
-                        "Вторичные обмотки намотаны с витками для их напряжения под нагрузкой.")
-                  : QCoreApplication::translate(
-                        "DesignReport",
-                        "Вторичные обмотки намотаны с витками для их напряжения без нагрузки."));
+    page.line(
+        settings.compensate
+            ? QCoreApplication::translate(
+                  "DesignReport",
+                  "Вторичные обмотки намотаны с витками для их напряжения под нагрузкой.")
+            : QCoreApplication::translate(
+                  "DesignReport",
+                  "Вторичные обмотки намотаны по методу, с запасом витков на падение напряжения: "
+                  "заданное напряжение они дают примерно под полной нагрузкой, без "
+                  "нагрузки — выше."));
     if (sheet.empty())
         return;
     sheetTable(page, sheet, SheetColumn::OffLoad, SheetColumnCount, true, texts);

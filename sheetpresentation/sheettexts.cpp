@@ -151,15 +151,15 @@ QString primaryFormText(const WindingSheet& sheet, char separator)
         if (!first)
             first = &w;
         if (w.form == PrimaryForm::Taps && w.part == 0)
-            taps << SheetTexts::tr("%1 В — %2 витков")
-                        .arg(number(w.U, separator), fixed(w.turns, 0, separator));
+            taps << SheetTexts::tr("%1 В — %2")
+                        .arg(number(w.U, separator), TurnsCount(w.turns, separator));
     }
     if (!first)
         return {};
     for (int k = 0; k < sheet.tapCount; ++k)
-        taps << SheetTexts::tr("%1 В — %2 витков")
+        taps << SheetTexts::tr("%1 В — %2")
                     .arg(number(sheet.taps[k].U, separator),
-                         fixed(sheet.taps[k].turns, 0, separator));
+                         TurnsCount(sheet.taps[k].turns, separator));
     switch (first->form) {
     case PrimaryForm::Single:
         break;
@@ -181,8 +181,8 @@ QString keptPrimaryText(const WindingSheet& sheet, char separator)
     const std::optional<KeptPrimary>& kept = sheet.settings.keptPrimary;
     if (!kept)
         return {};
-    QString text = SheetTexts::tr("Первичная намотана: %1 витков, провод %2 мм")
-                       .arg(fixed(kept->turns, 0, separator), fixed(kept->wire, 2, separator));
+    QString text = SheetTexts::tr("Первичная намотана: %1, провод %2 мм")
+                       .arg(TurnsCount(kept->turns, separator), fixed(kept->wire, 2, separator));
     if (kept->build > 0)
         text += SheetTexts::tr(", толщина %1 мм").arg(fixed(kept->build, 2, separator));
     return text;
@@ -279,6 +279,18 @@ void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separat
 }
 
 } // namespace
+
+QString TurnsCount(double turns, char separator)
+{
+    const QString count = fixed(turns, 0, separator);
+    const auto whole = static_cast<long long>(std::llround(std::fabs(turns)));
+    if (whole % 10 == 1 && whole % 100 != 11)
+        return SheetTexts::tr("%1 виток").arg(count);
+    if (whole % 10 >= 2 && whole % 10 <= 4 && !(whole % 100 >= 12 && whole % 100 <= 14))
+        //: Russian says 2, 3 and 4 turns with a form of its own.
+        return SheetTexts::tr("%1 витка").arg(count);
+    return SheetTexts::tr("%1 витков").arg(count);
+}
 
 QString SheetColumnTitle(SheetColumn column)
 {

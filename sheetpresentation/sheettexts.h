@@ -37,6 +37,9 @@ inline constexpr int SheetColumnCount = int(SheetColumn::LoadTurns) + 1;
 
 QString SheetColumnTitle(SheetColumn column);
 
+// "1 виток", "3 витка", "1048 витков": whole turns with the noun agreeing.
+QString TurnsCount(double turns, char decimalSeparator);
+
 // "Вторичная 3" for row 2 of the main window's lists.
 QString SecondaryName(int row);
 // The primary's name, or its secondary's.

@@ -262,7 +262,7 @@ void TstFrmGuide::opensAnExample()
             asked << box->text();
             box->button(answer)->click();
         });
-    // The second example: the supply with a bridge.
+    // The second example: the regulated supply.
     clickLink(QStringLiteral("Открыть этот пример"), 1);
     QVERIFY(waitNoModal());
     QCOMPARE(asked.size(), changed ? 1 : 0);
@@ -271,8 +271,8 @@ void TstFrmGuide::opensAnExample()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"));
     const QString firstRow = child<QListWidget>("lstU")->item(0)->text();
     if (opens) {
-        QCOMPARE(firstRow, QStringLiteral("11,42"));
-        QCOMPARE(child<QLabel>("lblP")->text(), QStringLiteral("76,96"));
+        QCOMPARE(firstRow, QStringLiteral("15,89"));
+        QCOMPARE(child<QLabel>("lblP")->text(), QStringLiteral("111,65"));
         // Unnamed and unchanged: Save asks for a file, and nothing is to save.
         QCOMPARE(m_window->fileName(), QString());
         QVERIFY(!m_window->isWindowModified());

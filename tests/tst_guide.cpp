@@ -3,7 +3,11 @@
 // explained in both and its tool tip names its paragraph, and every figure
 // the examples quote is what the program shows once the example is opened.
 
+#include "designfile.h"
+#include "designverdicts.h"
 #include "frmcalc.h"
+#include "recalcpower.h"
+#include "sheetrectifier.h"
 #include "guidepages.h"
 #include "language.h"
 #include "mainwindowfixture.h"
@@ -121,6 +125,8 @@ private slots:
     void everySettingIsExplained();
     void examplesQuoteWhatTheProgramShows_data();
     void examplesQuoteWhatTheProgramShows();
+    void examplesHoldAtTheMainsWorstCase_data();
+    void examplesHoldAtTheMainsWorstCase();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -361,6 +367,38 @@ void TstGuide::examplesQuoteWhatTheProgramShows()
     const QString shown = shownAt(place);
     QVERIFY2(showsFigure(shown, figure),
              qPrintable(QStringLiteral("the guide says %1, the window shows «%2»").arg(figure, shown)));
+}
+
+void TstGuide::examplesHoldAtTheMainsWorstCase_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString& file :
+         QDir(QStringLiteral(":/guide/examples")).entryList(QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(file)) << QStringLiteral(":/guide/examples/") + file;
+}
+
+// An example is a design worth building: on the mains' worst case nothing
+// of it is red. The core is large enough, the windings fit and stay within
+// T, the idle current at the mains' high end stays within half the primary
+// current, and every rectifier delivers on wires sized for its current.
+void TstGuide::examplesHoldAtTheMainsWorstCase()
+{
+    QFETCH(QString, path);
+    const DesignRead read = LoadDesignFile(path);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    const Design& design = *read.design;
+    QVERIFY(m_window->openExample(path));
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"));
+    QCOMPARE(m_window->findChild<QGroupBox*>("Frame2")->title(),
+             QStringLiteral("Сердечник : подойдет !"));
+    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    QVERIFY(sheet.fits);
+    QVERIFY2(sheet.withinTemperature, qPrintable(QString::number(sheet.windingTemperature)));
+    QCOMPARE(IdleVerdictOf(sheet), IdleVerdict::Sound);
+    for (const SheetRectifier& rectifier : RectifiersOfSheet(sheet, design)) {
+        QVERIFY(rectifier.result);
+        QVERIFY2(!FaultsOf(rectifier).any(), qPrintable(QString::number(rectifier.row)));
+    }
 }
 
 QTEST_MAIN(TstGuide)

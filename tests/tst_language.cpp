@@ -230,7 +230,7 @@ void TstLanguage::openWindowsRetranslateAndComeBack()
                  qPrintable(text.key() + QStringLiteral(" = ") + *text));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Vitkoved"));
     QCOMPARE(child<QGroupBox>("Frame3")->title(), QStringLiteral("Windings :"));
-    QCOMPARE(child<QGroupBox>("Frame2")->title(), QStringLiteral("Core : will do !"));
+    QCOMPARE(child<QGroupBox>("Frame2")->title(), QStringLiteral("Core: will do!"));
     QCOMPARE(about->windowTitle(), QStringLiteral("About \"Vitkoved\""));
     QCOMPARE(sheet()->windowTitle(), QStringLiteral("Winding Sheet"));
     auto* table = sheet()->findChild<QTableView*>("tblWindings");

@@ -32,6 +32,8 @@ class TstSheetTexts : public QObject
     Q_OBJECT
 
 private slots:
+    void turnsAgree_data();
+    void turnsAgree();
     void idleLines_data();
     void idleLines();
     void copperLossLine_data();
@@ -280,6 +282,31 @@ void TstSheetTexts::rectifierRows()
             shownRed << column;
     QCOMPARE(shownRed, red);
     QCOMPARE(RectifierFault(rectifier), fault);
+}
+
+void TstSheetTexts::turnsAgree_data()
+{
+    QTest::addColumn<double>("turns");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1") << 1.0 << "1 виток";
+    QTest::newRow("2") << 2.0 << "2 витка";
+    QTest::newRow("4") << 4.0 << "4 витка";
+    QTest::newRow("5") << 5.0 << "5 витков";
+    QTest::newRow("11") << 11.0 << "11 витков";
+    QTest::newRow("12") << 12.0 << "12 витков";
+    QTest::newRow("21") << 21.0 << "21 виток";
+    QTest::newRow("82") << 82.0 << "82 витка";
+    QTest::newRow("114") << 114.0 << "114 витков";
+    QTest::newRow("1001") << 1001.0 << "1001 виток";
+    QTest::newRow("1048") << 1048.0 << "1048 витков";
+}
+
+// Russian agrees the noun with the count: 1 виток, 2–4 витка, 5–20 витков.
+void TstSheetTexts::turnsAgree()
+{
+    QFETCH(double, turns);
+    QFETCH(QString, text);
+    QCOMPARE(TurnsCount(turns, ','), text);
 }
 
 QTEST_APPLESS_MAIN(TstSheetTexts)

@@ -354,10 +354,6 @@
         <translation>The secondaries are wound with the turns for their voltage under load.</translation>
     </message>
     <message>
-        <source>Вторичные обмотки намотаны с витками для их напряжения без нагрузки.</source>
-        <translation>The secondaries are wound with the turns for their voltage off load.</translation>
-    </message>
-    <message>
         <source>Сталь сердечника: %1, потери %2 Вт/кг при %3 Тл и %4 Гц; заполнение сталью %5; воздух вокруг %6 °C; теплоотдача %7 Вт/(м²·К)</source>
         <translation>Core steel: %1, loss %2 W/kg at %3 T and %4 Hz; stacking factor %5; surrounding air %6 °C; heat transfer %7 W/(m²·K)</translation>
     </message>
@@ -392,6 +388,10 @@
     <message>
         <source>Между слоями каждой обмотки — изоляция %1 мм</source>
         <translation>Between the layers of every winding, insulation of %1 mm</translation>
+    </message>
+    <message>
+        <source>Вторичные обмотки намотаны по методу, с запасом витков на падение напряжения: заданное напряжение они дают примерно под полной нагрузкой, без нагрузки — выше.</source>
+        <translation>The secondaries are wound by the method, with turns to spare for the voltage drop: they give the voltage set at about full load, and more off load.</translation>
     </message>
 </context>
 <context>
@@ -774,11 +774,11 @@ the windings = %3 A/mm²;
     </message>
     <message>
         <source>Сердечник : слабоват !!!</source>
-        <translation>Core : too weak !!!</translation>
+        <translation>Core: too weak!!!</translation>
     </message>
     <message>
         <source>Сердечник : подойдет !</source>
-        <translation>Core : will do !</translation>
+        <translation>Core: will do!</translation>
     </message>
     <message>
         <source>Введите необходимое значение переменного напряжения на выходной обмотке, В<byte value="xd"/>(1000000 В наверное хватит):</source>
@@ -1451,7 +1451,7 @@ the windings = %3 A/mm²;
     </message>
     <message>
         <source>Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник</source>
-        <translation>Thickness of the bobbin&apos;s wall and cheeks, mm; on a toroid, of the insulation wrapped on the core</translation>
+        <translation>Thickness of the bobbin&apos;s wall and flanges, mm; on a toroid, of the insulation wrapped on the core</translation>
     </message>
     <message>
         <source>Заполнение сталью kst:</source>
@@ -1614,10 +1614,6 @@ the windings = %3 A/mm²;
         <translation>the test winding gives no count from %1 to %2 turns</translation>
     </message>
     <message>
-        <source>по пробной обмотке: %1 витков</source>
-        <translation>from the test winding: %1 turns</translation>
-    </message>
-    <message>
         <source>Первичная:</source>
         <translation>Primary:</translation>
     </message>
@@ -1660,6 +1656,10 @@ the windings = %3 A/mm²;
     <message>
         <source>С отводами</source>
         <translation>With taps</translation>
+    </message>
+    <message>
+        <source>по пробной обмотке: %1</source>
+        <translation>from the test winding: %1</translation>
     </message>
 </context>
 <context>
@@ -1950,7 +1950,7 @@ the windings = %3 A/mm²;
     </message>
     <message>
         <source>; потери холостого хода %1 Вт</source>
-        <translation>; idle loss %1 W</translation>
+        <translation>; no-load loss %1 W</translation>
     </message>
     <message>
         <source> — при %1 В сердечник уходит в насыщение: уменьшите индукцию</source>
@@ -1986,20 +1986,12 @@ the windings = %3 A/mm²;
         <translation>at low mains the capacitor discharges to zero</translation>
     </message>
     <message>
-        <source>Первичная намотана: %1 витков, провод %2 мм</source>
-        <translation>Primary kept: %1 turns, wire %2 mm</translation>
-    </message>
-    <message>
         <source>, толщина %1 мм</source>
         <translation>, build %1 mm</translation>
     </message>
     <message>
         <source>Двуполярный ±U (мост, средняя точка — общий провод)</source>
         <translation>Split ±U (bridge, centre tap to the common rail)</translation>
-    </message>
-    <message>
-        <source>%1 В — %2 витков</source>
-        <translation>%1 V — %2 turns</translation>
     </message>
     <message>
         <source>Половины первичной: последовательно (конец 1 — начало 2) на %1 В, параллельно (начала вместе, концы вместе) на %2 В</source>
@@ -2029,6 +2021,27 @@ the windings = %3 A/mm²;
     <message>
         <source>отвод %1 В</source>
         <translation>tap %1 V</translation>
+    </message>
+    <message>
+        <source>%1 В — %2</source>
+        <translation>%1 V — %2</translation>
+    </message>
+    <message>
+        <source>Первичная намотана: %1, провод %2 мм</source>
+        <translation>Primary kept: %1, wire %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 виток</source>
+        <translation>%1 turn</translation>
+    </message>
+    <message>
+        <source>%1 витка</source>
+        <extracomment>Russian says 2, 3 and 4 turns with a form of its own.</extracomment>
+        <translation>%1 turns</translation>
+    </message>
+    <message>
+        <source>%1 витков</source>
+        <translation>%1 turns</translation>
     </message>
 </context>
 <context>

@@ -577,7 +577,8 @@ void FrmWinding::cmdFromTest_Click()
         SetTextColour(m_lblFromTest, RedText);
         return;
     }
-    m_lblFromTest->setText(tr("по пробной обмотке: %1 витков").arg(*turns));
+    m_lblFromTest->setText(
+        tr("по пробной обмотке: %1").arg(TurnsCount(*turns, LocaleDecimalSeparator())));
     SetTextColour(m_lblFromTest, BlueText);
     m_spnPrimaryTurns->setValue(*turns);
 }
