@@ -201,6 +201,8 @@ PrimaryParts PartsOf(const PrimaryShape& shape, double U1, double N)
 {
     PrimaryParts laid;
     const auto add = [&laid, &shape](double U, double turns, bool carries) {
+        if (laid.count == int(laid.parts.size()))
+            return; // the one and the taps fill it exactly
         laid.parts[laid.count] = {shape.form, laid.count, U, turns, carries};
         ++laid.count;
         laid.turns += turns;
