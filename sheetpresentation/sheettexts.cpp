@@ -306,7 +306,7 @@ QString WindingName(const SheetWinding& winding)
 {
     if (winding.secondary != PrimaryWinding)
         return SecondaryName(winding.secondary);
-    const QString volts = number(winding.U, QLocale().decimalPoint().at(0).toLatin1());
+    const QString volts = QLocale().toString(winding.U, 'f', QLocale::FloatingPointShortest);
     switch (winding.form) {
     case PrimaryForm::Single:
         break;
