@@ -15,7 +15,9 @@ struct Primary
     double E = 0;  // the EMF behind the primary's own drop, U1 − I1·R1, V
 };
 
-// The primary of the sheet, with `N1` its turns when it is not in use.
+// The primary of the sheet as it carries the current at U1: both halves in
+// series, or a tapped primary's section for U1; `N1` its turns when it is
+// not in use.
 Primary PrimaryOf(const WindingSheet& sheet, double U1, double I1, double N1);
 
 // For every secondary: U0 = U1·N2/N1, UL = max(0, E·N2/N1 − I2·R2), the
@@ -28,6 +30,7 @@ void AddLoadVoltages(WindingSheet& sheet, const Primary& primary);
 // idle current at U1 and at the mains' high end, the primary's current with
 // the idle current in it and its copper loss, the output Σ U·I, the
 // efficiency, the surface, the temperature rise and the largest regulation,
-// on the core of these sizes with the sheet's settings at the conditions.
+// on the core of these sizes with the sheet's settings at the conditions; for
+// a tapped primary each tap's flux density and idle current on its own mains.
 void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primary, double sc,
                    const DesignConditions& conditions);
