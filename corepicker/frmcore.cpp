@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -43,8 +44,12 @@ constexpr FormRow ReadoutRows[] = {
 };
 // clang-format on
 
+// A need beyond the doubles, as a load near their end asks at a lower flux
+// density, has no figure to show.
 QString shownFixed(double value)
 {
+    if (!std::isfinite(value))
+        return QStringLiteral("—");
     return QString::fromStdString(ShownFixed(value, LocaleDecimalSeparator()));
 }
 
@@ -363,7 +368,7 @@ void FrmCore::Sizes_Change()
         m_lblSuggestedDesign->hide();
     }
     const DesignConditions conditions = shownConditions();
-    const double need = m_need * TurnsFactor(conditions) / TurnsFactor(m_design.conditions);
+    const double need = m_need * (TurnsFactor(conditions) / TurnsFactor(m_design.conditions));
     m_lblCoreNeed->setText(shownFixed(need));
     if (!IsPossible(chosen)) {
         for (QLabel* readout : {m_lblCoreSc, m_lblCoreSo, m_lblCoreScSo})

@@ -4,6 +4,7 @@
 // do with the chosen core afterwards.
 
 #include "corepages.h"
+#include "frmcore.h"
 #include "frmcalc.h"
 #include "windowdriver.h"
 #include "workedfigures.h"
@@ -141,6 +142,7 @@ private slots:
     void suggestCoreAndInduction_data();
     void suggestCoreAndInduction();
     void suggestedInductionLeftWithItsCore();
+    void needNearTheEndOfTheDoubles();
     void startsOnAStandardCore_data();
     void startsOnAStandardCore();
     void loadTheCoreCarries_data();
@@ -1146,6 +1148,20 @@ void TstFrmCore::everyKindHasItsPage()
         pages << PageIndex(kind);
     }
     QCOMPARE(pages.size(), int(CorePages().size()));
+}
+
+// A load near the end of the doubles needs an Sc·So that a lower flux density
+// takes beyond them: the picker shows no figure for it rather than stop.
+void TstFrmCore::needNearTheEndOfTheDoubles()
+{
+    Design design;
+    design.conditions.induction = 1.0; // k = 1.5: the need times k is beyond the doubles
+    design.secondaries[0] = {1e6, 1.2e308};
+    FrmCore dialog(EICore{"Ш20", 20, 40, 10, 30}, 1.3835101744186047e+308, design, 1e305, nullptr);
+    auto* need = dialog.findChild<QLabel*>("lblCoreNeed");
+    QVERIFY(need);
+    QVERIFY(!need->text().isEmpty());
+    QVERIFY(!need->text().contains(u'n')); // neither inf nor nan
 }
 
 QTEST_MAIN(TstFrmCore)

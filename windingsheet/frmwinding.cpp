@@ -673,12 +673,8 @@ void FrmWinding::keyPressEvent(QKeyEvent* event)
 }
 
 // Ticks that came while it was hidden were not computed.
-#include <QDebug>
 void FrmWinding::showEvent(QShowEvent* event)
 {
-    qDebug() << "DBG" << sizeHint() << m_underTheLines->sizeHint() << m_chkKeepPrimary->sizeHint()
-             << m_keptPrimaryFields[0]->isVisibleTo(this)
-             << findChild<QWidget*>("scrLines")->sizeHint() << layout()->itemAt(0)->sizeHint();
     recompute();
     QWidget::showEvent(event);
 }
