@@ -33,9 +33,6 @@ QJsonValue CoreValue(const std::optional<Core>& core)
     return value;
 }
 
-// The settings that came after the first files are written only where they
-// differ from their defaults, so that a design which keeps to them is saved
-// byte for byte as before.
 // The primary's form where it is not one winding, with the taps wound on U1.
 QJsonObject PrimaryShapeValue(const PrimaryShape& shape, double U1)
 {
@@ -48,6 +45,9 @@ QJsonObject PrimaryShapeValue(const PrimaryShape& shape, double U1)
     return {{"form", designformat::TapsPrimary}, {"taps", taps}};
 }
 
+// The settings that came after the first files are written only where they
+// differ from their defaults, so that a design which keeps to them is saved
+// byte for byte as before.
 QJsonObject WindingValue(const WindingSettings& winding, double U1)
 {
     QJsonObject value{
