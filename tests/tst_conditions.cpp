@@ -39,17 +39,6 @@ struct Shown
     QString D1;
 };
 
-// Ш20×40 at 220 V with one winding of 12 V × 1.01 A, steel M400-50A.
-Design TwelveVolts()
-{
-    Design design;
-    design.core = EICore{"Ш20", 20, 40, 10, 30};
-    design.Sc = 8;
-    design.So = 3;
-    design.secondaries[0] = {12, 1.01};
-    return design;
-}
-
 template <typename Change>
 Design With(Design design, Change change)
 {

@@ -13,27 +13,10 @@
 
 namespace {
 
-// Ш20×40 at 220 V with one winding of 12 V × 1.01 A, steel M400-50A.
-Design TwelveVolts()
-{
-    Design design;
-    design.core = EICore{"Ш20", 20, 40, 10, 30};
-    design.Sc = 8;
-    design.So = 3;
-    design.secondaries[0] = {12, 1.01};
-    return design;
-}
-
 Design Kept(Design design, KeptPrimary kept)
 {
     design.winding.keptPrimary = kept;
     return design;
-}
-
-// R at 50 °C of annealed copper, worked on paper: ρ·l/S·(1 + α·30).
-double ResistanceAt50(double metres, double bare)
-{
-    return 0.017241 * metres / (3.14159265 * bare * bare / 4) * (1 + 0.00393 * 30);
 }
 
 WindingSheet SheetOf(const Design& design)
@@ -122,7 +105,7 @@ void TstKeptPrimary::primaryLaidFromItsWire()
     QVERIFY2(std::abs(primary.build - build) < 1e-12, Mismatch("t", primary.build, build));
     QVERIFY2(std::abs(primary.meanTurn - meanTurn) < 1e-9,
              Mismatch("l", primary.meanTurn, meanTurn));
-    const double R = ResistanceAt50(kept.turns * meanTurn / 1000, kept.wire);
+    const double R = ResistanceAt50(kept.turns, meanTurn, kept.wire);
     QVERIFY2(std::abs(primary.resistance - R) < 1e-9 * R, Mismatch("R1", primary.resistance, R));
     // The secondary's mean turn starts over the primary and its insulation.
     const SheetWinding& secondary = sheet.windings[1];

@@ -13,17 +13,6 @@
 
 namespace {
 
-// Ш20×40 at 220 V with one winding of 12 V × 1.01 A: 880 primary turns.
-Design TwelveVolts()
-{
-    Design design;
-    design.core = EICore{"Ш20", 20, 40, 10, 30};
-    design.Sc = 8;
-    design.So = 3;
-    design.secondaries[0] = {12, 1.01};
-    return design;
-}
-
 Design Shaped(Design design, PrimaryForm form, std::array<double, MostTaps> taps = {})
 {
     design.winding.primary = {form, taps};
@@ -43,13 +32,6 @@ QList<const SheetWinding*> PrimaryParts(const WindingSheet& sheet)
         if (sheet.windings[i].secondary == PrimaryWinding)
             parts << &sheet.windings[i];
     return parts;
-}
-
-// Ω at 50 °C of `turns` turns of wire `bare` mm thick with a mean turn of `meanTurn` mm.
-double ResistanceAt50(double turns, double meanTurn, double bare)
-{
-    return 0.017241 * turns * meanTurn / 1000 / (3.14159265 * bare * bare / 4) *
-           (1 + 0.00393 * 30);
 }
 
 } // namespace

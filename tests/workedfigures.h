@@ -89,3 +89,23 @@ inline double PrimaryCurrent(const Design& design)
 {
     return LoadSum(design) * 1.15 / design.U1;
 }
+
+// The worked example of the sheet: Ш20×40 at 220 V with one winding of
+// 12 V × 1.01 A, steel M400-50A; its primary has 880 turns.
+inline Design TwelveVolts()
+{
+    Design design;
+    design.core = EICore{"Ш20", 20, 40, 10, 30};
+    design.Sc = 8;
+    design.So = 3;
+    design.secondaries[0] = {12, 1.01};
+    return design;
+}
+
+// Ω at 50 °C of `turns` turns of wire `bare` mm thick with a mean turn of
+// `meanTurn` mm, worked on paper: ρ·l/S·(1 + α·30) of annealed copper.
+inline double ResistanceAt50(double turns, double meanTurn, double bare)
+{
+    return 0.017241 * turns * meanTurn / 1000 / (3.14159265 * bare * bare / 4) *
+           (1 + 0.00393 * 30);
+}

@@ -82,6 +82,12 @@ private:
     void showSteel();
     void showKeptPrimary();
     void showPrimaryForm();
+    void readPrimary(WindingSettings& settings) const;
+    void showPrimary(const WindingSettings& settings);
+    void retranslatePrimary();
+
+    static constexpr int Spacing = 4;     // pixels between the sheet's parts
+    static constexpr int LineSpacing = 2; // between the lines under the table, as in a paragraph
 
     DialogForm m_form;
     Design m_design;
