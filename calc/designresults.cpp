@@ -1,23 +1,13 @@
 #include "designresults.h"
 
-#include "calcerror.h"
-
-DesignResults ComputeDesign(const Design& design, char decimalSeparator)
+DesignResults ComputeDesign(const Design& design)
 {
     DesignResults results;
-    const DesignTexts texts = TextsOfDesign(design, decimalSeparator);
-    results.table = texts.table;
-    results.power = RecalcPower(results.table, decimalSeparator, design.conditions);
-    results.values.Pr = results.power.Pr;
-    results.values.ScSo = results.power.ScSo;
-    results.values.Divider = 46;
-    try {
-        RecalcWindings(texts.fields, results.table, results.values, results.display,
-                       decimalSeparator, design.conditions);
-    } catch (const CalcError&) {
-        results.windingsFailed = true;
-    }
-    results.sheet = BuildWindingSheet(design, OrZero(results.values.I1));
+    results.method = MethodFiguresOf(design);
+    // The sheet's primary carries the method's current, as the main window
+    // shows it; a sizing that stops before it leaves the sheet the same current.
+    results.sheet = BuildWindingSheet(
+        design, results.method.windings.I1.value_or(MethodPrimaryCurrent(design)));
     results.rectifiers = RectifiersOfSheet(results.sheet, design);
     return results;
 }

@@ -23,7 +23,7 @@ RectifierRefusal RectifierRefusalOf(const Design& design, int row, const Rectifi
     if (taken && *taken != row)
         return RectifierRefusal::SecondHalf;
     const RectifierRows rows = RowsOf(wanted, row);
-    if (rows.end() > SecondaryTable::RowCount)
+    if (rows.end() > SecondaryCount)
         return RectifierRefusal::NoNextRow;
     // A centre tap already on the row keeps the next row it has.
     const bool ownHalves = taken && RowsOf(*design.rectifiers[row], row).count == rows.count;

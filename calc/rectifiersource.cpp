@@ -40,7 +40,7 @@ std::optional<RectifierSource> SourceOf(const Primary& primary, const SheetWindi
 std::optional<RectifierInput> RectifierInputOf(const WindingSheet& sheet, const Design& design,
                                                int row)
 {
-    if (row < 0 || row >= SecondaryTable::RowCount)
+    if (row < 0 || row >= SecondaryCount)
         return std::nullopt;
     const std::optional<Rectifier>& rectifier = design.rectifiers[row];
     if (!rectifier || !WindingOf(sheet, PrimaryWinding))
@@ -52,9 +52,8 @@ std::optional<RectifierInput> RectifierInputOf(const WindingSheet& sheet, const 
     input.tolerance = design.conditions.tolerance;
     const SheetWinding* first = WindingOf(sheet, row);
     const RectifierRows rows = RowsOf(*rectifier, row);
-    const SheetWinding* second = rows.count > 1 && rows.end() <= SecondaryTable::RowCount
-                                     ? WindingOf(sheet, row + 1)
-                                     : nullptr;
+    const SheetWinding* second =
+        rows.count > 1 && rows.end() <= SecondaryCount ? WindingOf(sheet, row + 1) : nullptr;
     if (rows.count > 1 && !second)
         return std::nullopt;
     // Both halves of a split supply in series feed its bridge: the primary

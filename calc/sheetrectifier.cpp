@@ -2,6 +2,7 @@
 
 #include "design.h"
 #include "designconstants.h"
+#include "methodsizing.h"
 #include "rectifierrows.h"
 
 #include <cmath>
@@ -61,7 +62,7 @@ public:
             m_design.secondaries[row].U = U;
             m_design.secondaries[row].I = I;
         }
-        const WindingSheet sheet = BuildWindingSheet(m_design, PrimaryCurrentOf(m_design));
+        const WindingSheet sheet = BuildWindingSheet(m_design, MethodPrimaryCurrent(m_design));
         const std::optional<RectifierInput> input = RectifierInputOf(sheet, m_design, m_row);
         if (!input)
             return std::nullopt;
@@ -188,19 +189,10 @@ VoltageSearch SmallestVoltage(Trial& trial, double I, const Rectifier& rectifier
 
 } // namespace
 
-double PrimaryCurrentOf(const Design& design)
-{
-    double sum = 0;
-    for (const SecondaryWinding& winding : design.secondaries)
-        sum += winding.U * winding.I;
-    return design.U1 > 0 ? sum * PowerReserve / design.U1 : 0;
-}
-
-std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const Design& design,
-                                              RectifierMemo* memo)
+std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const Design& design)
 {
     std::vector<SheetRectifier> rectifiers;
-    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+    for (int row = 0; row < SecondaryCount; ++row) {
         const std::optional<Rectifier>& rectifier = design.rectifiers[row];
         if (!rectifier)
             continue;
@@ -208,18 +200,10 @@ std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const D
         shown.row = row;
         shown.rectifier = *rectifier;
         shown.current = design.secondaries[row].I;
-        if (row + 1 < SecondaryTable::RowCount)
+        if (row + 1 < SecondaryCount)
             shown.secondCurrent = design.secondaries[row + 1].I;
-        if (const std::optional<RectifierInput> input = RectifierInputOf(sheet, design, row)) {
-            auto* last = memo ? &memo->last[row] : nullptr;
-            if (last && *last && (*last)->first == *input) {
-                shown.result = (*last)->second;
-            } else {
-                shown.result = SimulateRectifier(*input);
-                if (last)
-                    *last = std::pair{*input, *shown.result};
-            }
-        }
+        if (const std::optional<RectifierInput> input = RectifierInputOf(sheet, design, row))
+            shown.result = SimulateRectifier(*input);
         rectifiers.push_back(shown);
     }
     return rectifiers;

@@ -25,17 +25,8 @@ struct SheetRectifier
     bool operator==(const SheetRectifier&) const = default;
 };
 
-// The last input and result of each row's rectifier: a sheet that follows
-// the ticks works a rectifier out again only when what feeds it changes.
-struct RectifierMemo
-{
-    std::array<std::optional<std::pair<RectifierInput, RectifierResult>>, SecondaryTable::RowCount>
-        last{};
-};
-
 // Every rectifier of the design on this sheet, by row.
-std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const Design& design,
-                                              RectifierMemo* memo = nullptr);
+std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const Design& design);
 
 enum class FillOutcome
 {
@@ -73,6 +64,3 @@ struct RectifierFill
 // it tries that current once more. The rest of the design stays as it is;
 // its primary current follows the load, as the main window's does.
 RectifierFill FillForRectifier(const Design& design, int row, const Rectifier& rectifier);
-
-// The primary current the main window works out for a design: 1.15·Σ U·I / U1.
-double PrimaryCurrentOf(const Design& design);

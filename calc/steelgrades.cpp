@@ -149,6 +149,12 @@ const SteelGrade* FindSteelGrade(std::string_view name)
     return nullptr;
 }
 
+double DefaultSteelLoss()
+{
+    static const double loss = FindSteelGrade(DefaultSteelGrade)->loss;
+    return loss;
+}
+
 std::span<const CurveNode> MagnetisationCurve(std::string_view grade)
 {
     const SteelGrade* steel = FindSteelGrade(grade);

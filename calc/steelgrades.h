@@ -32,5 +32,8 @@ std::span<const CurveNode> MagnetisationCurve(std::string_view grade);
 
 // The steel of the plates of most salvaged and new mains transformers.
 inline constexpr std::string_view DefaultSteelGrade = "M400-50A";
+// The loss the default grade's record gives, W/kg: the winding settings'
+// loss before any steel is chosen.
+double DefaultSteelLoss();
 // The strip most tape-wound cores, U cores and toroids, are wound from.
 inline constexpr std::string_view GrainOrientedSteelGrade = "M-6";

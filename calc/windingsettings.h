@@ -82,10 +82,10 @@ struct WindingSettings
     // The core's steel: a grade of the table, or empty for a steel of one's
     // own; steelLoss is the loss p in use, the grade's own for a grade.
     std::string steel{DefaultSteelGrade};
-    double steelLoss = 4.00; // W/kg at 1.5 T, 50 Hz
-    double stacking = 0.95;  // stacking factor kst: the part of the stack that is steel
-    double ambient = 25;     // the air around the transformer Ta, °C
-    double cooling = 10;     // heat transfer from its surface α, W/(m²·K)
+    double steelLoss = DefaultSteelLoss(); // W/kg at 1.5 T, 50 Hz
+    double stacking = 0.95; // stacking factor kst: the part of the stack that is steel
+    double ambient = 25;    // the air around the transformer Ta, °C
+    double cooling = 10;    // heat transfer from its surface α, W/(m²·K)
     // The secondaries wound with the turns that give their voltage at full
     // load, instead of off load.
     bool compensate = false;

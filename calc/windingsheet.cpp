@@ -231,7 +231,7 @@ PrimaryParts PartsOf(const PrimaryShape& shape, double U1, double N)
 // Lays every winding in use: the primary, then the secondaries by row, each
 // secondary with the turns `secondaryTurns` gives it, if any.
 void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc, const Core& core,
-                 const std::array<std::optional<double>, SecondaryTable::RowCount>& secondaryTurns)
+                 const std::array<std::optional<double>, SecondaryCount>& secondaryTurns)
 {
     const WindingSettings& settings = sheet.settings;
     double enamelled = 0; // Σ N·n·π·d_o²/4, mm²
@@ -266,7 +266,7 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
             add(PrimaryWinding, part.U, I1, part.turns, kept ? &*kept : nullptr, part);
         }
     }
-    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+    for (int row = 0; row < SecondaryCount; ++row) {
         const SecondaryWinding& winding = design.secondaries[row];
         if (InUse(winding.U, winding.I))
             add(row, winding.U, winding.I,
@@ -283,7 +283,7 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     sheet.fill = window > 0 ? 100 * enamelled / window : 0;
 }
 
-using SecondaryTurns = std::array<std::optional<double>, SecondaryTable::RowCount>;
+using SecondaryTurns = std::array<std::optional<double>, SecondaryCount>;
 using Layer = std::function<WindingSheet(const SecondaryTurns&)>;
 
 // Whether the rectifier of row `row`, its winding (and a centre tap's other
@@ -350,14 +350,13 @@ std::optional<double> RectifierTurns(const Layer& lay, const Design& design, int
 // Gives every secondary that feeds a rectifier, in the order of the rows,
 // the turns its rectifier needs on the sheet laid with `turns`; which rows
 // took them.
-std::array<bool, SecondaryTable::RowCount> WindForRectifiers(const WindingSheet& sheet,
-                                                             const Design& design, const Layer& lay,
-                                                             SecondaryTurns& turns)
+std::array<bool, SecondaryCount> WindForRectifiers(const WindingSheet& sheet, const Design& design,
+                                                   const Layer& lay, SecondaryTurns& turns)
 {
-    std::array<bool, SecondaryTable::RowCount> wound{};
-    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+    std::array<bool, SecondaryCount> wound{};
+    for (int row = 0; row < SecondaryCount; ++row) {
         const std::optional<Rectifier>& rectifier = design.rectifiers[row];
-        if (!rectifier || RowsOf(*rectifier, row).end() > SecondaryTable::RowCount)
+        if (!rectifier || RowsOf(*rectifier, row).end() > SecondaryCount)
             continue;
         const SheetWinding* laid = nullptr;
         for (int i = 0; i < sheet.count; ++i)
@@ -427,7 +426,7 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
             LayWindings(laid, design, I1, sc, core, given);
             return laid;
         };
-        const std::array<bool, SecondaryTable::RowCount> forRectifier =
+        const std::array<bool, SecondaryCount> forRectifier =
             WindForRectifiers(sheet, design, lay, turns);
         WindingSheet corrected = lay(turns);
         primary = PrimaryOf(corrected, design.U1, I1, N1);

@@ -67,7 +67,7 @@ struct WindingSheet
     WindingSettings settings; // and how it laid the windings
 
     // The windings in use: the primary's parts, then the secondaries by row.
-    std::array<SheetWinding, SecondaryTable::RowCount + 1 + MostTaps> windings{};
+    std::array<SheetWinding, SecondaryCount + 1 + MostTaps> windings{};
     int count = 0;
 
     double build = 0;     // Σ(t + ti), mm

@@ -267,12 +267,12 @@ RectifierTarget ReadTarget(const Fields& rectifier)
 
 // A centre tap takes the next row for its other half, which then feeds no
 // rectifier of its own.
-std::array<std::optional<Rectifier>, SecondaryTable::RowCount> ReadRectifiers(const Fields& root)
+std::array<std::optional<Rectifier>, SecondaryCount> ReadRectifiers(const Fields& root)
 {
     const QJsonArray rows = root.Array("secondaries");
     Design read; // its rectifiers as far as they are read
     auto& rectifiers = read.rectifiers;
-    for (int i = 0; i < SecondaryTable::RowCount; ++i) {
+    for (int i = 0; i < SecondaryCount; ++i) {
         const Fields row = Fields::ObjectIn(rows[i], QStringLiteral("secondaries[%1]").arg(i));
         if (!row.Has("rectifier"))
             continue;
@@ -307,15 +307,15 @@ std::array<std::optional<Rectifier>, SecondaryTable::RowCount> ReadRectifiers(co
     return rectifiers;
 }
 
-std::array<SecondaryWinding, SecondaryTable::RowCount> ReadSecondaries(const Fields& root)
+std::array<SecondaryWinding, SecondaryCount> ReadSecondaries(const Fields& root)
 {
     const QJsonArray rows = root.Array("secondaries");
-    if (rows.size() != SecondaryTable::RowCount)
+    if (rows.size() != SecondaryCount)
         Refuse(QCoreApplication::translate("DesignFile",
                                            "в поле «secondaries» должно быть %1 обмоток, а не %2")
-                   .arg(QString::number(SecondaryTable::RowCount), QString::number(rows.size())));
-    std::array<SecondaryWinding, SecondaryTable::RowCount> secondaries;
-    for (int i = 0; i < SecondaryTable::RowCount; ++i) {
+                   .arg(QString::number(SecondaryCount), QString::number(rows.size())));
+    std::array<SecondaryWinding, SecondaryCount> secondaries;
+    for (int i = 0; i < SecondaryCount; ++i) {
         const Fields row = Fields::ObjectIn(rows[i], QStringLiteral("secondaries[%1]").arg(i));
         secondaries[i] = {row.AtMost("voltage", MaxVoltage), row.AtMost("current", MaxCurrent)};
     }

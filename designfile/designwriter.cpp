@@ -133,7 +133,7 @@ QJsonObject RectifierValue(const Rectifier& rectifier)
 QByteArray WriteDesign(const Design& design)
 {
     QJsonArray secondaries;
-    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+    for (int row = 0; row < SecondaryCount; ++row) {
         const SecondaryWinding& winding = design.secondaries[row];
         QJsonObject value{{"voltage", winding.U}, {"current", winding.I}};
         // Only a row that feeds one: a design without them is saved as before.

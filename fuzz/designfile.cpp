@@ -9,6 +9,7 @@
 #include "corecatalogue.h"
 #include "coregeometry.h"
 #include "fuzzcheck.h"
+#include "methodsizing.h"
 #include "rectifierrows.h"
 #include "sheetrectifier.h"
 #include "windingsheet.h"
@@ -109,8 +110,7 @@ void CheckLimits(const Design& design, std::string_view text)
         // Every row it takes is its own: a centre tap's next row has no
         // rectifier of its own, and the last row starts none.
         const RectifierRows rows = RowsOf(*rectifier, int(row));
-        Require(rows.end() <= SecondaryTable::RowCount,
-                "ReadDesign: a centre tap without a next row", text);
+        Require(rows.end() <= SecondaryCount, "ReadDesign: a centre tap without a next row", text);
         for (int taken = rows.first; taken < rows.end(); ++taken)
             Require(RectifierRowOf(design, taken) == int(row),
                     "ReadDesign: a row of a rectifier taken by another", text);
@@ -124,7 +124,7 @@ bool Sound(double x)
 
 void CheckSheet(const Design& design, std::string_view text)
 {
-    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const WindingSheet sheet = BuildWindingSheet(design, MethodPrimaryCurrent(design));
     for (int i = 0; i < sheet.count; ++i) {
         const SheetWinding& w = sheet.windings[i];
         Require(Sound(w.turns) && Sound(w.overall) && Sound(w.build) && Sound(w.meanTurn) &&

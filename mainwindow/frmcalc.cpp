@@ -65,7 +65,6 @@ FrmCalc::FrmCalc(QWidget* parent) : QMainWindow(parent)
     createConnections();
 
     Form_Load();
-    m_document.saved = design().value_or(Design{});
     showRecentFiles();
     setAcceptDrops(true);
     m_timer->start();
@@ -226,11 +225,11 @@ void FrmCalc::createConnections()
     new KeyPressFilter(m_txtSc, [this](int code) { return txtSc_KeyPress(code); });
     new KeyPressFilter(m_txtSo, [this](int code) { return txtSo_KeyPress(code); });
     connect(m_txtU1, &QLineEdit::textChanged, this, &FrmCalc::txtU1_Change);
-    // The document follows every change of the fields' and rows' texts.
+    // The document follows every change of the fields' texts; the title
+    // follows the document.
     for (QLineEdit* field : {m_txtU1, m_txtSc, m_txtSo})
         connect(field, &QLineEdit::textChanged, this, [this, field] { fieldChanged(field); });
-    for (const Column column : {Column::U, Column::I})
-        connect(list(column), &QListWidget::itemChanged, this, &FrmCalc::rowChanged);
+    connect(&m_document, &DesignDocument::changed, this, &FrmCalc::updateTitle);
     // A row chosen in lstU or lstI opens its entry dialog once the list has
     // finished with the event that chose it.
     const auto entry = [this](Column column, void (FrmCalc::*handler)()) {
@@ -248,7 +247,7 @@ void FrmCalc::createConnections()
 
 void FrmCalc::Form_Load()
 {
-    m_values.Divider = 46; // the full stop
+    m_divider = FullStopCode;
 }
 
 void FrmCalc::Form_KeyDown(int KeyCode, int Shift)
@@ -286,15 +285,15 @@ void FrmCalc::mnuAbout_Click()
 }
 int FrmCalc::txtU1_KeyPress(int KeyAscii)
 {
-    return FilterNumericKey(KeyAscii, m_values.Divider);
+    return FilterNumericKey(KeyAscii, m_divider);
 }
 int FrmCalc::txtSc_KeyPress(int KeyAscii)
 {
-    return FilterNumericKey(KeyAscii, m_values.Divider);
+    return FilterNumericKey(KeyAscii, m_divider);
 }
 int FrmCalc::txtSo_KeyPress(int KeyAscii)
 {
-    return FilterNumericKey(KeyAscii, m_values.Divider);
+    return FilterNumericKey(KeyAscii, m_divider);
 }
 // The primary voltage never stays at a text that reads as 0 or less. Setting
 // the text runs this once more, which finds 220 and stops.

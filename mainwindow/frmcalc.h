@@ -2,28 +2,26 @@
 
 // The main window of Витковед.
 //
-// Two paths of calculation meet here, and only through m_values and the list
-// rows:
+// The window holds its design once, in m_document: each edit of a field, a
+// row or a dialog's choice goes into it as a new design (the rules of such a
+// change are functions of calc/, designedits.h), and nothing reads a
+// control's text back to know the design. Two paths then show it, as the
+// method has them:
 //  - the entry path: selecting a row of lstU or lstI asks for its value
-//    (frmcalc_entry.cpp), stores it, and runs RecalcPower from calc/, which
-//    gives Pr and ScSo, shown at once in lblP and lblScSo;
-//  - the tick path: once a second Timer_Timer (frmcalc_tick.cpp) runs
-//    RecalcWindings over the texts of the fields and lists and writes every
-//    other result back into its control.
-// calc/ keeps no state: the window hands it texts and DesignValues and
-// applies what comes back. The controls themselves are built from the table
-// in frmcalc_controls.cpp.
-//
-// The whole design (the texts as numbers, the core chosen in the core picker,
-// the winding sheet's settings, the conditions and the rectifiers) is held
-// once, in m_document: each change of a field, a row or a dialog's choice goes
-// into it as it happens, design() reads it, and applyDesign() writes a design
-// into the controls and it (frmcalc_design.cpp); the winding sheet follows it
-// through `ticked`.
+//    (frmcalc_entry.cpp), puts it into the document, and shows the load
+//    power and core requirement of the document's results at once in lblP
+//    and lblScSo;
+//  - the tick path: once a second Timer_Timer (frmcalc_tick.cpp) shows every
+//    other figure of the document's results, the windings' as far as their
+//    sizing got, and the winding sheet follows it.
+// The results are ComputeDesign of calc/, worked out once for each design;
+// the texts they are shown in come from mainwindowtexts/. The controls
+// themselves are built from the table in frmcalc_controls.cpp.
 
 #include "design.h"
 #include "designdocument.h"
-#include "designvalues.h"
+#include "designtexts.h"
+#include "methodsizing.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
 #include "secondarytable.h"
@@ -63,8 +61,6 @@ public:
     explicit FrmCalc(QWidget* parent = nullptr);
     ~FrmCalc() override;
 
-    const DesignValues& designValues() const { return m_values; }
-
     // The design the controls hold now; nothing while a row of the lists does
     // not read back as a number (one written under another decimal separator).
     std::optional<Design> design() const;
@@ -77,12 +73,7 @@ public:
     // Opens an example design of the guide, asking first about changes to
     // this one. It opens unnamed, so that saving it asks for a file.
     bool openExample(const QString& path);
-    const QString& fileName() const { return m_document.fileName; }
-
-signals:
-    // After every tick: the design as that tick read it, and the primary
-    // current it left.
-    void ticked(const Design& design, double I1);
+    const QString& fileName() const { return m_document.fileName(); }
 
 public slots:
     void Form_Load();
@@ -123,8 +114,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class TstFrmCalc;
-
     void createWidgets();
     QWidget* createControl(const frmcalc::ControlSpec& control, QWidget* parent,
                            QStyle* frameStyle);
@@ -145,13 +134,14 @@ private:
     void reportPrinting(PrintOutcome outcome, const QString& failure);
 
     QListWidget* list(Column column) const { return m_lists[static_cast<int>(column)]; }
-    SecondaryTable readTable() const;
     void showTable(const SecondaryTable& table);
     char decimalSeparator() const;
 
     // frmcalc_entry.cpp
     void runEntry(Column column);
-    void showPower(const PowerResult& result);
+    // The load power and core requirement of the document's results; the
+    // warning first when the load is above a kilowatt.
+    void showPower(bool warn);
     // Waits until the user has read that the load is above a kilowatt.
     void warnAboveAKilowatt();
     // frmcalc_design.cpp
@@ -160,26 +150,25 @@ private:
     std::optional<UnreadRow> unreadRow() const;
     // The design, or nothing once the user has been told which row does not read.
     std::optional<Design> readableDesign();
-    // The document follows the fields and the rows as their texts change.
+    // The document follows the fields as their texts change.
     void fieldChanged(QLineEdit* field);
-    void rowChanged(QListWidgetItem* item);
-    // Sc and So written for this core, which the document then keeps.
+    // A design into the document and the fields' and rows' texts written for it.
+    void showRows(const Design& design);
+    // The core picker's choice into the document, Sc and So written for it.
     void writeCore(const Core& core);
-    void setWindingSettings(const WindingSettings& settings);
     // The conditions, and the power figures and results of the tick at them.
     void applyConditions(const DesignConditions& conditions);
     // frmcalc_calcmenu.cpp: the core picker over `over`; true when a core was chosen.
     bool chooseCore(QWidget* over);
     // frmcalc_rectifier.cpp
     void applyRectifier(const RectifierChoice& choice);
-    void detachRectifierOf(int row);
     // frmcalc_file.cpp
     static QString designFilter();
     // Where Open and Save As start: the folder of the design last opened or
     // saved, kept between runs, else the user's documents.
     static QString startFolder();
     bool saveTo(const QString& path, const Design& design);
-    void rememberFile(const QString& path, const Design& design);
+    void rememberFile(const QString& path);
     void updateTitle();
     // Asks to save a changed design before it is replaced: by a new one, by
     // one opened, or by nothing as the program ends. False: the user keeps it.
@@ -191,25 +180,25 @@ private:
     };
     bool keepChangesFirst(Replacement replacement = Replacement::Opened);
     void showRecentFiles();
-    ReportSource reportSource(const Design& design) const;
+    ReportSource reportSource() const;
     // frmcalc_language.cpp
     void retranslate();
     void showLanguage();
     // frmcalc_tick.cpp
-    void showWindings(const SecondaryTable& table);
+    void showWindings(const WindingTexts& texts);
     void showVerdict(CoreVerdict verdict);
 
-    DesignValues m_values;
-    WindingsDisplay m_display;                 // what the last tick left to show
+    int m_divider = 0; // the character a typed comma or full stop becomes
+    bool m_powerShown =
+        false; // lblP and lblScSo show the load's figures, not the "0" they start with
     bool m_entryOpen = false;                  // an entry dialog or its warning is open
     bool m_tickMessageOpen = false;            // a tick's failure message is open
     std::optional<CoreVerdict> m_verdictShown; // in Frame2's caption
 
     // The design shown, its file, and whether it has changed since. Its core
-    // is the core picker's while Sc and So hold the texts written for it; a
-    // row's rectifier stays while the row's voltage is not 0.
+    // is the core picker's while Sc and So hold the texts written for it.
     DesignDocument m_document;
-    bool m_writingCore = false; // Sc and So are being written for the core
+    bool m_writingDesign = false; // the fields are being written for the document's design
 
     std::array<QListWidget*, SecondaryTable::ColumnCount> m_lists{};
     QLineEdit* m_txtU1 = nullptr;

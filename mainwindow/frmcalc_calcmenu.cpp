@@ -68,18 +68,18 @@ bool FrmCalc::chooseCore(QWidget* over)
     if (!read)
         return false;
     const Design& now = *read;
-    const double need = OrZero(m_values.ScSo);
-    FrmCore dialog(shownCore(now, need), need, now, OrZero(m_values.I1), over);
+    const MethodFigures& method = m_document.results().method;
+    const double need = method.power ? method.power->ScSo : 0;
+    FrmCore dialog(shownCore(now, need), need, now, method.windings.I1.value_or(0), over);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     writeCore(dialog.core());
     // A core suggested with a flux density comes with it.
     if (const std::optional<double> induction = dialog.induction()) {
-        DesignConditions conditions = m_document.design.conditions;
+        DesignConditions conditions = m_document.design().conditions;
         conditions.induction = *induction;
         applyConditions(conditions);
     }
-    updateTitle();
     return true;
 }
 
@@ -87,7 +87,7 @@ void FrmCalc::mnuConditions_Click()
 {
     if (QApplication::activeModalWidget())
         return;
-    FrmConditions dialog(m_document.design.conditions, this);
+    FrmConditions dialog(m_document.design().conditions, this);
     if (dialog.exec() == QDialog::Accepted)
         applyConditions(dialog.conditions());
 }
@@ -96,22 +96,13 @@ void FrmCalc::mnuWinding_Click()
 {
     const bool first = !m_winding;
     if (first) {
-        m_winding = new FrmWinding(m_document.design.winding, this);
-        connect(this, &FrmCalc::ticked, m_winding, &FrmWinding::showDesign);
+        m_winding = new FrmWinding(m_document, this);
         connect(m_winding, &FrmWinding::rectifierRequested, this, &FrmCalc::mnuRectifier_Click);
-        connect(m_winding, &FrmWinding::settingsChanged, this,
-                [this](const WindingSettings& settings) {
-                    m_document.design.winding = settings;
-                    updateTitle();
-                });
         // The menus' keys work in the sheet as well: F2 to F5, the guide's,
         // and those of the File menu, so a design is saved from either window.
         m_winding->addActions({m_mnuCore, m_mnuWinding, m_mnuConditions, m_mnuRectifier, m_mnuGuide,
                                m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExit});
     }
-    // A design that does not read leaves the sheet with the last one it showed.
-    if (const std::optional<Design> now = design())
-        m_winding->showDesign(*now, OrZero(m_values.I1));
     m_winding->show();
     if (first) {
         // Sized once it shows its sheet, for the rows and columns it has.

@@ -1,20 +1,19 @@
-// The design as one value: the document the window holds, kept as the fields,
-// the rows and the dialogs change it, and written back into the controls.
+// The design as one value: the document the window holds, changed as the
+// fields, the rows and the dialogs change it, and written into the controls.
 
-#include "calcerror.h"
-#include "corecatalogue.h"
-#include "coregeometry.h"
+#include "designedits.h"
 #include "frmcalc.h"
-#include "frmwinding.h"
 #include "messagebox.h"
 #include "numbertext.h"
-#include "recalcpower.h"
 #include "userlengthlimit.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopedValueRollback>
 
+// The design's rows are shown under the separator that wrote them; one that
+// does not read under the locale's now would show the user another number.
 std::optional<UnreadRow> FrmCalc::unreadRow() const
 {
     const char separator = decimalSeparator();
@@ -31,7 +30,7 @@ std::optional<Design> FrmCalc::design() const
 {
     if (unreadRow())
         return std::nullopt;
-    return m_document.design;
+    return m_document.design();
 }
 
 // A row written under one decimal separator does not read under another: the
@@ -48,67 +47,64 @@ std::optional<Design> FrmCalc::readableDesign()
                     QMessageBox::Warning);
         return std::nullopt;
     }
-    return m_document.design;
+    return m_document.design();
 }
 
-// The fields' texts as the design's numbers, read as the tick reads them.
-// Any text in Sc or So but the one written for the core, typed, pasted or
-// written by a failed tick, is no longer that core.
+// What the user typed, pasted or a failed tick wrote into a field, as the
+// design's number. Any text in Sc or So but the one written for the core is
+// no longer that core.
 void FrmCalc::fieldChanged(QLineEdit* field)
 {
-    Design& design = m_document.design;
+    if (m_writingDesign)
+        return;
+    Design design = m_document.design();
     const std::string text = field->text().toStdString();
     if (field == m_txtU1) {
         design.U1 = ParseNumber(text);
     } else {
         (field == m_txtSc ? design.Sc : design.So) = FieldValue(text);
-        if (!m_writingCore)
-            design.core.reset();
+        design.core.reset();
     }
-    updateTitle();
-}
-
-// A voltage or current row as a number, whoever wrote it; a row that does
-// not read keeps its number until it does, and design() says there is none.
-void FrmCalc::rowChanged(QListWidgetItem* item)
-{
-    const QListWidget* column = item->listWidget();
-    const bool voltage = column == list(Column::U);
-    if (!voltage && column != list(Column::I))
-        return;
-    const std::optional<double> value =
-        TextToNumber(item->text().toStdString(), decimalSeparator());
-    if (!value)
-        return;
-    SecondaryWinding& winding = m_document.design.secondaries[column->row(item)];
-    (voltage ? winding.U : winding.I) = *value;
+    m_document.setDesign(design);
 }
 
 void FrmCalc::writeCore(const Core& core)
 {
-    const QScopedValueRollback<bool> writing(m_writingCore, true);
-    UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(CoreEntryText(CoreSc(core))));
-    UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(CoreEntryText(CoreSo(core))));
-    // A steel still the one the last kind of core started with becomes the
-    // one this kind starts with; a steel the user chose stays.
-    const std::optional<Core>& before = m_document.design.core;
-    const std::string_view started =
-        before ? DefaultSteelOf(*before) : std::string_view(DefaultSteelGrade);
-    WindingSettings settings = m_document.design.winding;
-    if (settings.steel == started && DefaultSteelOf(core) != started) {
-        settings.steel = DefaultSteelOf(core);
-        settings.steelLoss = FindSteelGrade(settings.steel)->loss;
-        setWindingSettings(settings);
-    }
-    m_document.design.core = core;
+    m_document.setDesign(WithCore(m_document.design(), core));
+    const QScopedValueRollback<bool> writing(m_writingDesign, true);
+    const DesignTexts texts = TextsOfDesign(m_document.design(), decimalSeparator());
+    UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(texts.fields.Sc));
+    UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(texts.fields.So));
+}
+
+void FrmCalc::showRows(const Design& design)
+{
+    m_document.setDesign(design);
+    const DesignTexts texts = TextsOfDesign(design, decimalSeparator());
+    for (int row = 0; row < SecondaryTable::RowCount; ++row)
+        for (const Column column : {Column::U, Column::I}) {
+            QListWidgetItem* item = list(column)->item(row);
+            const QString text = QString::fromStdString(texts.table.at(row, column));
+            if (item->text() != text)
+                item->setText(text);
+        }
 }
 
 void FrmCalc::applyDesign(const Design& design)
 {
+    // The numbers are those its texts hold: the rows' as their display texts
+    // read back, the fields' as their entry texts read.
     const DesignTexts texts = TextsOfDesign(design, decimalSeparator());
+    Design shown = design;
+    shown.U1 = ParseNumber(texts.fields.U1);
+    shown.Sc = FieldValue(texts.fields.Sc);
+    shown.So = FieldValue(texts.fields.So);
+    for (int row = 0; row < SecondaryTable::RowCount; ++row)
+        shown.secondaries[row] = {RowNumber(design.secondaries[row].U),
+                                  RowNumber(design.secondaries[row].I)};
+    m_document.setDesign(shown);
     {
-        // The texts are the design's own: its core stays with them.
-        const QScopedValueRollback<bool> writing(m_writingCore, true);
+        const QScopedValueRollback<bool> writing(m_writingDesign, true);
         UserLengthLimit::setProgramText(m_txtU1, QString::fromStdString(texts.fields.U1));
         UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(texts.fields.Sc));
         UserLengthLimit::setProgramText(m_txtSo, QString::fromStdString(texts.fields.So));
@@ -120,54 +116,27 @@ void FrmCalc::applyDesign(const Design& design)
     // where the keyboard stands in a list stays where it is.
     for (QListWidget* column : m_lists)
         column->clearSelection();
-    // The numbers are those the texts now hold; the rest is the design's.
-    Design& shown = m_document.design;
-    shown.core = design.core;
-    shown.conditions = design.conditions;
-    shown.rectifiers = design.rectifiers;
-    setWindingSettings(design.winding);
-    try {
-        PowerResult power = RecalcPower(texts.table, decimalSeparator(), shown.conditions);
-        // No winding at all: the "0" of a new window, which no entry has replaced.
-        if (design.secondaries == Design{}.secondaries)
-            power.PrText = power.ScSoText = IntegerToText(0);
-        showPower(power);
-    } catch (const CalcError&) {
-        // Only a load far beyond what the entry takes leaves the range of a double.
+    // No winding at all: the "0" of a new window, which no entry has replaced.
+    if (shown.secondaries == Design{}.secondaries) {
+        m_lblP->setText(QString::fromStdString(IntegerToText(0)));
+        m_lblScSo->setText(QString::fromStdString(IntegerToText(0)));
+        m_powerShown = true;
+    } else {
+        showPower(false);
     }
     Timer_Timer();
 }
 
 void FrmCalc::applyConditions(const DesignConditions& conditions)
 {
-    m_document.design.conditions = conditions;
+    Design design = m_document.design();
+    design.conditions = conditions;
+    m_document.setDesign(design);
     // The power figures follow once a winding has been entered; before that
     // they keep the "0" of a new window.
-    if (m_values.Pr) {
-        try {
-            showPower(RecalcPower(readTable(), decimalSeparator(), conditions));
-        } catch (const CalcError&) {
-            // A row that does not read: the tick that follows says so.
-        }
-    }
+    if (m_powerShown)
+        showPower(false);
     Timer_Timer();
-    updateTitle();
-}
-
-void FrmCalc::setWindingSettings(const WindingSettings& settings)
-{
-    m_document.design.winding = settings;
-    if (m_winding)
-        m_winding->setSettings(settings);
-}
-
-SecondaryTable FrmCalc::readTable() const
-{
-    SecondaryTable table;
-    for (int row = 0; row < SecondaryTable::RowCount; ++row)
-        for (int column = 0; column < SecondaryTable::ColumnCount; ++column)
-            table.cells[row][column] = m_lists[column]->item(row)->text().toStdString();
-    return table;
 }
 
 void FrmCalc::showTable(const SecondaryTable& table)

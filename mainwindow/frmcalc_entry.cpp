@@ -1,12 +1,10 @@
 // Entry of a secondary winding: a row chosen in lstU or lstI asks for its
 // value, stores it and shows the load power and the core requirement at once.
 
-#include "calcerror.h"
-#include "design.h"
+#include "designedits.h"
 #include "frmcalc.h"
 #include "messagebox.h"
 #include "numbertext.h"
-#include "recalcpower.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -98,35 +96,27 @@ void FrmCalc::runEntry(Column column)
     const QString title = tr(entry.title);
     const QString prompt = shownPrompt(tr(entry.prompt));
     const char separator = decimalSeparator();
-    SecondaryTable table = readTable();
-    const std::string old = table.at(row, column);
+    const QString old = lst->item(row)->text();
 
-    PowerResult result;
+    Design entered;
+    double value = 0;
     for (;;) {
         // Cancel gives an empty answer, which reads as 0.
-        const QString answer = QInputDialog::getText(this, title, prompt, QLineEdit::Normal,
-                                                     QString::fromStdString(old));
-        const double value = ParseNumber(CommaToPoint(answer.toStdString()));
+        const QString answer = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, old);
+        value = ParseNumber(CommaToPoint(answer.toStdString()));
         if (value > entry.limit || beyondRange(value))
             continue;
-        table.at(row, column) = NumberToText(value, separator);
-        try {
-            result = RecalcPower(table, separator, m_document.design.conditions);
+        value = RowNumber(value);
+        entered = column == Column::U ? WithSecondaryVoltage(m_document.design(), row, value)
+                                      : WithSecondaryCurrent(m_document.design(), row, value);
+        // A load with this row beyond the range of a double is asked for again.
+        if (LoadPowerOf(entered.secondaries, entered.conditions))
             break;
-        } catch (const CalcError&) {
-            // The load with this row would leave the range of a double.
-            table.at(row, column) = old;
-        }
     }
 
-    lst->item(row)->setText(QString::fromStdString(table.at(row, column)));
-    // A winding of no volts feeds no rectifier.
-    if (column == Column::U && TextToNumber(table.at(row, column), separator) == 0.0)
-        detachRectifierOf(row);
-    if (result.WarningDue)
-        warnAboveAKilowatt();
-    showPower(result);
-    updateTitle();
+    m_document.setDesign(entered);
+    lst->item(row)->setText(QString::fromStdString(NumberToText(value, separator)));
+    showPower(true);
 }
 
 void FrmCalc::warnAboveAKilowatt()
@@ -134,10 +124,15 @@ void FrmCalc::warnAboveAKilowatt()
     ShowMessage(this, tr(PowerWarning), QMessageBox::Information);
 }
 
-void FrmCalc::showPower(const PowerResult& result)
+void FrmCalc::showPower(bool warn)
 {
-    m_values.Pr = result.Pr;
+    const std::optional<LoadPower>& power = m_document.results().method.power;
+    if (!power)
+        return; // a row that does not read: the tick says so
+    if (warn && power->WarningDue)
+        warnAboveAKilowatt();
+    const PowerResult result = PowerResultOf(*power, decimalSeparator());
+    m_powerShown = true;
     m_lblP->setText(QString::fromStdString(result.PrText));
-    m_values.ScSo = result.ScSo;
     m_lblScSo->setText(QString::fromStdString(result.ScSoText));
 }

@@ -54,7 +54,7 @@ bool FrmCalc::openFile(const QString& path)
         return false;
     }
     applyDesign(*read.design);
-    rememberFile(QFileInfo(path).absoluteFilePath(), design().value_or(*read.design));
+    rememberFile(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
@@ -65,15 +65,14 @@ bool FrmCalc::saveTo(const QString& path, const Design& design)
         ShowMessage(this, problem, QMessageBox::Warning);
         return false;
     }
-    rememberFile(QFileInfo(path).absoluteFilePath(), design);
+    rememberFile(QFileInfo(path).absoluteFilePath());
     return true;
 }
 
 // The design now in the window is the one in this file.
-void FrmCalc::rememberFile(const QString& path, const Design& design)
+void FrmCalc::rememberFile(const QString& path)
 {
-    m_document.fileName = path;
-    m_document.saved = design;
+    m_document.setSaved(path);
     if (!path.isEmpty()) {
         RecentFiles::add(path);
         QSettings().setValue(LastFolderKey, QFileInfo(path).absolutePath());
@@ -84,7 +83,7 @@ void FrmCalc::rememberFile(const QString& path, const Design& design)
 
 void FrmCalc::updateTitle()
 {
-    if (m_document.fileName.isEmpty()) {
+    if (m_document.fileName().isEmpty()) {
         setWindowTitle(tr("Витковед"));
         setWindowModified(false);
         return;
@@ -92,7 +91,7 @@ void FrmCalc::updateTitle()
     // While a row does not read, the title stays as it was.
     if (unreadRow())
         return;
-    setWindowTitle(tr("%1[*] — Витковед").arg(QFileInfo(m_document.fileName).fileName()));
+    setWindowTitle(tr("%1[*] — Витковед").arg(QFileInfo(m_document.fileName()).fileName()));
     setWindowModified(m_document.modified());
 }
 
@@ -103,8 +102,8 @@ bool FrmCalc::keepChangesFirst(Replacement replacement)
     if (!unreadRow() && !m_document.modified())
         return true;
     const QString text =
-        !m_document.fileName.isEmpty()
-            ? tr("Сохранить изменения в «%1»?").arg(QFileInfo(m_document.fileName).fileName())
+        !m_document.fileName().isEmpty()
+            ? tr("Сохранить изменения в «%1»?").arg(QFileInfo(m_document.fileName()).fileName())
         : replacement == Replacement::New ? tr("Сохранить этот расчет перед тем, как начать новый?")
         : replacement == Replacement::Quit
             ? tr("Сохранить этот расчет перед выходом?")
@@ -142,7 +141,7 @@ void FrmCalc::mnuNew_Click()
     if (!keepChangesFirst(Replacement::New))
         return;
     applyDesign(Design{});
-    rememberFile(QString(), design().value_or(Design{}));
+    rememberFile(QString());
 }
 
 void FrmCalc::mnuOpen_Click()
@@ -157,12 +156,12 @@ void FrmCalc::mnuOpen_Click()
 
 void FrmCalc::mnuSave_Click()
 {
-    if (m_document.fileName.isEmpty()) {
+    if (m_document.fileName().isEmpty()) {
         mnuSaveAs_Click();
         return;
     }
     if (const std::optional<Design> now = readableDesign())
-        saveTo(m_document.fileName, *now);
+        saveTo(m_document.fileName(), *now);
 }
 
 void FrmCalc::mnuSaveAs_Click()
@@ -170,9 +169,9 @@ void FrmCalc::mnuSaveAs_Click()
     const std::optional<Design> now = readableDesign();
     if (!now)
         return;
-    const QString suggested = m_document.fileName.isEmpty()
+    const QString suggested = m_document.fileName().isEmpty()
                                   ? QDir(startFolder()).filePath(tr("трансформатор.vitkoved"))
-                                  : m_document.fileName;
+                                  : m_document.fileName();
     const QString path = withSuffix(
         QFileDialog::getSaveFileName(this, tr("Сохранить расчет"), suggested, designFilter()),
         DesignSuffix);
@@ -196,9 +195,10 @@ void FrmCalc::mnuRecent_Click(QAction* item)
         openFile(path);
 }
 
-ReportSource FrmCalc::reportSource(const Design& design) const
+ReportSource FrmCalc::reportSource() const
 {
-    return {design, QFileInfo(m_document.fileName).fileName(), QDate::currentDate()};
+    return {m_document.design(), QFileInfo(m_document.fileName()).fileName(), QDate::currentDate(),
+            m_document.results()};
 }
 
 void FrmCalc::mnuExportPdf_Click()
@@ -206,8 +206,8 @@ void FrmCalc::mnuExportPdf_Click()
     const std::optional<Design> now = readableDesign();
     if (!now)
         return;
-    const QFileInfo file(m_document.fileName);
-    const QString suggested = m_document.fileName.isEmpty()
+    const QFileInfo file(m_document.fileName());
+    const QString suggested = m_document.fileName().isEmpty()
                                   ? QDir(startFolder()).filePath(tr("трансформатор.pdf"))
                                   : file.absoluteDir().filePath(file.completeBaseName() + ".pdf");
     const QString path =
@@ -216,7 +216,7 @@ void FrmCalc::mnuExportPdf_Click()
                    PdfSuffix);
     if (path.isEmpty())
         return;
-    const QString problem = WriteReportPdf(path, reportSource(*now));
+    const QString problem = WriteReportPdf(path, reportSource());
     if (!problem.isEmpty())
         ShowMessage(this, problem, QMessageBox::Warning);
 }

@@ -28,7 +28,7 @@ bool FrmCalc::openExample(const QString& path)
         return false;
     }
     applyDesign(*read.design);
-    rememberFile(QString(), design().value_or(*read.design));
+    rememberFile(QString());
     raise();
     activateWindow();
     return true;

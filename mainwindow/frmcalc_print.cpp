@@ -29,6 +29,6 @@ void FrmCalc::reportPrinting(PrintOutcome outcome, const QString& failure)
 
 void FrmCalc::mnuPrintReport_Click()
 {
-    if (const std::optional<Design> now = readableDesign())
-        reportPrinting(PrintReport(reportSource(*now)), tr("Ошибка принтера: отчет не напечатан."));
+    if (readableDesign())
+        reportPrinting(PrintReport(reportSource()), tr("Ошибка принтера: отчет не напечатан."));
 }

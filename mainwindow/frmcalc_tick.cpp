@@ -2,9 +2,9 @@
 // the window, and each result shown in its control.
 
 #include "frmcalc.h"
+#include "frmwinding.h"
 #include "messagebox.h"
 #include "numbertext.h"
-#include "recalcwindings.h"
 #include "textcolour.h"
 #include "userlengthlimit.h"
 
@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScopedValueRollback>
 #include <exception>
 
@@ -52,34 +53,22 @@ void FrmCalc::Timer_Timer()
     if (m_tickMessageOpen)
         return;
 
-    const WindingsInput input{m_txtU1->text().toStdString(), m_txtSc->text().toStdString(),
-                              m_txtSo->text().toStdString()};
-    SecondaryTable table = readTable();
     bool failed = false;
-    // The calculation never yields, so showing what it wrote once it has
-    // returned or stopped looks the same as showing each result at once.
+    // The figures are shown as far as the sizing got: what it did not reach
+    // keeps what the last tick showed.
     try {
-        RecalcWindings(input, table, m_values, m_display, decimalSeparator(),
-                       m_document.design.conditions);
+        const MethodFigures& method = m_document.results().method;
+        showWindings(WindingTextsOf(method.windings, decimalSeparator()));
+        failed = !method.power || !method.windings.complete;
     } catch (const std::exception&) {
         failed = true;
     }
-    try {
-        showWindings(table);
-    } catch (const std::exception&) {
+    // A row that does not read is a failed tick as well; the sheet keeps
+    // what the last tick showed it.
+    if (unreadRow())
         failed = true;
-    }
-    // A row that does not read back is a failed tick as well; the sheet
-    // keeps what the last tick gave it.
-    if (!unreadRow()) {
-        try {
-            emit ticked(m_document.design, OrZero(m_values.I1));
-        } catch (const std::exception&) {
-            failed = true;
-        }
-    } else {
-        failed = true;
-    }
+    else if (m_winding && m_winding->isVisible())
+        m_winding->showResults();
     updateTitle();
     // While another dialog of the window is open the message waits for the
     // first failing tick after it has closed.
@@ -90,21 +79,37 @@ void FrmCalc::Timer_Timer()
         const QScopedValueRollback<bool> open(m_tickMessageOpen, true);
         ShowMessage(this, tr(TickFailure), QMessageBox::NoIcon);
     }
-    m_document.design.core.reset(); // even where the core's own Sc was "1"
+    // The core goes even where its own Sc was "1", which writing "1" leaves.
+    Design reset = m_document.design();
+    reset.core.reset();
+    m_document.setDesign(reset);
     UserLengthLimit::setProgramText(m_txtSc, QString::fromStdString(IntegerToText(1)));
     UserLengthLimit::setProgramText(m_txtU1, QString::fromStdString(IntegerToText(220)));
 }
 
-void FrmCalc::showWindings(const SecondaryTable& table)
+void FrmCalc::showWindings(const WindingTexts& texts)
 {
-    setCaption(m_lblUserScSo, m_display.UserScSoText);
-    if (m_display.Verdict)
-        showVerdict(*m_display.Verdict);
-    setCaption(m_lblI1, m_display.I1Text);
-    setCaption(m_lblW1, m_display.W1Text);
-    showTable(table);
-    setCaption(m_lblQ1, m_display.Q1Text);
-    setCaption(m_lblD1, m_display.D1Text);
+    const auto show = [](QLabel* label, const std::optional<std::string>& text) {
+        if (text)
+            setCaption(label, *text);
+    };
+    show(m_lblUserScSo, texts.UserScSo);
+    if (texts.verdict)
+        showVerdict(*texts.verdict);
+    show(m_lblI1, texts.I1);
+    show(m_lblW1, texts.W1);
+    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+        const WindingTexts::Row& shown = texts.rows[row];
+        const std::pair<Column, const std::optional<std::string>*> cells[] = {
+            {Column::W2, &shown.W2}, {Column::Q2, &shown.Q2}, {Column::D2, &shown.D2}};
+        for (const auto& [column, text] : cells) {
+            QListWidgetItem* item = list(column)->item(row);
+            if (*text && item->text() != QString::fromStdString(**text))
+                item->setText(QString::fromStdString(**text));
+        }
+    }
+    show(m_lblQ1, texts.Q1);
+    show(m_lblD1, texts.D1);
 }
 
 void FrmCalc::showVerdict(CoreVerdict verdict)

@@ -14,6 +14,10 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 
+// The divider the window sets when it loads: a typed comma or full stop
+// becomes the full stop, the one decimal point the entry texts know.
+inline constexpr int FullStopCode = 46;
+
 // Digits (48..57) and backspace (8) pass unchanged, a comma (44) or full stop
 // (46) becomes `divider`; any other code beeps once and gives 0.
 int FilterNumericKey(int code, int divider);

@@ -88,7 +88,7 @@ FrmRectifier::FrmRectifier(const Design& design, int row, QWidget* parent)
 void FrmRectifier::createWidgets()
 {
     m_cmbWinding = new QComboBox(this);
-    for (int row = 0; row < SecondaryTable::RowCount; ++row)
+    for (int row = 0; row < SecondaryCount; ++row)
         m_cmbWinding->addItem(SecondaryName(row), row);
     m_cmbCircuit = new QComboBox(this);
     for (const RectifierCircuit circuit : Circuits)

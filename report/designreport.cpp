@@ -7,6 +7,8 @@
 #include "designresults.h"
 #include "numbertext.h"
 #include "overloaded.h"
+#include "recalcpower.h"
+#include "recalcwindings.h"
 #include "reportpage.h"
 #include "sheettexts.h"
 #include "wholefile.h"
@@ -46,7 +48,7 @@ struct Texts
 QList<int> secondariesEntered(const Design& design)
 {
     QList<int> rows;
-    for (int row = 0; row < SecondaryTable::RowCount; ++row)
+    for (int row = 0; row < SecondaryCount; ++row)
         if (design.secondaries[row].U != 0 || design.secondaries[row].I != 0)
             rows << row;
     return rows;
@@ -81,17 +83,25 @@ void inputs(ReportPage& page, const ReportSource& source, const Texts& texts)
                table);
 }
 
-void results(ReportPage& page, const ReportSource& source, const DesignResults& results)
+void results(ReportPage& page, const ReportSource& source, const Texts& texts)
 {
-    const auto text = [](const std::string& value) { return QString::fromStdString(value); };
+    const MethodFigures& method = source.results.method;
+    const auto text = [](const std::optional<std::string>& value) {
+        return QString::fromStdString(value.value_or(std::string()));
+    };
     page.heading(QCoreApplication::translate("DesignReport", "Результаты расчета"));
+    if (!method.power)
+        return; // only a load far beyond what the entry takes leaves the range of a double
+    const PowerResult power = PowerResultOf(*method.power, texts.separator);
+    const WindingTexts shown = WindingTextsOf(method.windings, texts.separator);
     page.line(
         QCoreApplication::translate("DesignReport", "Расчетная мощность трансформатора Pr: %1 Вт")
-            .arg(text(results.power.PrText)));
-    const bool weak = results.display.Verdict == CoreVerdict::Weak;
+            .arg(QString::fromStdString(power.PrText)));
+    const bool weak = shown.verdict == CoreVerdict::Weak;
     page.line(QCoreApplication::translate(
                   "DesignReport", "Произведение Sc·So: нужно не менее %1, у сердечника %2 — %3")
-                  .arg(text(results.power.ScSoText), text(results.display.UserScSoText),
+                  .arg(QString::fromStdString(power.ScSoText),
+                       QString::fromStdString(shown.UserScSo.value_or("  ?")),
                        weak ? QCoreApplication::translate("DesignReport", "сердечник слабоват")
                             : QCoreApplication::translate("DesignReport", "сердечник подойдет")),
               weak ? Qt::red : Qt::blue);
@@ -99,9 +109,8 @@ void results(ReportPage& page, const ReportSource& source, const DesignResults& 
                   "DesignReport", "Первичная обмотка: ток I1 %1 А, витков по методике W1 %2, "
                                   "сечение провода Q1 %3 кв.мм, диаметр провода без изоляции D1 "
                                   "%4 мм")
-                  .arg(text(results.display.I1Text), text(results.display.W1Text),
-                       text(results.display.Q1Text), text(results.display.D1Text)));
-    if (results.windingsFailed)
+                  .arg(text(shown.I1), text(shown.W1), text(shown.Q1), text(shown.D1)));
+    if (!method.windings.complete)
         page.line(QCoreApplication::translate(
                       "DesignReport", "Расчет обмоток остановился: ток обмотки или мощность "
                                       "отрицательны, квадратный корень из них не извлечь."),
@@ -109,11 +118,14 @@ void results(ReportPage& page, const ReportSource& source, const DesignResults& 
     const QList<int> rows = secondariesEntered(source.design);
     if (rows.isEmpty())
         return;
+    // A row the sizing did not reach shows the design-time "0" of the lists.
+    const auto cell = [](const std::optional<std::string>& value) {
+        return QString::fromStdString(value.value_or("0"));
+    };
     QList<QStringList> table;
     for (int row : rows)
-        table << QStringList{SecondaryName(row), text(results.table.at(row, Column::W2)),
-                             text(results.table.at(row, Column::Q2)),
-                             text(results.table.at(row, Column::D2))};
+        table << QStringList{SecondaryName(row), cell(shown.rows[row].W2), cell(shown.rows[row].Q2),
+                             cell(shown.rows[row].D2)};
     page.table({QCoreApplication::translate("DesignReport", "Обмотка"),
                 QCoreApplication::translate("DesignReport", "Витков по методике"),
                 QCoreApplication::translate("DesignReport", "Сечение провода, кв.мм"),
@@ -296,11 +308,11 @@ void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
 void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSource& source)
 {
     const Texts texts{LocaleDecimalSeparator()};
-    const DesignResults computed = ComputeDesign(source.design, texts.separator);
+    const DesignResults& computed = source.results;
     ReportPage page(painter, device);
     heading(page, source, texts);
     inputs(page, source, texts);
-    results(page, source, computed);
+    results(page, source, texts);
     // The transformer at full load stands beside the picture of its windings.
     const SheetSummary summary = SummaryOf(computed.sheet, texts.separator);
     winding(page, computed, summary, texts, [&] { underLoad(page, computed, summary, texts); });

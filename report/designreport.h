@@ -4,8 +4,9 @@
 // inputs, the main window's results, the core, the winding sheet and its
 // picture. The same painting makes the PDF and the printed pages.
 
+#include "defaultprinter.h"
 #include "design.h"
-#include "windowprinter.h"
+#include "designresults.h"
 
 #include <QDate>
 #include <QString>
@@ -18,6 +19,8 @@ struct ReportSource
     Design design;
     QString fileName; // the design file's name, or empty for a design not saved
     QDate date;
+    // What the report shows of it: the results a window already has, or computed here.
+    DesignResults results = ComputeDesign(design);
 };
 
 // Paints every page; starts a new page on `device` where one is full.

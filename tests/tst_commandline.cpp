@@ -3,6 +3,7 @@
 // version, or refuses with one reason and leaves every file as it was.
 
 #include "designfile.h"
+#include "methodsizing.h"
 #include "pdfpages.h"
 #include "sheetrectifier.h"
 #include "sheettexts.h"
@@ -396,7 +397,7 @@ void TstCommandLine::reportTellsWhichTurnsToWind()
     QFile file(Sample);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const Design design = ReadDesign(file.readAll()).design.value();
-    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const WindingSheet sheet = BuildWindingSheet(design, MethodPrimaryCurrent(design));
     const QStringList first = WindingRowTexts(sheet.windings[1], ',');
     const QString underLoad = first[int(SheetColumn::Name)] + u' ' +
                               first[int(SheetColumn::OffLoad)] + u' ' +
@@ -417,7 +418,7 @@ void TstCommandLine::reportOfRectifiers()
     const DesignRead read = ReadDesign(file.readAll());
     QVERIFY2(read.design, qPrintable(read.problem));
     const Design& design = *read.design;
-    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const WindingSheet sheet = BuildWindingSheet(design, MethodPrimaryCurrent(design));
     const std::vector<SheetRectifier> rectifiers = RectifiersOfSheet(sheet, design);
     QCOMPARE(rectifiers.size(), std::size_t(3));
 

@@ -1,5 +1,6 @@
 // The main window as the user finds it at start, and how it ends.
 
+#include "decimalseparator.h"
 #include "frmcalc.h"
 #include "programloop.h"
 #include "qttranslation.h"
@@ -81,11 +82,8 @@ private slots:
     void listsShowTenRows();
     void unitBesideEachRow_data();
     void unitBesideEachRow();
-    void divider();
     void decimalSeparator_data();
     void decimalSeparator();
-    void readTable();
-    void showTableWritesOnlyChangedCells();
     void otherKeysReachTheControl();
     void escapeEndsTheProgram_data();
     void escapeEndsTheProgram();
@@ -613,14 +611,6 @@ void TstFrmCalc::unitBesideEachRow()
     }
 }
 
-void TstFrmCalc::divider()
-{
-    QCOMPARE(m_window->designValues().Divider, 46);
-    QVERIFY(!m_window->designValues().Pr.has_value());
-    QVERIFY(!m_window->designValues().ScSo.has_value());
-    QVERIFY(!m_window->designValues().I1.has_value());
-}
-
 void TstFrmCalc::decimalSeparator_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -636,43 +626,7 @@ void TstFrmCalc::decimalSeparator()
     QFETCH(QLocale, locale);
     QFETCH(char, separator);
     QLocale::setDefault(locale);
-    QCOMPARE(m_window->decimalSeparator(), separator);
-}
-
-void TstFrmCalc::readTable()
-{
-    auto* lstI = control<QListWidget>("lstI");
-    auto* lstD2 = control<QListWidget>("lstD2");
-    lstI->item(2)->setText("1,5");
-    lstD2->item(9)->setText("0,87");
-    const SecondaryTable table = m_window->readTable();
-    QCOMPARE(table.at(2, Column::I), std::string("1,5"));
-    QCOMPARE(table.at(9, Column::D2), std::string("0,87"));
-    QCOMPARE(table.at(2, Column::U), std::string("0"));
-    QCOMPARE(table.at(9, Column::Q2), std::string("0"));
-}
-
-void TstFrmCalc::showTableWritesOnlyChangedCells()
-{
-    auto* lstW2 = control<QListWidget>("lstW2");
-    auto* lstQ2 = control<QListWidget>("lstQ2");
-    SecondaryTable table;
-    table.at(3, Column::W2) = "1150";
-    table.at(4, Column::Q2) = "0,40";
-    QSignalSpy w2Changed(lstW2->model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy q2Changed(lstQ2->model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy uChanged(control<QListWidget>("lstU")->model(), &QAbstractItemModel::dataChanged);
-    m_window->showTable(table);
-    QCOMPARE(lstW2->item(3)->text(), QStringLiteral("1150"));
-    QCOMPARE(lstQ2->item(4)->text(), QStringLiteral("0,40"));
-    QCOMPARE(lstW2->item(4)->text(), QStringLiteral("0"));
-    QCOMPARE(w2Changed.count(), 1);
-    QCOMPARE(q2Changed.count(), 1);
-    QCOMPARE(uChanged.count(), 0);
-    // The same table again repaints nothing.
-    m_window->showTable(table);
-    QCOMPARE(w2Changed.count(), 1);
-    QCOMPARE(q2Changed.count(), 1);
+    QCOMPARE(LocaleDecimalSeparator(), separator);
 }
 
 // Key preview passes every key but Esc on to the focused control.

@@ -5,6 +5,7 @@
 
 #include "frmcalc.h"
 #include "language.h"
+#include "methodsizing.h"
 #include "sheetrectifier.h"
 #include "sheettexts.h"
 #include "mainwindowfixture.h"
@@ -258,7 +259,7 @@ void TstFrmRectifier::okWritesTheRow()
         Design trial = before;
         trial.rectifiers[row] = wanted;
         trial.secondaries[row] = {volts, I};
-        const WindingSheet sheet = BuildWindingSheet(trial, PrimaryCurrentOf(trial));
+        const WindingSheet sheet = BuildWindingSheet(trial, MethodPrimaryCurrent(trial));
         return SimulateRectifier(RectifierInputOf(sheet, trial, row).value());
     };
     const RectifierResult at = simulated(U);

@@ -6,6 +6,7 @@
 #include "designfile.h"
 #include "designverdicts.h"
 #include "frmcalc.h"
+#include "methodsizing.h"
 #include "recalcpower.h"
 #include "sheetrectifier.h"
 #include "guidepages.h"
@@ -391,7 +392,7 @@ void TstGuide::examplesHoldAtTheMainsWorstCase()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"));
     QCOMPARE(m_window->findChild<QGroupBox*>("Frame2")->title(),
              QStringLiteral("Сердечник : подойдет !"));
-    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const WindingSheet sheet = BuildWindingSheet(design, MethodPrimaryCurrent(design));
     QVERIFY(sheet.fits);
     QVERIFY2(sheet.withinTemperature, qPrintable(QString::number(sheet.windingTemperature)));
     QCOMPARE(IdleVerdictOf(sheet), IdleVerdict::Sound);

@@ -6,6 +6,7 @@
 
 #include "coregeometry.h"
 #include "corecatalogue.h"
+#include "methodsizing.h"
 #include "numbertext.h"
 #include "rectifierrows.h"
 #include "sheetrectifier.h"
@@ -92,7 +93,6 @@ private slots:
     void fillNamesTheMost();
     void fillWithoutACore_data();
     void fillWithoutACore();
-    void memoWorksOutOnlyWhatChanged();
     void woundForItsRectifier_data();
     void woundForItsRectifier();
 };
@@ -295,7 +295,7 @@ void TstRectifier::fedByTheSheet()
     design.secondaries[0] = {12, 6};
     design.secondaries[1] = {12, 6};
     design.rectifiers[0] = Rectifier{RectifierCircuit::CentreTap, 13.8, 4, 4700, 0.8};
-    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const WindingSheet sheet = BuildWindingSheet(design, MethodPrimaryCurrent(design));
     const std::optional<RectifierInput> input = RectifierInputOf(sheet, design, 0);
     QVERIFY(input);
     const SheetWinding& primary = sheet.windings[0];
@@ -314,7 +314,7 @@ void TstRectifier::fedByTheSheet()
     // No rectifier, or its winding not in use: nothing to feed.
     QVERIFY(!RectifierInputOf(sheet, design, 1));
     design.secondaries[1] = {0, 0};
-    QVERIFY(!RectifierInputOf(BuildWindingSheet(design, PrimaryCurrentOf(design)), design, 0));
+    QVERIFY(!RectifierInputOf(BuildWindingSheet(design, MethodPrimaryCurrent(design)), design, 0));
 }
 
 // Both halves of a split supply in series feed its bridge: U0 = U1·(N2a +
@@ -326,7 +326,7 @@ void TstRectifier::splitFedByBothHalves()
     design.secondaries[0] = {19, 2};
     design.secondaries[1] = {19, 2};
     design.rectifiers[0] = Rectifier{RectifierCircuit::Split, 25, 1, 4700, 0.8};
-    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const WindingSheet sheet = BuildWindingSheet(design, MethodPrimaryCurrent(design));
     const std::optional<RectifierInput> input = RectifierInputOf(sheet, design, 0);
     QVERIFY(input);
     const SheetWinding& primary = sheet.windings[0];
@@ -411,7 +411,7 @@ void TstRectifier::fill()
         trial.secondaries[0] = {U, I};
         if (RowsOf(rectifier, 0).count > 1)
             trial.secondaries[1] = {U, I};
-        const WindingSheet sheet = BuildWindingSheet(trial, PrimaryCurrentOf(trial));
+        const WindingSheet sheet = BuildWindingSheet(trial, MethodPrimaryCurrent(trial));
         const std::optional<RectifierInput> input = RectifierInputOf(sheet, trial, 0);
         return input ? std::optional(SimulateRectifier(*input)) : std::nullopt;
     };
@@ -454,7 +454,7 @@ std::optional<RectifierResult> ResultAt(Design design, const Rectifier& rectifie
     design.secondaries[0] = {U, I};
     if (rectifier.circuit == RectifierCircuit::CentreTap)
         design.secondaries[1] = {U, I};
-    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const WindingSheet sheet = BuildWindingSheet(design, MethodPrimaryCurrent(design));
     const std::optional<RectifierInput> input = RectifierInputOf(sheet, design, 0);
     return input ? std::optional(SimulateRectifier(*input)) : std::nullopt;
 }
@@ -548,29 +548,6 @@ void TstRectifier::fillWithoutACore()
     QCOMPARE(fill.outcome, FillOutcome::NoCore);
 }
 
-// A sheet that follows the ticks works a rectifier out again only when what
-// feeds it has changed.
-void TstRectifier::memoWorksOutOnlyWhatChanged()
-{
-    Design design = OnSh32x40();
-    design.secondaries[0] = {12, 6};
-    design.rectifiers[0] = Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
-    RectifierMemo memo;
-    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
-    const auto first = RectifiersOfSheet(sheet, design, &memo);
-    QCOMPARE(int(first.size()), 1);
-    QVERIFY(memo.last[0]);
-    // Planted in the memo, a result comes back while the input is the same...
-    RectifierResult planted = *first.front().result;
-    planted.udc = -1;
-    memo.last[0]->second = planted;
-    QCOMPARE(RectifiersOfSheet(sheet, design, &memo).front().result->udc, -1.0);
-    // ...and is worked out afresh once the capacitor changes.
-    design.rectifiers[0]->capacitance = 10000;
-    const auto changed = RectifiersOfSheet(sheet, design, &memo);
-    QVERIFY(changed.front().result->udc > first.front().result->udc);
-}
-
 void TstRectifier::woundForItsRectifier_data()
 {
     QTest::addColumn<Design>("design");
@@ -612,7 +589,7 @@ void TstRectifier::woundForItsRectifier()
     for (int half = 0; half < RowsOf(rectifier, 0).count; ++half)
         design.secondaries[half] = {fill.U, fill.I};
     design.winding.compensate = compensate;
-    const WindingSheet sheet = BuildWindingSheet(design, PrimaryCurrentOf(design));
+    const WindingSheet sheet = BuildWindingSheet(design, MethodPrimaryCurrent(design));
     QCOMPARE(sheet.compensated, compensate);
     const std::vector<SheetRectifier> shown = RectifiersOfSheet(sheet, design);
     QCOMPARE(int(shown.size()), 1);
@@ -632,7 +609,7 @@ void TstRectifier::woundForItsRectifier()
     const double U = (wound.turns - 1) * sc / SecondaryTurnsPerVolt;
     for (int half = 0; half < RowsOf(rectifier, 0).count; ++half)
         fewer.secondaries[half] = {U, fill.I};
-    const WindingSheet fewerSheet = BuildWindingSheet(fewer, PrimaryCurrentOf(design));
+    const WindingSheet fewerSheet = BuildWindingSheet(fewer, MethodPrimaryCurrent(design));
     QCOMPARE(fewerSheet.windings[1].turns, wound.turns - 1);
     const std::optional<RectifierInput> input = RectifierInputOf(fewerSheet, fewer, 0);
     QVERIFY(input);

@@ -18,7 +18,7 @@
 #include <QStringList>
 #include <QTest>
 
-// Every text, list row and selection of the window, and its design values.
+// Every text, list row and selection of the window.
 inline QStringList visibleState(const FrmCalc& window)
 {
     QStringList state;
@@ -34,11 +34,6 @@ inline QStringList visibleState(const FrmCalc& window)
             state << list->objectName() + '[' + QString::number(row) +
                          "]=" + list->item(row)->text();
     }
-    const DesignValues& values = window.designValues();
-    for (const auto& value :
-         {values.Pr, values.ScSo, values.UserScSo, values.W1, values.I1, values.Q1, values.D1})
-        state << (value ? QString::number(*value, 'g', 17) : QStringLiteral("unset"));
-    state << QString::number(values.Divider);
     return state;
 }
 

@@ -88,14 +88,14 @@ void showText(QLabel* label, const QString& text)
 
 } // namespace
 
-FrmWinding::FrmWinding(const WindingSettings& settings, QWidget* owner)
-    : QWidget(owner, Qt::Window), m_form(this, "FrmWinding", WithGuideHint)
+FrmWinding::FrmWinding(DesignDocument& document, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_form(this, "FrmWinding", WithGuideHint), m_document(document)
 {
     setObjectName("frmWinding");
     createWidgets();
     createConnections();
+    showSettings();
     retranslate();
-    setSettings(settings);
 }
 
 void FrmWinding::createWidgets()
@@ -307,6 +307,8 @@ void FrmWinding::createConnections()
     for (NumberField* spin : {m_spnPrimaryTurns, m_spnPrimaryWire, m_spnPrimaryBuild})
         connect(spin, &QDoubleSpinBox::valueChanged, this, &FrmWinding::Settings_Change);
     connect(m_cmdFromTest, &QPushButton::clicked, this, &FrmWinding::cmdFromTest_Click);
+    // A design opened, made new or given another core brings its settings.
+    connect(&m_document, &DesignDocument::changed, this, &FrmWinding::showSettings);
 }
 
 void FrmWinding::retranslate()
@@ -349,8 +351,11 @@ WindingSettings FrmWinding::settings() const
     return settings;
 }
 
-void FrmWinding::setSettings(const WindingSettings& settings)
+void FrmWinding::showSettings()
 {
+    const WindingSettings& settings = m_document.design().winding;
+    if (settings == this->settings())
+        return;
     {
         const QSignalBlocker quiet(m_cmbGrade);
         m_cmbGrade->setCurrentIndex(m_cmbGrade->findData(int(settings.grade)));
@@ -377,21 +382,14 @@ void FrmWinding::setSettings(const WindingSettings& settings)
     }
     showPrimary(settings);
     showSteel();
-    recompute();
-}
-
-void FrmWinding::showDesign(const Design& design, double I1)
-{
-    m_design = design;
-    m_I1 = I1;
-    if (isVisible())
-        recompute();
 }
 
 void FrmWinding::Settings_Change()
 {
-    recompute();
-    emit settingsChanged(settings());
+    Design design = m_document.design();
+    design.winding = settings();
+    m_document.setDesign(design);
+    showResults();
 }
 
 void FrmWinding::cmdRectifier_Click()
@@ -416,19 +414,18 @@ void FrmWinding::showSteel()
     }
 }
 
-void FrmWinding::recompute()
+void FrmWinding::showResults()
 {
-    m_design.winding = settings();
-    m_sheet = BuildWindingSheet(m_design, m_I1);
-    m_rectifiers = RectifiersOfSheet(m_sheet, m_design, &m_rectifierMemo);
     showSheet();
 }
 
 void FrmWinding::showSheet()
 {
+    const WindingSheet& sheet = m_document.results().sheet;
+    const std::vector<SheetRectifier>& rectifiers = m_document.results().rectifiers;
     // The hole left for the shuttle matters only where the windings go
     // through one, the joints only on a core made of parts.
-    const CoreTraits traits = TraitsOf(m_sheet.core);
+    const CoreTraits traits = TraitsOf(sheet.core);
     for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
         if (!SettingRows[i].shownFor)
             continue;
@@ -441,11 +438,11 @@ void FrmWinding::showSheet()
         // A hidden caption must not pass its mnemonic on to a hidden box.
         m_settingCaptions[int(i)]->setBuddy(shown ? control : nullptr);
     }
-    m_model->setSheet(m_sheet);
-    m_rectifierModel->setRectifiers(m_rectifiers, m_design.conditions.tolerance);
-    if (m_tblRectifiers->isVisibleTo(this) == m_rectifiers.empty())
-        m_tblRectifiers->setVisible(!m_rectifiers.empty());
-    const SheetSummary summary = SummaryOf(m_sheet, LocaleDecimalSeparator());
+    m_model->setSheet(sheet);
+    m_rectifierModel->setRectifiers(rectifiers, m_document.design().conditions.tolerance);
+    if (m_tblRectifiers->isVisibleTo(this) == rectifiers.empty())
+        m_tblRectifiers->setVisible(!rectifiers.empty());
+    const SheetSummary summary = SummaryOf(sheet, LocaleDecimalSeparator());
     showText(m_lblGeometry, summary.geometry);
     showText(m_lblKeptPrimary, summary.keptPrimary);
     if (m_lblKeptPrimary->isVisibleTo(this) == summary.keptPrimary.isEmpty())
@@ -473,9 +470,9 @@ void FrmWinding::showSheet()
             SetTextColour(label, colour);
     };
     tint(m_lblFits, summary.good);
-    tint(m_lblHeat, summary.cool || m_sheet.empty());
-    tint(m_lblIdle, summary.idleGood || m_sheet.empty());
-    m_wndPicture->setSheet(m_sheet);
+    tint(m_lblHeat, summary.cool || sheet.empty());
+    tint(m_lblIdle, summary.idleGood || sheet.empty());
+    m_wndPicture->setSheet(sheet);
 }
 
 // Esc puts the sheet away; the program goes on.
@@ -488,10 +485,10 @@ void FrmWinding::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-// Ticks that came while it was hidden were not computed.
+// Ticks that came while it was hidden were not shown.
 void FrmWinding::showEvent(QShowEvent* event)
 {
-    recompute();
+    showResults();
     QWidget::showEvent(event);
 }
 

@@ -8,14 +8,13 @@
 // load and under load, the flux in the core, the steel's loss, the efficiency
 // and the heating; and with no load, the idle current the core draws.
 //
-// It follows the main window's ticks while it is shown (showDesign), and
-// recomputes at once when one of its own settings changes. calc/ does the
+// It shows the results of the design document: as the main window's ticks
+// come while it is shown (showResults), and at once when one of its own
+// settings changes, which it writes into the document. calc/ does the
 // sizing; the table model and the picture show the same WindingSheet.
 
-#include "design.h"
+#include "designdocument.h"
 #include "dialogform.h"
-#include "sheetrectifier.h"
-#include "windingsheet.h"
 
 #include <QWidget>
 #include <vector>
@@ -39,22 +38,17 @@ class FrmWinding : public QWidget
     Q_OBJECT
 
 public:
-    FrmWinding(const WindingSettings& settings, QWidget* owner);
+    FrmWinding(DesignDocument& document, QWidget* owner);
 
     WindingSettings settings() const;
-    // Shows these settings without reporting them back as a change.
-    void setSettings(const WindingSettings& settings);
-    const WindingSheet& sheet() const { return m_sheet; }
-    const std::vector<SheetRectifier>& rectifiers() const { return m_rectifiers; }
 
 signals:
-    void settingsChanged(const WindingSettings& settings);
     // The user asks for the rectifier dialog, which the main window opens.
     void rectifierRequested();
 
 public slots:
-    // The design as the main window's last tick read it, and its primary current.
-    void showDesign(const Design& design, double I1);
+    // The sheet and the rectifiers of the document's results.
+    void showResults();
     void Settings_Change();
     void cmbSteel_Click();
     void cmdRectifier_Click();
@@ -77,7 +71,8 @@ private:
     QLayout* createResultLines();
     void createConnections();
     void retranslate();
-    void recompute();
+    // The document's settings in the controls, none of them reporting a change.
+    void showSettings();
     void showSheet();
     void showSteel();
     void showKeptPrimary();
@@ -90,11 +85,7 @@ private:
     static constexpr int LineSpacing = 2; // between the lines under the table, as in a paragraph
 
     DialogForm m_form;
-    Design m_design;
-    double m_I1 = 0;
-    WindingSheet m_sheet;
-    std::vector<SheetRectifier> m_rectifiers;
-    RectifierMemo m_rectifierMemo;
+    DesignDocument& m_document;
 
     QComboBox* m_cmbGrade = nullptr;
     QComboBox* m_cmbSteel = nullptr;

@@ -204,8 +204,8 @@ void FrmWinding::showKeptPrimary()
 // n turns reading u volts with the primary on U1: the primary has n·U1/u.
 void FrmWinding::cmdFromTest_Click()
 {
-    const std::optional<double> turns =
-        TurnsFromTestWinding(m_spnTestTurns->value(), m_spnTestVoltage->value(), m_design.U1);
+    const std::optional<double> turns = TurnsFromTestWinding(
+        m_spnTestTurns->value(), m_spnTestVoltage->value(), m_document.design().U1);
     if (!turns) {
         m_lblFromTest->setText(tr("по пробной обмотке не выходит от %1 до %2 витков")
                                    .arg(PrimaryTurnsRange.min)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design.h"
+
 #include <array>
 #include <string>
 
@@ -16,7 +18,7 @@ enum class Column
 
 struct SecondaryTable
 {
-    static constexpr int RowCount = 10;
+    static constexpr int RowCount = SecondaryCount;
     static constexpr int ColumnCount = 5;
 
     std::array<std::array<std::string, ColumnCount>, RowCount> cells;
@@ -33,3 +35,12 @@ struct SecondaryTable
         return cells.at(row).at(static_cast<int>(column));
     }
 };
+
+// The number a voltage or current row holds; nothing when its text does not
+// read back with this decimal separator.
+std::optional<double> RowValue(const SecondaryTable& table, int row, Column column,
+                               char decimalSeparator);
+
+// The same for a calculation that cannot go on without it: throws CalcError
+// when the row does not read back.
+double ReadRow(const SecondaryTable& table, int row, Column column, char decimalSeparator);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-// The values the main window keeps between events. The seven physical values
-// hold nothing until their first assignment and are never reset to nothing.
+// The values the main window's calculations keep between runs. They hold
+// nothing until their first assignment and are never reset to nothing.
 struct DesignValues
 {
     std::optional<double> Pr;       // design power, W
@@ -13,7 +13,6 @@ struct DesignValues
     std::optional<double> I1;       // primary current, A
     std::optional<double> Q1;       // primary wire cross-section, mm2
     std::optional<double> D1;       // primary bare wire diameter, mm
-    int Divider = 0;                // character a typed comma or full stop becomes
 };
 
 // In arithmetic and in comparisons a value that holds nothing counts as 0.

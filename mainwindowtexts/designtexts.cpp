@@ -1,4 +1,4 @@
-#include "design.h"
+#include "designtexts.h"
 
 #include "numbertext.h"
 
@@ -12,6 +12,11 @@ std::string EntryText(const std::optional<double>& value, const char* nothing)
 }
 
 } // namespace
+
+double RowNumber(double value)
+{
+    return *TextToNumber(NumberToText(value, '.'), '.');
+}
 
 std::optional<double> FieldValue(std::string_view entryText)
 {

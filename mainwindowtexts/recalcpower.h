@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designconditions.h"
+#include "methodsizing.h"
 #include "secondarytable.h"
 
 #include <string>
@@ -15,6 +16,9 @@ struct PowerResult
     std::string PrText;   // for lblP
     std::string ScSoText; // for lblScSo
 };
+
+// The load's figures with the texts that show them.
+PowerResult PowerResultOf(const LoadPower& power, char decimalSeparator);
 
 // Reads the voltage and current columns of every row. Throws CalcError when a
 // row does not read back or a result leaves the range of a double.

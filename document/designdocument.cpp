@@ -1,0 +1,26 @@
+#include "designdocument.h"
+
+DesignDocument::DesignDocument(QObject* parent) : QObject(parent) {}
+
+void DesignDocument::setDesign(const Design& design)
+{
+    if (design == m_design)
+        return;
+    m_design = design;
+    m_results.reset();
+    emit changed();
+}
+
+void DesignDocument::setSaved(const QString& fileName)
+{
+    m_fileName = fileName;
+    m_saved = m_design;
+    emit changed();
+}
+
+const DesignResults& DesignDocument::results() const
+{
+    if (!m_results)
+        m_results = ComputeDesign(m_design);
+    return *m_results;
+}

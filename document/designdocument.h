@@ -1,0 +1,44 @@
+#pragma once
+
+// The design the program holds, once: the numbers of the main window's
+// fields and rows, the core chosen in the core picker, the winding sheet's
+// settings, the conditions and the rectifiers; the file it is kept in, and
+// the design as it was last opened or saved. Every edit of a window comes
+// here as a whole new design, and every window and the report render what
+// one computation of it gives.
+
+#include "design.h"
+#include "designresults.h"
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class DesignDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DesignDocument(QObject* parent = nullptr);
+
+    const Design& design() const { return m_design; }
+    // Takes this design; `changed` follows when it differs from the one held.
+    void setDesign(const Design& design);
+
+    const QString& fileName() const { return m_fileName; }
+    // The design held now is the one in this file; empty: in none.
+    void setSaved(const QString& fileName);
+    bool modified() const { return m_design != m_saved; }
+
+    // ComputeDesign of the design held, worked out once for each design.
+    const DesignResults& results() const;
+
+signals:
+    void changed();
+
+private:
+    Design m_design;
+    Design m_saved;
+    QString m_fileName; // absolute
+    mutable std::optional<DesignResults> m_results;
+};
