@@ -4,6 +4,7 @@
 // the same run, never by its absolute time.
 // Display texts use the comma, the separator of the program's Russian users.
 
+#include "buildwindingsheet.h"
 #include "corefit.h"
 #include "coregeometry.h"
 #include "designsearch.h"

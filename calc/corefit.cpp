@@ -1,5 +1,6 @@
 #include "corefit.h"
 
+#include "buildwindingsheet.h"
 #include "coregeometry.h"
 #include "windingsheet.h"
 

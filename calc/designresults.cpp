@@ -1,3 +1,4 @@
+#include "buildwindingsheet.h"
 #include "designresults.h"
 
 DesignResults ComputeDesign(const Design& design)

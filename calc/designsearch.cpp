@@ -1,5 +1,6 @@
 #include "designsearch.h"
 
+#include "buildwindingsheet.h"
 #include "coregeometry.h"
 #include "designverdicts.h"
 #include "windingsheet.h"

@@ -1,5 +1,6 @@
 #include "sheetrectifier.h"
 
+#include "buildwindingsheet.h"
 #include "design.h"
 #include "designconstants.h"
 #include "methodsizing.h"

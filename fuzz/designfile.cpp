@@ -6,6 +6,7 @@
 
 #include "designfile.h"
 
+#include "buildwindingsheet.h"
 #include "corecatalogue.h"
 #include "coregeometry.h"
 #include "fuzzcheck.h"

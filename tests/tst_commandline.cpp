@@ -2,6 +2,7 @@
 // display at all, writes the report of a design as a PDF, shows its help and
 // version, or refuses with one reason and leaves every file as it was.
 
+#include "buildwindingsheet.h"
 #include "designfile.h"
 #include "methodsizing.h"
 #include "pdfpages.h"

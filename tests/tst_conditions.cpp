@@ -3,6 +3,7 @@
 // of the rules of thumb; the flux the primary drives, the iron loss at it,
 // and the idle current the core draws.
 
+#include "buildwindingsheet.h"
 #include "numbertext.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"

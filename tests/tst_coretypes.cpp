@@ -2,6 +2,7 @@
 // each winding halved on its two legs, and a toroid (ОЛ), wound layer by
 // layer through its hole; their Sc and So, steel and cooling surface.
 
+#include "buildwindingsheet.h"
 #include "coregeometry.h"
 #include "windingsheet.h"
 #include "workedfigures.h"

@@ -3,6 +3,7 @@
 // temperature and draws at high mains an idle current of at most half the
 // primary's; against every core at every flux density tried one by one.
 
+#include "buildwindingsheet.h"
 #include "corefit.h"
 #include "designsearch.h"
 #include "designverdicts.h"

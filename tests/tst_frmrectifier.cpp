@@ -3,6 +3,7 @@
 // writes, the rectifier it leaves on them, and the sheet's table of
 // rectifiers.
 
+#include "buildwindingsheet.h"
 #include "frmcalc.h"
 #include "language.h"
 #include "methodsizing.h"

@@ -3,6 +3,7 @@
 // explained in both and its tool tip names its paragraph, and every figure
 // the examples quote is what the program shows once the example is opened.
 
+#include "buildwindingsheet.h"
 #include "designfile.h"
 #include "designverdicts.h"
 #include "frmcalc.h"

@@ -2,6 +2,7 @@
 // and build, the secondaries by the method's ratio to it, a test winding that
 // counts its turns, and paper between the layers of every winding.
 
+#include "buildwindingsheet.h"
 #include "corefit.h"
 #include "designsearch.h"
 #include "testwinding.h"

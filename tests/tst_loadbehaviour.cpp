@@ -3,6 +3,7 @@
 // load, the steel, the efficiency and the heating; and the lightest core on
 // which the windings fit.
 
+#include "buildwindingsheet.h"
 #include "corefit.h"
 #include "windingsheet.h"
 #include "workedfigures.h"

@@ -3,6 +3,7 @@
 // wire of all of them the one I1 asks; the secondaries see the turns that
 // carry the current at U1, and a tapped primary is judged at its worst tap.
 
+#include "buildwindingsheet.h"
 #include "designverdicts.h"
 #include "loadbehaviour.h"
 #include "windingsheet.h"

@@ -4,6 +4,7 @@
 // not deliver; on a winding sheet, what the winding feeds them with; and the
 // winding's voltage and current worked out for the DC voltage wanted.
 
+#include "buildwindingsheet.h"
 #include "coregeometry.h"
 #include "corecatalogue.h"
 #include "methodsizing.h"

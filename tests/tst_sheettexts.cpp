@@ -2,6 +2,7 @@
 // current, and the rows of its table of rectifiers, as the sheet window and
 // the report show them.
 
+#include "buildwindingsheet.h"
 #include "sheettexts.h"
 #include "workedfigures.h"
 

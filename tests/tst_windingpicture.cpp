@@ -2,6 +2,7 @@
 // and the report paint it: to the core's proportions, and red where the
 // windings do not fit, on every side where they do not.
 
+#include "buildwindingsheet.h"
 #include "windingpicture.h"
 #include "workedfigures.h"
 

@@ -1,3 +1,4 @@
+#include "buildwindingsheet.h"
 #include "windingsheet.h"
 #include "workedfigures.h"
 

@@ -1,4 +1,4 @@
-#include "windingsheet.h"
+#include "buildwindingsheet.h"
 
 #include "coregeometry.h"
 #include "corelaying.h"
