@@ -23,22 +23,13 @@ const std::array<double, Steps>& Sines()
     return sines;
 }
 
-int DiodesConducting(RectifierCircuit circuit)
+// What one capacitor holds of the voltage the charging sees: each of the
+// split supply's rails half of the two in series, whose capacitance is half
+// of one rail's.
+double RailShare(ChargingModel model)
 {
-    return circuit == RectifierCircuit::Bridge || circuit == RectifierCircuit::Split ? 2 : 1;
+    return model == ChargingModel::SeriesRails ? 0.5 : 1;
 }
-
-// A split supply with equal loads: the bridge across both halves in series,
-// into the rails' capacitors in series, C/2, the load flowing from +U to −U.
-RectifierInput BridgeOfSplit(const RectifierInput& input)
-{
-    RectifierInput bridge = input;
-    bridge.rectifier.circuit = RectifierCircuit::Bridge;
-    bridge.rectifier.capacitance = input.rectifier.capacitance / 2;
-    return bridge;
-}
-
-constexpr double RailShare = 0.5; // of the bridge's voltage on each rail
 
 // One period of the model from the capacitor's voltage v; what it records,
 // when asked, over the period.
@@ -46,14 +37,17 @@ class Period
 {
 public:
     explicit Period(const RectifierInput& input)
-        : m_circuit(input.rectifier.circuit), m_amplitude(std::sqrt(2.0) * input.source.acOffLoad),
+        : m_model(RecordOf(input.rectifier.circuit).charging),
+          m_amplitude(std::sqrt(2.0) * input.source.acOffLoad),
           m_secondAmplitude(std::sqrt(2.0) * input.secondHalf.acOffLoad),
           m_resistance(input.source.resistance), m_secondResistance(input.secondHalf.resistance),
-          m_drop(DiodesConducting(m_circuit) * input.rectifier.diodeDrop),
-          m_capacitance(input.rectifier.capacitance * 1e-6), m_load(input.rectifier.idc),
-          m_dt(1 / (input.frequency * Steps))
+          m_drop(RecordOf(input.rectifier.circuit).diodesInSeries * input.rectifier.diodeDrop),
+          m_capacitance(input.rectifier.capacitance * 1e-6 * RailShare(m_model)),
+          m_load(input.rectifier.idc), m_dt(1 / (input.frequency * Steps))
     {
     }
+
+    ChargingModel model() const { return m_model; }
 
     double amplitude() const { return m_amplitude; }
     double drop() const { return m_drop; }
@@ -78,15 +72,15 @@ public:
             double s = 0;
             double R = m_resistance;
             bool second = false;
-            switch (m_circuit) {
-            case RectifierCircuit::Bridge:
-            case RectifierCircuit::Split: // run as its bridge
+            switch (m_model) {
+            case ChargingModel::FullWave:
+            case ChargingModel::SeriesRails: // the rails' load flows from +U to −U
                 s = m_amplitude * std::fabs(e);
                 break;
-            case RectifierCircuit::HalfWave:
+            case ChargingModel::HalfWave:
                 s = std::max(m_amplitude * e, 0.0);
                 break;
-            case RectifierCircuit::CentreTap:
+            case ChargingModel::TwoHalves:
                 second = e < 0;
                 s = second ? -m_secondAmplitude * e : m_amplitude * e;
                 R = second ? m_secondResistance : m_resistance;
@@ -116,7 +110,7 @@ public:
     }
 
 private:
-    RectifierCircuit m_circuit;
+    ChargingModel m_model;
     double m_amplitude;
     double m_secondAmplitude;
     double m_resistance;
@@ -193,17 +187,6 @@ double LeastAt(const RectifierInput& input, double factor)
 
 RectifierResult SimulateRectifier(const RectifierInput& input)
 {
-    if (input.rectifier.circuit == RectifierCircuit::Split) {
-        RectifierResult rail = SimulateRectifier(BridgeOfSplit(input));
-        for (double* volts : {&rail.start, &rail.udc, &rail.minimum, &rail.ripple, &rail.dcOffLoad,
-                              &rail.highMains, &rail.lowMainsMinimum})
-            *volts *= RailShare;
-        // Both halves carry the bridge's current; each rail's capacitor
-        // takes it less the rail's load.
-        rail.secondRms = rail.rms;
-        rail.rating = CapacitorRating(rail.highMains);
-        return rail;
-    }
     const Period period(input);
     RectifierResult result;
     const double lightDrop = LightCurrentDropShare * period.drop();
@@ -211,7 +194,6 @@ RectifierResult SimulateRectifier(const RectifierInput& input)
     const double low = 1 - input.tolerance / 100;
     result.dcOffLoad = std::max(0.0, period.amplitude() - lightDrop);
     result.highMains = std::max(0.0, high * period.amplitude() - lightDrop);
-    result.rating = CapacitorRating(result.highMains);
     const double start = SteadyStart(period, SearchTolerance(period));
     result.start = start;
     Period::Record record;
@@ -229,6 +211,15 @@ RectifierResult SimulateRectifier(const RectifierInput& input)
     const double charging = record.squares + record.secondSquares;
     result.rippleCurrent = std::sqrt(std::max(0.0, charging / Steps - idc * idc));
     result.lowMainsMinimum = low == 1 ? result.minimum : LeastAt(input, low);
+    if (period.model() == ChargingModel::SeriesRails) {
+        // Each rail holds its share of the voltages; both halves carry the
+        // charging current, each rail's capacitor takes it less its load.
+        for (double* volts : {&result.start, &result.udc, &result.minimum, &result.ripple,
+                              &result.dcOffLoad, &result.highMains, &result.lowMainsMinimum})
+            *volts *= RailShare(period.model());
+        result.secondRms = result.rms;
+    }
+    result.rating = CapacitorRating(result.highMains);
     return result;
 }
 
@@ -247,7 +238,7 @@ double HeldVoltage(const RectifierResult& result, RectifierTarget target)
 
 double VoltageAfterPeriod(const RectifierInput& input, double start)
 {
-    if (input.rectifier.circuit == RectifierCircuit::Split)
-        return RailShare * Period(BridgeOfSplit(input)).run(start / RailShare);
-    return Period(input).run(start);
+    const Period period(input);
+    const double share = RailShare(period.model());
+    return share * period.run(start / share);
 }

@@ -6,21 +6,10 @@
 // current in short peaks, whose rms is well above the DC current.
 
 #include "designconstants.h"
+#include "rectifiercircuits.h"
 #include "settingrange.h"
 
 #include <optional>
-
-enum class RectifierCircuit
-{
-    Bridge,    // four diodes, two conduct at a time: drop 2·Vf, the source |e|
-    CentreTap, // two half-windings, this row and the next, each through one diode
-    HalfWave,  // one diode: drop Vf, the source e on its positive half only
-    // ±U: a bridge across a centre-tapped winding, this row and the next, the
-    // centre tap the common rail. With equal loads it is the bridge across
-    // both halves in series, into the two rails' capacitors in series; each
-    // rail has half of its voltages.
-    Split,
-};
 
 // Which voltage on the capacitor the winding is found for.
 enum class RectifierTarget

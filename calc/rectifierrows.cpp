@@ -2,9 +2,7 @@
 
 RectifierRows RowsOf(const Rectifier& rectifier, int row)
 {
-    const bool halves = rectifier.circuit == RectifierCircuit::CentreTap ||
-                        rectifier.circuit == RectifierCircuit::Split;
-    return {row, halves ? 2 : 1};
+    return {row, RecordOf(rectifier.circuit).rows};
 }
 
 std::optional<int> RectifierRowOf(const Design& design, int row)

@@ -58,15 +58,16 @@ std::optional<RectifierInput> RectifierInputOf(const WindingSheet& sheet, const 
         return std::nullopt;
     // Both halves of a split supply in series feed its bridge: the primary
     // carries the current of both.
+    const ChargingModel charging = RecordOf(rectifier->circuit).charging;
     const std::optional<RectifierSource> source =
-        rectifier->circuit == RectifierCircuit::Split && first
+        charging == ChargingModel::SeriesRails && first
             ? SourceOf(primary, first->turns + second->turns,
                        first->resistance + second->resistance)
             : SourceOf(primary, first);
     if (!source)
         return std::nullopt;
     input.source = *source;
-    if (rectifier->circuit == RectifierCircuit::CentreTap) {
+    if (charging == ChargingModel::TwoHalves) {
         const std::optional<RectifierSource> half = SourceOf(primary, second);
         if (!half)
             return std::nullopt;

@@ -16,16 +16,7 @@ constexpr double RoundingNoise = 1e-9; // an rms current of exactly 1.20 A is 1.
 
 double FirstGuess(const Rectifier& rectifier)
 {
-    switch (rectifier.circuit) {
-    case RectifierCircuit::Bridge:
-    case RectifierCircuit::Split: // each half carries its bridge's current
-        return 1.8 * rectifier.idc;
-    case RectifierCircuit::CentreTap:
-        return 1.3 * rectifier.idc;
-    case RectifierCircuit::HalfWave:
-        break;
-    }
-    return 2.6 * rectifier.idc;
+    return RecordOf(rectifier.circuit).firstCurrentRate * rectifier.idc;
 }
 
 double UpToHundredths(double value)

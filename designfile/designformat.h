@@ -16,11 +16,7 @@ inline constexpr QLatin1StringView EICore("ei");
 inline constexpr QLatin1StringView UCore("u");
 inline constexpr QLatin1StringView ToroidCore("toroid");
 
-// A rectifier's "circuit".
-inline constexpr QLatin1StringView Bridge("bridge");
-inline constexpr QLatin1StringView CentreTap("centretap");
-inline constexpr QLatin1StringView HalfWave("halfwave");
-inline constexpr QLatin1StringView Split("split");
+// A rectifier's "circuit" is its record's file key (rectifiercircuits.h).
 
 // A primary's "form", when it is not one winding.
 inline constexpr QLatin1StringView HalvesPrimary("halves");

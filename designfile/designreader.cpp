@@ -237,18 +237,15 @@ void CheckFormat(const Fields& root)
 RectifierCircuit ReadCircuit(const Fields& rectifier)
 {
     const QString circuit = rectifier.Text("circuit");
-    if (circuit == designformat::Bridge)
-        return RectifierCircuit::Bridge;
-    if (circuit == designformat::CentreTap)
-        return RectifierCircuit::CentreTap;
-    if (circuit == designformat::HalfWave)
-        return RectifierCircuit::HalfWave;
-    if (circuit == designformat::Split)
-        return RectifierCircuit::Split;
+    for (const RectifierCircuitRecord& record : RectifierCircuits)
+        if (circuit == QLatin1StringView(record.fileKey))
+            return record.circuit;
+    // The message names every circuit: one more needs one more place in it.
+    static_assert(RectifierCircuits.size() == 4);
+    const auto key = [](int i) { return QLatin1StringView(RectifierCircuits[i].fileKey); };
     Refuse(QCoreApplication::translate("DesignFile",
                                        "поле «%1» должно быть строкой «%2», «%3», «%4» или «%5»")
-               .arg(rectifier.Name("circuit"), designformat::Bridge, designformat::CentreTap,
-                    designformat::HalfWave, designformat::Split));
+               .arg(rectifier.Name("circuit"), key(0), key(1), key(2), key(3)));
 }
 
 RectifierTarget ReadTarget(const Fields& rectifier)

@@ -98,25 +98,10 @@ QJsonValue ConditionsValue(const DesignConditions& conditions)
     return value;
 }
 
-QLatin1StringView CircuitName(RectifierCircuit circuit)
-{
-    switch (circuit) {
-    case RectifierCircuit::Bridge:
-        break;
-    case RectifierCircuit::CentreTap:
-        return designformat::CentreTap;
-    case RectifierCircuit::HalfWave:
-        return designformat::HalfWave;
-    case RectifierCircuit::Split:
-        return designformat::Split;
-    }
-    return designformat::Bridge;
-}
-
 QJsonObject RectifierValue(const Rectifier& rectifier)
 {
     QJsonObject value{
-        {"circuit", CircuitName(rectifier.circuit)},
+        {"circuit", QLatin1StringView(RecordOf(rectifier.circuit).fileKey)},
         {"udc", rectifier.udc},
         {"idc", rectifier.idc},
         {"capacitance", rectifier.capacitance},

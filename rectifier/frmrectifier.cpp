@@ -47,9 +47,6 @@ constexpr const char* NoCore =
     QT_TRANSLATE_NOOP("FrmRectifier", "Сначала выберите сердечник: Расчет → Сердечник…");
 constexpr int None = -1; // the circuit list's "Без выпрямителя"
 
-constexpr RectifierCircuit Circuits[] = {RectifierCircuit::Bridge, RectifierCircuit::CentreTap,
-                                         RectifierCircuit::HalfWave, RectifierCircuit::Split};
-
 struct TargetItem
 {
     RectifierTarget target;
@@ -91,8 +88,8 @@ void FrmRectifier::createWidgets()
     for (int row = 0; row < SecondaryCount; ++row)
         m_cmbWinding->addItem(SecondaryName(row), row);
     m_cmbCircuit = new QComboBox(this);
-    for (const RectifierCircuit circuit : Circuits)
-        m_cmbCircuit->addItem(CircuitName(circuit), int(circuit));
+    for (const RectifierCircuitRecord& record : RectifierCircuits)
+        m_cmbCircuit->addItem(CircuitName(record.circuit), int(record.circuit));
     m_cmbCircuit->addItem(tr(NoRectifier), None);
 
     auto* form = new QFormLayout;

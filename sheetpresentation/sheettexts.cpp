@@ -416,19 +416,48 @@ QString CoreSizes(const Core& core, char separator)
                       core);
 }
 
+namespace {
+
+// The words of each rectifier circuit, in the order of its records.
+struct CircuitWords
+{
+    RectifierCircuit circuit;
+    const char* name;
+    const char* shortName; // where a table's column has no room for the name
+};
+constexpr CircuitWords CircuitWordsTable[] = {
+    {RectifierCircuit::Bridge, QT_TRANSLATE_NOOP("SheetTexts", "Мост"),
+     QT_TRANSLATE_NOOP("SheetTexts", "Мост")},
+    {RectifierCircuit::CentreTap,
+     QT_TRANSLATE_NOOP("SheetTexts", "Со средней точкой (две полуобмотки)"),
+     QT_TRANSLATE_NOOP("SheetTexts", "Ср. точка")},
+    {RectifierCircuit::HalfWave, QT_TRANSLATE_NOOP("SheetTexts", "Однополупериодная"),
+     QT_TRANSLATE_NOOP("SheetTexts", "Однополуп.")},
+    {RectifierCircuit::Split,
+     QT_TRANSLATE_NOOP("SheetTexts", "Двуполярный ±U (мост, средняя точка — общий провод)"),
+     QT_TRANSLATE_NOOP("SheetTexts", "±U")},
+};
+static_assert(std::size(CircuitWordsTable) == RectifierCircuits.size(), "words for every circuit");
+
+constexpr bool WordsInCircuitOrder()
+{
+    for (std::size_t i = 0; i < std::size(CircuitWordsTable); ++i)
+        if (CircuitWordsTable[i].circuit != RectifierCircuits[i].circuit)
+            return false;
+    return true;
+}
+static_assert(WordsInCircuitOrder());
+
+} // namespace
+
 QString CircuitName(RectifierCircuit circuit)
 {
-    switch (circuit) {
-    case RectifierCircuit::Bridge:
-        break;
-    case RectifierCircuit::CentreTap:
-        return SheetTexts::tr("Со средней точкой (две полуобмотки)");
-    case RectifierCircuit::HalfWave:
-        return SheetTexts::tr("Однополупериодная");
-    case RectifierCircuit::Split:
-        return SheetTexts::tr("Двуполярный ±U (мост, средняя точка — общий провод)");
-    }
-    return SheetTexts::tr("Мост");
+    return SheetTexts::tr(CircuitWordsTable[std::size_t(circuit)].name);
+}
+
+QString CircuitShortName(RectifierCircuit circuit)
+{
+    return SheetTexts::tr(CircuitWordsTable[std::size_t(circuit)].shortName);
 }
 
 QString RectifierColumnTitle(RectifierColumn column, double tolerance)

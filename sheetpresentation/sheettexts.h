@@ -85,6 +85,7 @@ QString CoreSizes(const Core& core, char decimalSeparator);
 
 // A rectifier's circuit as the user chooses it.
 QString CircuitName(RectifierCircuit circuit);
+QString CircuitShortName(RectifierCircuit circuit);
 
 // The capacitor's rated voltage a result asks, "более 450" beyond the largest.
 QString CapacitorRatingText(const RectifierResult& result, char decimalSeparator);

@@ -2043,6 +2043,18 @@ the windings = %3 A/mm²;
         <source>%1 витков</source>
         <translation>%1 turns</translation>
     </message>
+    <message>
+        <source>Ср. точка</source>
+        <translation>Centre tap</translation>
+    </message>
+    <message>
+        <source>Однополуп.</source>
+        <translation>Half wave</translation>
+    </message>
+    <message>
+        <source>±U</source>
+        <translation>±U</translation>
+    </message>
 </context>
 <context>
     <name>WindingPicture</name>
