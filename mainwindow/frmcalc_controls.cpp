@@ -1,10 +1,21 @@
 #include "frmcalc_controls.h"
 
+#include "designconstants.h"
+#include "numbertext.h"
+
 #include <QtGlobal>
+#include <string>
 
 namespace frmcalc {
 
 namespace {
+
+// The reserve the load is multiplied by, written as the formula shows it.
+const char* ReserveCaption()
+{
+    static const std::string caption = FixedText(PowerReserve, 2, '.') + "  x";
+    return caption.c_str();
+}
 
 // Captions, tool tips and accessible names are Russian source texts of the
 // "FrmCalc" translation context; numbers and signs are the same in every language.
@@ -21,7 +32,7 @@ const ControlSpec Controls[] = {
     {Kind::List, "lstU", "Frame1", {1215, 465, 1005, 2010}, "0", Tint::Input, QT_TRANSLATE_NOOP("FrmCalc", "Напряжения выходных обмоток, В"), QT_TRANSLATE_NOOP("FrmCalc", "Напряжения выходных обмоток, В")},
     {Kind::Label, "Label4", "Frame1", {2295, 465, 150, 1950}, " x  x  x  x  x  x  x  x  x  x", Tint::Plain, nullptr, nullptr},
     {Kind::List, "lstI", "Frame1", {2565, 465, 1005, 2010}, "0", Tint::Input, QT_TRANSLATE_NOOP("FrmCalc", "Мах токи выходных обмоток, А"), QT_TRANSLATE_NOOP("FrmCalc", "Максимальные токи выходных обмоток, А")},
-    {Kind::Label, "Label3", "Frame1", {90, 1305, 600, 195}, "1.15  x", Tint::Plain, nullptr, nullptr},
+    {Kind::Label, "Label3", "Frame1", {90, 1305, 600, 195}, ReserveCaption(), Tint::Plain, nullptr, nullptr},
     {Kind::Label, "Label6", "Frame1", {720, 990, 285, 195}, "___", Tint::Plain, nullptr, nullptr},
     {Kind::Label, "Label8", "Frame1", {720, 1215, 150, 195}, "\\", Tint::Plain, nullptr, nullptr},
     {Kind::Label, "Label9", "Frame1", {720, 1395, 150, 195}, "/", Tint::Plain, nullptr, nullptr},
