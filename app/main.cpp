@@ -1,5 +1,5 @@
 #include "commandline.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     const CommandLine line = ParseCommandLine(app);
     if (!line.error.isEmpty())
         return 1;
-    FrmCalc window;
+    MainWindow window;
     window.show();
     // Keys go to the new window at once, also where no window manager hands it the focus.
     window.activateWindow();

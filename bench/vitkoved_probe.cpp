@@ -3,7 +3,7 @@
 // main window's own command: --window about (the default) or sheet, after
 // opening the design of --file, if one is given.
 
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "probe.h"
 #include "qttranslation.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     const ProbeOptions options = ParseProbeOptions(argc, argv);
     InstallQtTranslation(app);
 
-    FrmCalc window;
+    MainWindow window;
     window.show();
 
     auto* timer = window.findChild<QTimer*>("Timer");

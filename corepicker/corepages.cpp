@@ -9,49 +9,49 @@ namespace {
 
 // clang-format off
 constexpr SizeField EISizes[] = {
-    {"spnA", QT_TRANSLATE_NOOP("FrmCore", "a, ширина средней части, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина средней части (керна) пластины, мм"), true},
-    {"spnB", QT_TRANSLATE_NOOP("FrmCore", "b, толщина набора, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Толщина набора пластин, мм"), false},
-    {"spnC", QT_TRANSLATE_NOOP("FrmCore", "c, ширина окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина окна сердечника, мм"), true},
-    {"spnH", QT_TRANSLATE_NOOP("FrmCore", "h, высота окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Высота окна сердечника, мм"), true},
+    {"spnA", QT_TRANSLATE_NOOP("CorePickerDialog", "a, ширина средней части, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Ширина средней части (керна) пластины, мм"), true},
+    {"spnB", QT_TRANSLATE_NOOP("CorePickerDialog", "b, толщина набора, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Толщина набора пластин, мм"), false},
+    {"spnC", QT_TRANSLATE_NOOP("CorePickerDialog", "c, ширина окна, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Ширина окна сердечника, мм"), true},
+    {"spnH", QT_TRANSLATE_NOOP("CorePickerDialog", "h, высота окна, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Высота окна сердечника, мм"), true},
 };
 
 constexpr SizeField USizes[] = {
-    {"spnA", QT_TRANSLATE_NOOP("FrmCore", "a, ширина стержня, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина стержня ленточного сердечника, на котором сидит катушка, мм"), false},
-    {"spnB", QT_TRANSLATE_NOOP("FrmCore", "b, ширина ленты, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина ленты, из которой навит сердечник, мм"), false},
-    {"spnC", QT_TRANSLATE_NOOP("FrmCore", "c, ширина окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Ширина окна между двумя стержнями, мм"), false},
-    {"spnH", QT_TRANSLATE_NOOP("FrmCore", "h, высота окна, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Высота окна сердечника, мм"), false},
+    {"spnA", QT_TRANSLATE_NOOP("CorePickerDialog", "a, ширина стержня, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Ширина стержня ленточного сердечника, на котором сидит катушка, мм"), false},
+    {"spnB", QT_TRANSLATE_NOOP("CorePickerDialog", "b, ширина ленты, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Ширина ленты, из которой навит сердечник, мм"), false},
+    {"spnC", QT_TRANSLATE_NOOP("CorePickerDialog", "c, ширина окна, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Ширина окна между двумя стержнями, мм"), false},
+    {"spnH", QT_TRANSLATE_NOOP("CorePickerDialog", "h, высота окна, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Высота окна сердечника, мм"), false},
 };
 
 constexpr SizeField RingSizes[] = {
-    {"spnOuter", QT_TRANSLATE_NOOP("FrmCore", "D, наружный диаметр, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Наружный диаметр тороида без изоляции, мм"), false},
-    {"spnInner", QT_TRANSLATE_NOOP("FrmCore", "d, внутренний диаметр, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Диаметр отверстия тороида без изоляции, мм; меньше наружного"), false},
-    {"spnHeight", QT_TRANSLATE_NOOP("FrmCore", "H, высота, мм:"), QT_TRANSLATE_NOOP("FrmCore", "Высота тороида без изоляции, мм"), false},
+    {"spnOuter", QT_TRANSLATE_NOOP("CorePickerDialog", "D, наружный диаметр, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Наружный диаметр тороида без изоляции, мм"), false},
+    {"spnInner", QT_TRANSLATE_NOOP("CorePickerDialog", "d, внутренний диаметр, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Диаметр отверстия тороида без изоляции, мм; меньше наружного"), false},
+    {"spnHeight", QT_TRANSLATE_NOOP("CorePickerDialog", "H, высота, мм:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Высота тороида без изоляции, мм"), false},
 };
 
 const CorePage Pages[] = {
     {EICore{},
-     QT_TRANSLATE_NOOP("FrmCore", "Ш-образный (пластины Ш, ленточный ШЛ)"),
-     QT_TRANSLATE_NOOP("FrmCore", "Пластины Ш или ленточный сердечник ШЛ: у ШЛ та же форма, задайте его размеры как свои"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "Ш-образный (пластины Ш, ленточный ШЛ)"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "Пластины Ш или ленточный сердечник ШЛ: у ШЛ та же форма, задайте его размеры как свои"),
      EISizes,
-     QT_TRANSLATE_NOOP("FrmCore", "Sc = a·b, кв. см:"),
-     QT_TRANSLATE_NOOP("FrmCore", "So = c·h, кв. см:"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "Sc = a·b, кв. см:"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "So = c·h, кв. см:"),
      true, nullptr, nullptr, "p-ei"},
     {UCore{},
-     QT_TRANSLATE_NOOP("FrmCore", "П-образный ленточный (ПЛ)"),
-     QT_TRANSLATE_NOOP("FrmCore", "Ленточный П-образный сердечник ПЛ: каждая обмотка пополам на двух стержнях"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "П-образный ленточный (ПЛ)"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "Ленточный П-образный сердечник ПЛ: каждая обмотка пополам на двух стержнях"),
      USizes,
-     QT_TRANSLATE_NOOP("FrmCore", "Sc = a·b, кв. см:"),
-     QT_TRANSLATE_NOOP("FrmCore", "So = c·h, кв. см:"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "Sc = a·b, кв. см:"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "So = c·h, кв. см:"),
      false, nullptr, nullptr, "p-u"},
     {RingCore{},
-     QT_TRANSLATE_NOOP("FrmCore", "Тороидальный (ОЛ)"),
-     QT_TRANSLATE_NOOP("FrmCore", "Ленточный тороид ОЛ: обмотки наматываются через его отверстие"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "Тороидальный (ОЛ)"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "Ленточный тороид ОЛ: обмотки наматываются через его отверстие"),
      RingSizes,
-     QT_TRANSLATE_NOOP("FrmCore", "Sc = (D − d)/2·H, кв. см:"),
-     QT_TRANSLATE_NOOP("FrmCore", "So = π·d²/4, кв. см:"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "Sc = (D − d)/2·H, кв. см:"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "So = π·d²/4, кв. см:"),
      false,
-     QT_TRANSLATE_NOOP("FrmCore", "d должен быть меньше D"),
-     QT_TRANSLATE_NOOP("FrmCore", "Внутренний диаметр тороида d должен быть меньше наружного D."),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "d должен быть меньше D"),
+     QT_TRANSLATE_NOOP("CorePickerDialog", "Внутренний диаметр тороида d должен быть меньше наружного D."),
      "p-ring"},
 };
 // clang-format on

@@ -4,7 +4,7 @@
 // locale, no settings left from before, its timer stopped (the test runs the
 // tick by name), shown and active; and afterwards Russian again.
 
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "language.h"
 #include "windowdriver.h"
 
@@ -13,17 +13,17 @@
 #include <QTest>
 #include <memory>
 
-inline bool startMainWindow(std::unique_ptr<FrmCalc>& window)
+inline bool startMainWindow(std::unique_ptr<MainWindow>& window)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QSettings().clear();
-    window = std::make_unique<FrmCalc>();
+    window = std::make_unique<MainWindow>();
     stopTimers(window.get());
     window->show();
     return QTest::qWaitForWindowActive(window.get());
 }
 
-inline void endMainWindow(std::unique_ptr<FrmCalc>& window)
+inline void endMainWindow(std::unique_ptr<MainWindow>& window)
 {
     window.reset();
     UseLanguage(Language::Russian);

@@ -1,8 +1,8 @@
 // The About window names the program's licence on a short line of its own,
 // under the description and above the hint, whole, in either language.
 
-#include "frmabout.h"
-#include "frmcalc.h"
+#include "aboutwindow.h"
+#include "mainwindow.h"
 #include "language.h"
 
 #include <QFontMetrics>
@@ -42,11 +42,11 @@ void TstAboutLicence::shownWhole()
     if (english)
         UseLanguage(Language::English);
 
-    FrmCalc window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.mnuAbout_Click();
-    auto* about = window.findChild<FrmAbout*>();
+    auto* about = window.findChild<AboutWindow*>();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
 

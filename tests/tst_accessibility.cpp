@@ -1,8 +1,8 @@
 // What a screen reader hears of the main window, and that every command can
 // be given from the keyboard alone.
 
-#include "frmabout.h"
-#include "frmcalc.h"
+#include "aboutwindow.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 
 #include <QAccessible>
@@ -96,15 +96,15 @@ private slots:
 
 private:
     QListWidget* list(const QString& name) const { return m_window->findChild<QListWidget*>(name); }
-    FrmAbout* about() const { return m_window->findChild<FrmAbout*>(); }
+    AboutWindow* about() const { return m_window->findChild<AboutWindow*>(); }
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstAccessibility::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -112,7 +112,7 @@ void TstAccessibility::init()
 
 void TstAccessibility::cleanup()
 {
-    if (FrmAbout* window = about())
+    if (AboutWindow* window = about())
         window->close();
     m_window.reset();
     QLocale::setDefault(QLocale::c());

@@ -1,4 +1,4 @@
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "qttranslation.h"
 #include "windowdriver.h"
 
@@ -77,7 +77,7 @@ private:
                       std::function<QString()> snapshot = {});
     bool enterAll(const QList<Entry>& entries);
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
     bool m_russianButtons = false;
 };
 
@@ -89,7 +89,7 @@ void TstEntry::initTestCase()
 void TstEntry::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

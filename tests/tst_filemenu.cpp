@@ -8,7 +8,7 @@
 
 #include "designfile.h"
 #include "filesizelimit.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "programloop.h"
 #include "windowdriver.h"
 #include "windowstate.h"
@@ -344,7 +344,7 @@ private:
     void sendDrop(QWidget* target, QMimeData* data, bool* accepted);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstFileMenu::init()
@@ -362,7 +362,7 @@ void TstFileMenu::init()
     QVERIFY(writeFile(path(SampleName), sampleBytes()));
     QVERIFY(writeFile(path(OtherName), WriteDesign(otherDesign())));
 
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -770,7 +770,7 @@ void TstFileMenu::roundTrip()
 
 // The texts, rows and highlighted rows of the main window itself, not of
 // the winding sheet.
-QStringList ownState(const FrmCalc& window)
+QStringList ownState(const MainWindow& window)
 {
     QStringList state;
     const auto own = [&window](const QWidget* widget) { return widget->window() == &window; };
@@ -1063,7 +1063,7 @@ void TstFileMenu::recentFiles()
     QVERIFY(child<QMenu>("mnuRecent")->isEnabled());
 
     m_window.reset();
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     QCOMPARE(recentEntries(), expected);
 }
 
@@ -1108,7 +1108,7 @@ void TstFileMenu::vanishedRecentFileRemoved()
 
     // The next start finds it gone too.
     m_window.reset();
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     QCOMPARE(recentEntries(), QStringList{"&1 " + SampleName + " " + path(SampleName)});
 }
 
@@ -1511,7 +1511,7 @@ void TstFileMenu::dialogsStartInTheLastFolder()
     QCOMPARE(startsIn(Qt::CTRL | Qt::SHIFT | Qt::Key_S), folder);
 
     // The next run starts there too.
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

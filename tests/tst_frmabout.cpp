@@ -2,8 +2,8 @@
 // or Help > About, closed by Ok, Enter or the window system, and its banner.
 
 #include "banneranimation.h"
-#include "frmabout.h"
-#include "frmcalc.h"
+#include "aboutwindow.h"
+#include "mainwindow.h"
 #include "programloop.h"
 
 #include <QAction>
@@ -49,7 +49,7 @@ const QColor Blue(0, 0, 255);
 const QColor Cyan(0, 255, 255);
 
 // The frames of the banner in index order, as the window holds them.
-QList<QLabel*> bannerFrames(const FrmAbout* about)
+QList<QLabel*> bannerFrames(const AboutWindow* about)
 {
     QList<QLabel*> frames(BannerAnimation::FrameCount, nullptr);
     for (QLabel* image : about->findChildren<QLabel*>("ban1"))
@@ -58,7 +58,7 @@ QList<QLabel*> bannerFrames(const FrmAbout* about)
 }
 
 // The index of the one visible banner frame, Empty for none, -2 for several.
-int visibleFrame(const FrmAbout* about)
+int visibleFrame(const AboutWindow* about)
 {
     int shown = BannerAnimation::Empty;
     const QList<QLabel*> frames = bannerFrames(about);
@@ -74,7 +74,7 @@ int visibleFrame(const FrmAbout* about)
 
 } // namespace
 
-class TestFrmAbout : public QObject
+class TestAboutWindow : public QObject
 {
     Q_OBJECT
 
@@ -106,37 +106,37 @@ private slots:
     void programEnds();
 
 private:
-    FrmAbout* openWithF1();
-    FrmAbout* about() const { return m_main->findChild<FrmAbout*>(); }
+    AboutWindow* openWithF1();
+    AboutWindow* about() const { return m_main->findChild<AboutWindow*>(); }
     QListWidget* lstU() const { return m_main->findChild<QListWidget*>("lstU"); }
-    void verifyClosedLikeOk(QPointer<FrmAbout> closed);
+    void verifyClosedLikeOk(QPointer<AboutWindow> closed);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    std::unique_ptr<FrmCalc> m_main;
+    std::unique_ptr<MainWindow> m_main;
     QList<QLabel*> m_watched;
     int m_fewestShownAtHide = 0;
     int m_mostShownAtShow = 0;
 };
 
-void TestFrmAbout::init()
+void TestAboutWindow::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    m_main = std::make_unique<FrmCalc>();
+    m_main = std::make_unique<MainWindow>();
     m_main->show();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
 }
 
-void TestFrmAbout::cleanup()
+void TestAboutWindow::cleanup()
 {
     m_main.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-FrmAbout* TestFrmAbout::openWithF1()
+AboutWindow* TestAboutWindow::openWithF1()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    FrmAbout* opened = about();
+    AboutWindow* opened = about();
     // The window system activates a new window a moment after it shows.
     if (opened && !QTest::qWaitFor([opened] { return QApplication::activeWindow() == opened; }))
         return nullptr;
@@ -144,7 +144,7 @@ FrmAbout* TestFrmAbout::openWithF1()
 }
 
 // After Ok the window is hidden and then gone, and the main window is back.
-void TestFrmAbout::verifyClosedLikeOk(QPointer<FrmAbout> closed)
+void TestAboutWindow::verifyClosedLikeOk(QPointer<AboutWindow> closed)
 {
     QVERIFY(!closed || !closed->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -154,10 +154,10 @@ void TestFrmAbout::verifyClosedLikeOk(QPointer<FrmAbout> closed)
     QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_main.get(); }));
 }
 
-void TestFrmAbout::opensDisablingMainWindow()
+void TestAboutWindow::opensDisablingMainWindow()
 {
     QVERIFY(about() == nullptr);
-    FrmAbout* opened = openWithF1();
+    AboutWindow* opened = openWithF1();
     QVERIFY(opened);
     QVERIFY(opened->isVisible());
     QVERIFY(opened->isEnabled());
@@ -166,9 +166,9 @@ void TestFrmAbout::opensDisablingMainWindow()
     QCOMPARE(QApplication::focusWidget(), opened->findChild<QLineEdit*>("Text1"));
 }
 
-void TestFrmAbout::windowProperties()
+void TestAboutWindow::windowProperties()
 {
-    FrmAbout* opened = openWithF1();
+    AboutWindow* opened = openWithF1();
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(opened->windowTitle(), QStringLiteral("О программе \"Витковед\""));
@@ -191,7 +191,7 @@ void TestFrmAbout::windowProperties()
              qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
-void TestFrmAbout::controls_data()
+void TestAboutWindow::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
@@ -232,7 +232,7 @@ void TestFrmAbout::controls_data()
                                << "Синее - выходные рассчитываемые данные" << Blue << "" << false;
 }
 
-void TestFrmAbout::controls()
+void TestAboutWindow::controls()
 {
     QFETCH(QString, name);
     QFETCH(QString, parent);
@@ -242,7 +242,7 @@ void TestFrmAbout::controls()
     QFETCH(QString, family);
     QFETCH(bool, italic);
 
-    FrmAbout* opened = openWithF1();
+    AboutWindow* opened = openWithF1();
     QVERIFY(opened);
     auto* control = opened->findChild<QWidget*>(name);
     QVERIFY(control);
@@ -273,7 +273,7 @@ void TestFrmAbout::controls()
     QCOMPARE(control->font().italic(), italic);
 }
 
-void TestFrmAbout::textsFitTheirBoxes_data()
+void TestAboutWindow::textsFitTheirBoxes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("keepLines"); // no line of the caption may wrap
@@ -288,12 +288,12 @@ void TestFrmAbout::textsFitTheirBoxes_data()
 }
 
 // Every caption is whole inside its box, whatever fonts this machine has.
-void TestFrmAbout::textsFitTheirBoxes()
+void TestAboutWindow::textsFitTheirBoxes()
 {
     QFETCH(QString, name);
     QFETCH(bool, keepLines);
 
-    FrmAbout* opened = openWithF1();
+    AboutWindow* opened = openWithF1();
     QVERIFY(opened);
     auto* label = opened->findChild<QLabel*>(name);
     QVERIFY(label);
@@ -312,9 +312,9 @@ void TestFrmAbout::textsFitTheirBoxes()
     QVERIFY(QFontMetrics(frame1->font()).horizontalAdvance(frame1->title()) < frame1->width());
 }
 
-void TestFrmAbout::text1IsReadOnlyButSelectable()
+void TestAboutWindow::text1IsReadOnlyButSelectable()
 {
-    FrmAbout* opened = openWithF1();
+    AboutWindow* opened = openWithF1();
     QVERIFY(opened);
     auto* text1 = opened->findChild<QLineEdit*>("Text1");
     QCOMPARE(QApplication::focusWidget(), text1);
@@ -338,15 +338,15 @@ void TestFrmAbout::text1IsReadOnlyButSelectable()
     QCOMPARE(QApplication::focusWidget(), ok);
 }
 
-void TestFrmAbout::mainWindowTakesNoInput()
+void TestAboutWindow::mainWindowTakesNoInput()
 {
-    FrmAbout* opened = openWithF1();
+    AboutWindow* opened = openWithF1();
     QVERIFY(opened);
 
     // F1 again, in the About window and at the main window: still one window.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QTest::keyClick(m_main.get(), Qt::Key_F1);
-    QCOMPARE(m_main->findChildren<FrmAbout*>().size(), 1);
+    QCOMPARE(m_main->findChildren<AboutWindow*>().size(), 1);
     QCOMPARE(about(), opened);
 
     // A click on a row of the voltage column selects nothing.
@@ -372,7 +372,7 @@ void TestFrmAbout::mainWindowTakesNoInput()
     QVERIFY(!m_main->isEnabled());
 }
 
-void TestFrmAbout::closesLikeOk_data()
+void TestAboutWindow::closesLikeOk_data()
 {
     QTest::addColumn<QString>("way");
 
@@ -384,11 +384,11 @@ void TestFrmAbout::closesLikeOk_data()
     QTest::newRow("window system close") << "close";
 }
 
-void TestFrmAbout::closesLikeOk()
+void TestAboutWindow::closesLikeOk()
 {
     QFETCH(QString, way);
 
-    QPointer<FrmAbout> opened = openWithF1();
+    QPointer<AboutWindow> opened = openWithF1();
     QVERIFY(opened);
     auto* text1 = opened->findChild<QLineEdit*>("Text1");
     auto* ok = opened->findChild<QPushButton*>("cmdOk");
@@ -412,7 +412,7 @@ void TestFrmAbout::closesLikeOk()
     verifyClosedLikeOk(opened);
 }
 
-void TestFrmAbout::escapeDoesNothing_data()
+void TestAboutWindow::escapeDoesNothing_data()
 {
     QTest::addColumn<bool>("onOk");
     QTest::addColumn<int>("modifiers");
@@ -422,12 +422,12 @@ void TestFrmAbout::escapeDoesNothing_data()
     QTest::newRow("shift in Text1") << false << int(Qt::ShiftModifier);
 }
 
-void TestFrmAbout::escapeDoesNothing()
+void TestAboutWindow::escapeDoesNothing()
 {
     QFETCH(bool, onOk);
     QFETCH(int, modifiers);
 
-    FrmAbout* opened = openWithF1();
+    AboutWindow* opened = openWithF1();
     QVERIFY(opened);
     if (onOk)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -439,9 +439,9 @@ void TestFrmAbout::escapeDoesNothing()
     QVERIFY(m_main->isVisible());
 }
 
-void TestFrmAbout::aboutOkAboutAgain()
+void TestAboutWindow::aboutOkAboutAgain()
 {
-    QPointer<FrmAbout> first = openWithF1();
+    QPointer<AboutWindow> first = openWithF1();
     QVERIFY(first);
     first->banner()->step();
     first->banner()->step();
@@ -456,7 +456,7 @@ void TestFrmAbout::aboutOkAboutAgain()
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help->menuAction()).center());
     QVERIFY(QTest::qWaitFor([help] { return help->isVisible(); }));
     QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(aboutAction).center());
-    FrmAbout* second = about();
+    AboutWindow* second = about();
     QVERIFY(second);
     QVERIFY(QTest::qWaitFor([second] { return QApplication::activeWindow() == second; }));
     QVERIFY(!m_main->isEnabled());
@@ -468,7 +468,7 @@ void TestFrmAbout::aboutOkAboutAgain()
     verifyClosedLikeOk(second);
 }
 
-void TestFrmAbout::schedule_data()
+void TestAboutWindow::schedule_data()
 {
     QTest::addColumn<int>("frame");
     QTest::addColumn<int>("passes");
@@ -480,7 +480,7 @@ void TestFrmAbout::schedule_data()
     QTest::newRow("last frame") << 7 << 5001;
 }
 
-void TestFrmAbout::schedule()
+void TestAboutWindow::schedule()
 {
     QFETCH(int, frame);
     QFETCH(int, passes);
@@ -489,9 +489,9 @@ void TestFrmAbout::schedule()
 
 // Empty start, then 0 to 7 and again, one frame at a time, and the clock
 // moves by each frame's own time.
-void TestFrmAbout::frameSequence()
+void TestAboutWindow::frameSequence()
 {
-    FrmAbout* opened = openWithF1();
+    AboutWindow* opened = openWithF1();
     QVERIFY(opened);
     BannerAnimation* banner = opened->banner();
     QCOMPARE(banner->currentFrame(), BannerAnimation::Empty);
@@ -528,7 +528,7 @@ void TestFrmAbout::frameSequence()
     QCOMPARE(m_mostShownAtShow, 2);
 }
 
-bool TestFrmAbout::eventFilter(QObject* watched, QEvent* event)
+bool TestAboutWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* frame = qobject_cast<QLabel*>(watched);
     if (frame && m_watched.contains(frame) &&
@@ -544,9 +544,9 @@ bool TestFrmAbout::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void TestFrmAbout::timerPace()
+void TestAboutWindow::timerPace()
 {
-    FrmAbout* opened = openWithF1();
+    AboutWindow* opened = openWithF1();
     QVERIFY(opened);
     BannerAnimation* banner = opened->banner();
     auto* timer = banner->findChild<QTimer*>();
@@ -579,9 +579,9 @@ void TestFrmAbout::timerPace()
     QCOMPARE(banner->clock(), 12 * 47008);
 }
 
-void TestFrmAbout::animationStopsWithTheWindow()
+void TestAboutWindow::animationStopsWithTheWindow()
 {
-    FrmAbout* opened = openWithF1();
+    AboutWindow* opened = openWithF1();
     QVERIFY(opened);
     QPointer<BannerAnimation> banner = opened->banner();
     QVERIFY(banner->isRunning());
@@ -594,7 +594,7 @@ void TestFrmAbout::animationStopsWithTheWindow()
         QCOMPARE(timer->objectName(), QStringLiteral("Timer"));
 }
 
-void TestFrmAbout::programEnds_data()
+void TestAboutWindow::programEnds_data()
 {
     QTest::addColumn<bool>("okFirst");
     QTest::addColumn<bool>("byEscape");
@@ -606,12 +606,12 @@ void TestFrmAbout::programEnds_data()
 
 // A real event loop, as the program runs it: the end comes from inside the
 // loop, and the test fails if the loop does not end.
-void TestFrmAbout::programEnds()
+void TestAboutWindow::programEnds()
 {
     QFETCH(bool, okFirst);
     QFETCH(bool, byEscape);
 
-    QPointer<FrmAbout> opened = openWithF1();
+    QPointer<AboutWindow> opened = openWithF1();
     QVERIFY(opened);
     QPointer<BannerAnimation> banner = opened->banner();
     if (okFirst) {
@@ -620,7 +620,7 @@ void TestFrmAbout::programEnds()
             [main = m_main.get()] { return QApplication::activeWindow() == main; }));
     }
 
-    FrmCalc* main = m_main.get();
+    MainWindow* main = m_main.get();
     const int code = runUntilTheProgramEnds(main, [main, byEscape] {
         if (byEscape)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -633,5 +633,5 @@ void TestFrmAbout::programEnds()
     QVERIFY(banner.isNull() || !banner->isRunning());
 }
 
-QTEST_MAIN(TestFrmAbout)
+QTEST_MAIN(TestAboutWindow)
 #include "tst_frmabout.moc"

@@ -1,7 +1,7 @@
 // The main window as the user finds it at start, and how it ends.
 
 #include "decimalseparator.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "programloop.h"
 #include "qttranslation.h"
 
@@ -45,7 +45,7 @@ QColor textColour(const QWidget* widget)
 
 Q_DECLARE_METATYPE(Tint)
 
-class TstFrmCalc : public QObject
+class TstMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -102,27 +102,27 @@ private:
     }
     void showWindow();
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
-void TstFrmCalc::init()
+void TstMainWindow::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
 }
 
-void TstFrmCalc::cleanup()
+void TstMainWindow::cleanup()
 {
     m_window.reset();
 }
 
-void TstFrmCalc::showWindow()
+void TstMainWindow::showWindow()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-void TstFrmCalc::captions_data()
+void TstMainWindow::captions_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("caption");
@@ -178,7 +178,7 @@ void TstFrmCalc::captions_data()
                              << QStringLiteral("мм мм мм мм мм мм мм мм мм мм");
 }
 
-void TstFrmCalc::captions()
+void TstMainWindow::captions()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, caption);
@@ -189,14 +189,14 @@ void TstFrmCalc::captions()
         QCOMPARE(qobject_cast<QLabel*>(widget)->text(), caption);
 }
 
-void TstFrmCalc::listRows_data()
+void TstMainWindow::listRows_data()
 {
     QTest::addColumn<QByteArray>("name");
     for (const char* name : {"lstU", "lstI", "lstW2", "lstQ2", "lstD2"})
         QTest::newRow(name) << QByteArray(name);
 }
 
-void TstFrmCalc::listRows()
+void TstMainWindow::listRows()
 {
     QFETCH(QByteArray, name);
     auto* list = control<QListWidget>(name.constData());
@@ -205,7 +205,7 @@ void TstFrmCalc::listRows()
         QCOMPARE(list->item(row)->text(), QStringLiteral("0"));
 }
 
-void TstFrmCalc::fields_data()
+void TstMainWindow::fields_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("text");
@@ -215,7 +215,7 @@ void TstFrmCalc::fields_data()
     QTest::newRow("txtSo") << QByteArray("txtSo") << "So" << 3;
 }
 
-void TstFrmCalc::fields()
+void TstMainWindow::fields()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, text);
@@ -225,7 +225,7 @@ void TstFrmCalc::fields()
     QCOMPARE(field->maxLength(), maxLength);
 }
 
-void TstFrmCalc::colours_data()
+void TstMainWindow::colours_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<Tint>("tint");
@@ -246,14 +246,14 @@ void TstFrmCalc::colours_data()
     QTest::newRow("lstD2") << QByteArray("lstD2") << Blue;
 }
 
-void TstFrmCalc::colours()
+void TstMainWindow::colours()
 {
     QFETCH(QByteArray, name);
     QFETCH(Tint, tint);
     QCOMPARE(textColour(control(name.constData())), colourOf(tint));
 }
 
-void TstFrmCalc::plainControlsKeepDefaultColour_data()
+void TstMainWindow::plainControlsKeepDefaultColour_data()
 {
     QTest::addColumn<QByteArray>("name");
     for (const char* name : {"Label20", "Label4", "Label13", "Label15", "Label14", "Label1",
@@ -263,7 +263,7 @@ void TstFrmCalc::plainControlsKeepDefaultColour_data()
 
 // Labels and frames keep the platform's colour, also inside Frame2 once its
 // caption is shown in another colour.
-void TstFrmCalc::plainControlsKeepDefaultColour()
+void TstMainWindow::plainControlsKeepDefaultColour()
 {
     QFETCH(QByteArray, name);
     auto* frame2 = control("Frame2");
@@ -274,7 +274,7 @@ void TstFrmCalc::plainControlsKeepDefaultColour()
              QApplication::palette().color(QPalette::WindowText));
 }
 
-void TstFrmCalc::toolTips_data()
+void TstMainWindow::toolTips_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("toolTip");
@@ -313,14 +313,14 @@ void TstFrmCalc::toolTips_data()
     QTest::newRow("lblP has none") << QByteArray("lblP") << QString();
 }
 
-void TstFrmCalc::toolTips()
+void TstMainWindow::toolTips()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, toolTip);
     QCOMPARE(control(name.constData())->toolTip(), toolTip);
 }
 
-void TstFrmCalc::accessibleNames_data()
+void TstMainWindow::accessibleNames_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("accessibleName");
@@ -358,14 +358,14 @@ void TstFrmCalc::accessibleNames_data()
                            << QStringLiteral("Диаметр провода первичной обмотки без изоляции, мм");
 }
 
-void TstFrmCalc::accessibleNames()
+void TstMainWindow::accessibleNames()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, accessibleName);
     QCOMPARE(control(name.constData())->accessibleName(), accessibleName);
 }
 
-void TstFrmCalc::frame2CaptionFont()
+void TstMainWindow::frame2CaptionFont()
 {
     auto* frame2 = control<QGroupBox>("Frame2");
     QCOMPARE(frame2->font().family(), QStringLiteral("MS Sans Serif"));
@@ -381,7 +381,7 @@ void TstFrmCalc::frame2CaptionFont()
     }
 }
 
-void TstFrmCalc::menus_data()
+void TstMainWindow::menus_data()
 {
     QTest::addColumn<QByteArray>("menu");
     QTest::addColumn<QString>("menuCaption");
@@ -395,7 +395,7 @@ void TstFrmCalc::menus_data()
                           << QKeySequence(Qt::Key_F1);
 }
 
-void TstFrmCalc::menus()
+void TstMainWindow::menus()
 {
     QFETCH(QByteArray, menu);
     QFETCH(QString, menuCaption);
@@ -413,7 +413,7 @@ void TstFrmCalc::menus()
     QCOMPARE(action->shortcut(), shortcut);
 }
 
-void TstFrmCalc::f1OpensAbout()
+void TstMainWindow::f1OpensAbout()
 {
     showWindow();
     auto* about = m_window->findChild<QAction*>("mnuAbout");
@@ -425,7 +425,7 @@ void TstFrmCalc::f1OpensAbout()
     QCOMPARE(printed.count(), 0);
 }
 
-void TstFrmCalc::tabOrder()
+void TstMainWindow::tabOrder()
 {
     showWindow();
     const QStringList expected{"lstI",  "txtSc", "txtSo", "lstQ2", "lstD2",
@@ -438,7 +438,7 @@ void TstFrmCalc::tabOrder()
     QCOMPARE(visited, expected);
 }
 
-void TstFrmCalc::startFocus()
+void TstMainWindow::startFocus()
 {
     showWindow();
     QCOMPARE(QApplication::focusWidget(), control("lstU"));
@@ -455,7 +455,7 @@ void TstFrmCalc::startFocus()
             QVERIFY2(shown.pixel(x, y) != highlight, "a row is shown as selected");
 }
 
-void TstFrmCalc::fixedWindow()
+void TstMainWindow::fixedWindow()
 {
     showWindow();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Витковед"));
@@ -474,7 +474,7 @@ void TstFrmCalc::fixedWindow()
     QCOMPARE(m_window->size(), m_window->minimumSize());
 }
 
-void TstFrmCalc::geometry_data()
+void TstMainWindow::geometry_data()
 {
     // Places and sizes in pixels, 15 twips to the pixel.
     QTest::addColumn<QByteArray>("name");
@@ -498,7 +498,7 @@ void TstFrmCalc::geometry_data()
                              << QRect(336, 33, 19, 133);
 }
 
-void TstFrmCalc::geometry()
+void TstMainWindow::geometry()
 {
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, parent);
@@ -508,7 +508,7 @@ void TstFrmCalc::geometry()
     QCOMPARE(widget->geometry(), box);
 }
 
-void TstFrmCalc::overlaps_data()
+void TstMainWindow::overlaps_data()
 {
     QTest::addColumn<QByteArray>("over");
     QTest::addColumn<QByteArray>("under");
@@ -523,7 +523,7 @@ void TstFrmCalc::overlaps_data()
 }
 
 // The control drawn above is the one a click on the shared pixels reaches.
-void TstFrmCalc::overlaps()
+void TstMainWindow::overlaps()
 {
     QFETCH(QByteArray, over);
     QFETCH(QByteArray, under);
@@ -536,12 +536,12 @@ void TstFrmCalc::overlaps()
     QVERIFY(reached == top || top->isAncestorOf(reached));
 }
 
-void TstFrmCalc::listsShowTenRows_data()
+void TstMainWindow::listsShowTenRows_data()
 {
     listRows_data();
 }
 
-void TstFrmCalc::listsShowTenRows()
+void TstMainWindow::listsShowTenRows()
 {
     QFETCH(QByteArray, name);
     showWindow();
@@ -556,7 +556,7 @@ void TstFrmCalc::listsShowTenRows()
     }
 }
 
-void TstFrmCalc::unitBesideEachRow_data()
+void TstMainWindow::unitBesideEachRow_data()
 {
     QTest::addColumn<QByteArray>("label");
     QTest::addColumn<QByteArray>("list");
@@ -571,7 +571,7 @@ void TstFrmCalc::unitBesideEachRow_data()
 
 // The label wraps to one unit a line, and the centre of its line k stands
 // level with the centre of row k of the list to its left.
-void TstFrmCalc::unitBesideEachRow()
+void TstMainWindow::unitBesideEachRow()
 {
     QFETCH(QByteArray, label);
     QFETCH(QByteArray, list);
@@ -611,7 +611,7 @@ void TstFrmCalc::unitBesideEachRow()
     }
 }
 
-void TstFrmCalc::decimalSeparator_data()
+void TstMainWindow::decimalSeparator_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<char>("separator");
@@ -621,7 +621,7 @@ void TstFrmCalc::decimalSeparator_data()
     QTest::newRow("Arabic sign falls back") << QLocale(QLocale::Arabic, QLocale::Egypt) << '.';
 }
 
-void TstFrmCalc::decimalSeparator()
+void TstMainWindow::decimalSeparator()
 {
     QFETCH(QLocale, locale);
     QFETCH(char, separator);
@@ -630,7 +630,7 @@ void TstFrmCalc::decimalSeparator()
 }
 
 // Key preview passes every key but Esc on to the focused control.
-void TstFrmCalc::otherKeysReachTheControl()
+void TstMainWindow::otherKeysReachTheControl()
 {
     showWindow();
     auto* list = control<QListWidget>("lstQ2");
@@ -647,7 +647,7 @@ void TstFrmCalc::otherKeysReachTheControl()
     QVERIFY(m_window->isVisible());
 }
 
-void TstFrmCalc::escapeEndsTheProgram_data()
+void TstMainWindow::escapeEndsTheProgram_data()
 {
     QTest::addColumn<QByteArray>("focus");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -662,7 +662,7 @@ void TstFrmCalc::escapeEndsTheProgram_data()
 
 // Esc ends the event loop of the program, not only the window: the loop here
 // would go on after its last window closed, and only an explicit end stops it.
-void TstFrmCalc::escapeEndsTheProgram()
+void TstMainWindow::escapeEndsTheProgram()
 {
     QFETCH(QByteArray, focus);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -677,16 +677,16 @@ void TstFrmCalc::escapeEndsTheProgram()
     QVERIFY(!m_window->isVisible());
 }
 
-void TstFrmCalc::closingEndsTheProgram()
+void TstMainWindow::closingEndsTheProgram()
 {
     showWindow();
-    FrmCalc* window = m_window.get();
+    MainWindow* window = m_window.get();
     const int result = runUntilTheProgramEnds(window, [window] { window->close(); });
     QCOMPARE(result, 0);
     QVERIFY(!m_window->isVisible());
 }
 
-void TstFrmCalc::timerTicksEverySecond()
+void TstMainWindow::timerTicksEverySecond()
 {
     auto* timer = m_window->findChild<QTimer*>("Timer");
     QVERIFY(timer);
@@ -695,7 +695,7 @@ void TstFrmCalc::timerTicksEverySecond()
     QVERIFY(!timer->isSingleShot());
 }
 
-void TstFrmCalc::standardButtonsInRussian_data()
+void TstMainWindow::standardButtonsInRussian_data()
 {
     QTest::addColumn<QDialogButtonBox::StandardButton>("button");
     QTest::addColumn<QString>("caption");
@@ -704,7 +704,7 @@ void TstFrmCalc::standardButtonsInRussian_data()
     QTest::newRow("no") << QDialogButtonBox::No << QStringLiteral("Нет");
 }
 
-void TstFrmCalc::standardButtonsInRussian()
+void TstMainWindow::standardButtonsInRussian()
 {
     QFETCH(QDialogButtonBox::StandardButton, button);
     QFETCH(QString, caption);
@@ -718,5 +718,5 @@ void TstFrmCalc::standardButtonsInRussian()
              caption);
 }
 
-QTEST_MAIN(TstFrmCalc)
+QTEST_MAIN(TstMainWindow)
 #include "tst_frmcalc.moc"

@@ -4,7 +4,7 @@
 // do with the conditions.
 
 #include "designfile.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "language.h"
 #include "mainwindowfixture.h"
 #include "windowdriver.h"
@@ -48,7 +48,7 @@ const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
 
 } // namespace
 
-class TstFrmConditions : public QObject
+class TstConditionsDialog : public QObject
 {
     Q_OBJECT
 
@@ -83,33 +83,33 @@ private:
     QStringList figures() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
-void TstFrmConditions::init()
+void TstConditionsDialog::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(startMainWindow(m_window));
 }
 
-void TstFrmConditions::cleanup()
+void TstConditionsDialog::cleanup()
 {
     endMainWindow(m_window);
     m_dir.reset();
 }
 
-void TstFrmConditions::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+void TstConditionsDialog::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     pressOn(m_window.get(), key, modifiers);
 }
 
-bool TstFrmConditions::withDialog(const std::function<void(QWidget*)>& use)
+bool TstConditionsDialog::withDialog(const std::function<void(QWidget*)>& use)
 {
     return withModalOf(m_window.get(), Qt::Key_F4, QStringLiteral("frmConditions"), use);
 }
 
 // 220 V, Sc 10, So 12 and one winding of 12 V × 1.01 A, and a tick.
-void TstFrmConditions::enterWorkedExample()
+void TstConditionsDialog::enterWorkedExample()
 {
     QCOMPARE(enterRow(child<QListWidget>("lstU"), 0, {"12"})->size(), 1);
     QCOMPARE(enterRow(child<QListWidget>("lstI"), 0, {"1,01"})->size(), 1);
@@ -119,7 +119,7 @@ void TstFrmConditions::enterWorkedExample()
 }
 
 // What the main window shows of the worked example.
-QStringList TstFrmConditions::figures() const
+QStringList TstConditionsDialog::figures() const
 {
     return {child<QLabel>("lblP")->text(),         child<QLabel>("lblScSo")->text(),
             child<QLabel>("lblW1")->text(),        child<QLabel>("lblQ1")->text(),
@@ -127,7 +127,7 @@ QStringList TstFrmConditions::figures() const
             child<QListWidget>("lstQ2")->item(0)->text()};
 }
 
-void TstFrmConditions::opensWithTheDefaults()
+void TstConditionsDialog::opensWithTheDefaults()
 {
     QString title;
     QStringList fields;
@@ -157,7 +157,7 @@ void TstFrmConditions::opensWithTheDefaults()
     QVERIFY(everyFieldExplained);
 }
 
-void TstFrmConditions::okAppliesAtOnce_data()
+void TstConditionsDialog::okAppliesAtOnce_data()
 {
     // frequency, induction, density, tolerance; empty: left
     QTest::addColumn<QStringList>("typed");
@@ -182,7 +182,7 @@ void TstFrmConditions::okAppliesAtOnce_data()
 }
 
 // Ok puts the conditions to work without waiting for the tick.
-void TstFrmConditions::okAppliesAtOnce()
+void TstConditionsDialog::okAppliesAtOnce()
 {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, shown);
@@ -206,14 +206,14 @@ void TstFrmConditions::okAppliesAtOnce()
     QCOMPARE(kept, wanted);
 }
 
-void TstFrmConditions::cancelAndEscChangeNothing_data()
+void TstConditionsDialog::cancelAndEscChangeNothing_data()
 {
     QTest::addColumn<bool>("escape");
     QTest::newRow("Cancel") << false;
     QTest::newRow("Esc") << true;
 }
 
-void TstFrmConditions::cancelAndEscChangeNothing()
+void TstConditionsDialog::cancelAndEscChangeNothing()
 {
     QFETCH(bool, escape);
 
@@ -233,7 +233,7 @@ void TstFrmConditions::cancelAndEscChangeNothing()
 
 // "По умолчанию" brings back what the program is designed for; the next
 // opening shows what Ok kept.
-void TstFrmConditions::defaultsComeBack()
+void TstConditionsDialog::defaultsComeBack()
 {
     enterWorkedExample();
     QVERIFY(withDialog([&](QWidget* dialog) {
@@ -256,7 +256,7 @@ void TstFrmConditions::defaultsComeBack()
 }
 
 // A new design starts from the program's own conditions.
-void TstFrmConditions::newGoesBackToTheDefaults()
+void TstConditionsDialog::newGoesBackToTheDefaults()
 {
     QVERIFY(withDialog([&](QWidget* dialog) {
         typeField(dialog, "spnFrequency", "60");
@@ -285,7 +285,7 @@ void TstFrmConditions::newGoesBackToTheDefaults()
 
 // A design opened from a file comes with its conditions, and the dialog
 // shows them.
-void TstFrmConditions::fileKeepsThem()
+void TstConditionsDialog::fileKeepsThem()
 {
     Design design;
     design.Sc = 10;
@@ -305,7 +305,7 @@ void TstFrmConditions::fileKeepsThem()
     QCOMPARE(m_window->design().value(), design);
 }
 
-void TstFrmConditions::okWithoutAnEditChangesNothing_data()
+void TstConditionsDialog::okWithoutAnEditChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("conditions");
     QTest::addColumn<bool>("opens");
@@ -320,7 +320,7 @@ void TstFrmConditions::okWithoutAnEditChangesNothing_data()
 // Ok without an edit leaves the conditions of a file as they are: the
 // dialog shows them whole, and a file that holds more than it can show does
 // not open.
-void TstFrmConditions::okWithoutAnEditChangesNothing()
+void TstConditionsDialog::okWithoutAnEditChangesNothing()
 {
     QFETCH(QByteArray, conditions);
     QFETCH(bool, opens);
@@ -369,7 +369,7 @@ void TstFrmConditions::okWithoutAnEditChangesNothing()
 }
 
 // The sheet shows the flux and the idle current, and follows Ok at once.
-void TstFrmConditions::sheetFollows()
+void TstConditionsDialog::sheetFollows()
 {
     QVERIFY(m_window->openFile(QStringLiteral(VITKOVED_TEST_DATA "/threewindings.vitkoved")));
     press(Qt::Key_F3);
@@ -401,7 +401,7 @@ void TstFrmConditions::sheetFollows()
 }
 
 // At every scale the dialog lies on the screen, every caption whole.
-void TstFrmConditions::everyTextFits()
+void TstConditionsDialog::everyTextFits()
 {
     QStringList cut;
     QVERIFY(withDialog([&](QWidget* dialog) {
@@ -418,7 +418,7 @@ void TstFrmConditions::everyTextFits()
     QCOMPARE(cut, QStringList());
 }
 
-void TstFrmConditions::inEnglish()
+void TstConditionsDialog::inEnglish()
 {
     QVERIFY(UseLanguage(Language::English));
     QStringList russian;
@@ -448,5 +448,5 @@ void TstFrmConditions::inEnglish()
     QCOMPARE(child<QAction>("mnuConditions")->shortcut(), QKeySequence(Qt::Key_F4));
 }
 
-QTEST_MAIN(TstFrmConditions)
+QTEST_MAIN(TstConditionsDialog)
 #include "tst_frmconditions.moc"

@@ -4,8 +4,8 @@
 // do with the chosen core afterwards.
 
 #include "corepages.h"
-#include "frmcore.h"
-#include "frmcalc.h"
+#include "corepickerdialog.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 #include "workedfigures.h"
 
@@ -100,7 +100,7 @@ QString captionOf(QWidget* dialog, const char* name)
 
 } // namespace
 
-class TstFrmCore : public QObject
+class TstCorePickerDialog : public QObject
 {
     Q_OBJECT
 
@@ -160,25 +160,25 @@ private:
     void enterWinding(const QString& volts, const QString& amperes);
     void enterWindingIn(int row, const QString& volts, const QString& amperes);
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
-void TstFrmCore::init()
+void TstCorePickerDialog::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-void TstFrmCore::cleanup()
+void TstCorePickerDialog::cleanup()
 {
     m_window.reset();
     QLocale::setDefault(QLocale::c());
 }
 
-bool TstFrmCore::withPicker(const std::function<void(QWidget*)>& use)
+bool TstCorePickerDialog::withPicker(const std::function<void(QWidget*)>& use)
 {
     bool seen = false;
     whenModalAppears([&](QWidget* dialog) {
@@ -198,14 +198,14 @@ bool TstFrmCore::withPicker(const std::function<void(QWidget*)>& use)
     return QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 10000);
 }
 
-void TstFrmCore::enterWinding(const QString& volts, const QString& amperes)
+void TstCorePickerDialog::enterWinding(const QString& volts, const QString& amperes)
 {
     enterRow(child<QListWidget>("lstU"), 0, {volts});
     enterRow(child<QListWidget>("lstI"), 0, {amperes});
 }
 
 // Above a kilowatt the entry warns first.
-void TstFrmCore::enterWindingIn(int row, const QString& volts, const QString& amperes)
+void TstCorePickerDialog::enterWindingIn(int row, const QString& volts, const QString& amperes)
 {
     enterRow(child<QListWidget>("lstU"), row, {volts});
     const bool warns = volts.toDouble() * amperes.toDouble() > 1000;
@@ -213,7 +213,7 @@ void TstFrmCore::enterWindingIn(int row, const QString& volts, const QString& am
              warns ? QStringList{amperes, CloseMessage} : QStringList{amperes});
 }
 
-void TstFrmCore::f2Opens()
+void TstCorePickerDialog::f2Opens()
 {
     QString title;
     bool modal = false;
@@ -230,7 +230,7 @@ void TstFrmCore::f2Opens()
     QVERIFY(m_window->isVisible());
 }
 
-void TstFrmCore::plateAndStackToTheFields_data()
+void TstCorePickerDialog::plateAndStackToTheFields_data()
 {
     QTest::addColumn<QString>("plate");
     QTest::addColumn<QString>("stack");
@@ -256,7 +256,7 @@ void TstFrmCore::plateAndStackToTheFields_data()
                                           << "4.69";
 }
 
-void TstFrmCore::plateAndStackToTheFields()
+void TstCorePickerDialog::plateAndStackToTheFields()
 {
     QFETCH(QString, plate);
     QFETCH(QString, stack);
@@ -278,7 +278,7 @@ void TstFrmCore::plateAndStackToTheFields()
     QCOMPARE(field->text(), QStringLiteral("123"));
 }
 
-void TstFrmCore::verdictFollowsAtTheNextTick()
+void TstCorePickerDialog::verdictFollowsAtTheNextTick()
 {
     // 12 V × 2 A needs Sc·So of 24.56; Ш20×40 offers 8 × 3 = 24.
     enterWinding("12", "2");
@@ -305,7 +305,7 @@ void TstFrmCore::verdictFollowsAtTheNextTick()
     QCOMPARE(child<QLabel>("lblW1")->text(), QStringLiteral("858,54"));
 }
 
-void TstFrmCore::readouts_data()
+void TstCorePickerDialog::readouts_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("amperes"); // of one 12 V winding, or 1000 V where "1"
@@ -332,7 +332,7 @@ void TstFrmCore::readouts_data()
         << "128" << QStringList{"81.92", "30.72", "2516.58", "1023.50", "подойдет"} << true;
 }
 
-void TstFrmCore::readouts()
+void TstCorePickerDialog::readouts()
 {
     QFETCH(QString, locale);
     QFETCH(QString, amperes);
@@ -359,7 +359,7 @@ void TstFrmCore::readouts()
     QCOMPARE(verdictColour, fits ? QColor(0, 0, 255) : QColor(255, 0, 0));
 }
 
-void TstFrmCore::plateFixesLegAndWindowOnly()
+void TstCorePickerDialog::plateFixesLegAndWindowOnly()
 {
     QStringList plateState;
     QStringList ownState;
@@ -393,14 +393,14 @@ void TstFrmCore::plateFixesLegAndWindowOnly()
     QCOMPARE(m_window->design().value().core, std::optional<Core>(EICore{"", 33, 32, 16, 50}));
 }
 
-void TstFrmCore::cancelAndEscChangeNothing_data()
+void TstCorePickerDialog::cancelAndEscChangeNothing_data()
 {
     QTest::addColumn<bool>("escape");
     QTest::newRow("Cancel") << false;
     QTest::newRow("Esc") << true;
 }
 
-void TstFrmCore::cancelAndEscChangeNothing()
+void TstCorePickerDialog::cancelAndEscChangeNothing()
 {
     QFETCH(bool, escape);
     typeInto(child<QLineEdit>("txtSc"), "5");
@@ -423,7 +423,7 @@ void TstFrmCore::cancelAndEscChangeNothing()
     QVERIFY(m_window->isVisible());
 }
 
-void TstFrmCore::enterPressesOk()
+void TstCorePickerDialog::enterPressesOk()
 {
     QVERIFY(withPicker([](QWidget* dialog) {
         choosePlate(dialog, "Ш16 (EI48)");
@@ -435,7 +435,7 @@ void TstFrmCore::enterPressesOk()
     QCOMPARE(child<QLineEdit>("txtSo")->text(), QStringLiteral("1.92"));
 }
 
-void TstFrmCore::keptCoreShownAgain()
+void TstCorePickerDialog::keptCoreShownAgain()
 {
     QVERIFY(withPicker([](QWidget* dialog) {
         choosePlate(dialog, "Ш20 (EI60)");
@@ -453,7 +453,7 @@ void TstFrmCore::keptCoreShownAgain()
     QCOMPARE(stack, QStringLiteral("40,0"));
 }
 
-void TstFrmCore::estimateFromTheFields()
+void TstCorePickerDialog::estimateFromTheFields()
 {
     // a = b = 10·√8 = 28.28…, c = 10·√(6/3) = 14.14…, h = 3c = 42.43….
     typeInto(child<QLineEdit>("txtSc"), "8");
@@ -468,7 +468,7 @@ void TstFrmCore::estimateFromTheFields()
     QCOMPARE(sizes, (QStringList{"Свои размеры", "28,3", "28,3", "14,1", "42,4"}));
 }
 
-void TstFrmCore::typingDropsTheCore()
+void TstCorePickerDialog::typingDropsTheCore()
 {
     QVERIFY(withPicker([](QWidget* dialog) {
         choosePlate(dialog, "Ш20 (EI60)");
@@ -492,7 +492,7 @@ void TstFrmCore::typingDropsTheCore()
     QCOMPARE(plate, QStringLiteral("Свои размеры"));
 }
 
-void TstFrmCore::failureResetDropsTheCore()
+void TstCorePickerDialog::failureResetDropsTheCore()
 {
     // Ш10×10: Sc = 1, the very text the failed tick writes.
     QVERIFY(withPicker([](QWidget* dialog) {
@@ -512,7 +512,7 @@ void TstFrmCore::failureResetDropsTheCore()
     QVERIFY(!m_window->design().value().core);
 }
 
-void TstFrmCore::suggest_data()
+void TstCorePickerDialog::suggest_data()
 {
     QTest::addColumn<QString>("volts");
     QTest::addColumn<QString>("amperes");
@@ -540,7 +540,7 @@ void TstFrmCore::suggest_data()
         << "10,0";
 }
 
-void TstFrmCore::suggest()
+void TstCorePickerDialog::suggest()
 {
     QFETCH(QString, volts);
     QFETCH(QString, amperes);
@@ -585,7 +585,7 @@ void TstFrmCore::suggest()
     QCOMPARE(shownStack, stack);
 }
 
-void TstFrmCore::tabOrder()
+void TstCorePickerDialog::tabOrder()
 {
     QStringList visited;
     QVERIFY(withPicker([&](QWidget* dialog) {
@@ -614,7 +614,7 @@ void TstFrmCore::tabOrder()
                           "cmbCoreType"}));
 }
 
-void TstFrmCore::namedForScreenReaders()
+void TstCorePickerDialog::namedForScreenReaders()
 {
     QStringList unnamed;
     QVERIFY(withPicker([&](QWidget* dialog) {
@@ -630,7 +630,7 @@ void TstFrmCore::namedForScreenReaders()
     QCOMPARE(unnamed, QStringList());
 }
 
-void TstFrmCore::eachTypeShowsItsSizes_data()
+void TstCorePickerDialog::eachTypeShowsItsSizes_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("sizes");
@@ -647,7 +647,7 @@ void TstFrmCore::eachTypeShowsItsSizes_data()
                                            "Sc = (D − d)/2·H, кв. см:", "So = π·d²/4, кв. см:"};
 }
 
-void TstFrmCore::eachTypeShowsItsSizes()
+void TstCorePickerDialog::eachTypeShowsItsSizes()
 {
     QFETCH(QString, type);
     QFETCH(QStringList, sizes);
@@ -673,7 +673,7 @@ void TstFrmCore::eachTypeShowsItsSizes()
     QVERIFY2(typeTip.contains(QStringLiteral("ШЛ")), qPrintable(typeTip));
 }
 
-void TstFrmCore::coreToTheFieldsAndTheSheet_data()
+void TstCorePickerDialog::coreToTheFieldsAndTheSheet_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("sizes"); // typed into the shown sizes in order
@@ -698,7 +698,7 @@ void TstFrmCore::coreToTheFieldsAndTheSheet_data()
                                        << false;
 }
 
-void TstFrmCore::coreToTheFieldsAndTheSheet()
+void TstCorePickerDialog::coreToTheFieldsAndTheSheet()
 {
     QFETCH(QString, type);
     QFETCH(QStringList, sizes);
@@ -739,7 +739,7 @@ void TstFrmCore::coreToTheFieldsAndTheSheet()
              QStringLiteral("Обмотки умещаются в окне"));
 }
 
-void TstFrmCore::steelFollowsTheKindOfCore_data()
+void TstCorePickerDialog::steelFollowsTheKindOfCore_data()
 {
     QTest::addColumn<QString>("chosen"); // the steel chosen on the sheet first; empty: none
     QTest::addColumn<QStringList>("types");
@@ -757,7 +757,7 @@ void TstFrmCore::steelFollowsTheKindOfCore_data()
         << "M530-50A" << QStringList{U, EI} << "M530-50A" << 5.3;
 }
 
-void TstFrmCore::steelFollowsTheKindOfCore()
+void TstCorePickerDialog::steelFollowsTheKindOfCore()
 {
     QFETCH(QString, chosen);
     QFETCH(QStringList, types);
@@ -790,7 +790,7 @@ void TstFrmCore::steelFollowsTheKindOfCore()
     QCOMPARE(sheet->findChild<QComboBox*>("cmbSteel")->currentText(), steel);
 }
 
-void TstFrmCore::toroidHoleBelowItsOuterDiameter()
+void TstCorePickerDialog::toroidHoleBelowItsOuterDiameter()
 {
     QString verdict;
     QString message;
@@ -819,7 +819,7 @@ void TstFrmCore::toroidHoleBelowItsOuterDiameter()
     QVERIFY(!m_window->design().value().core);
 }
 
-void TstFrmCore::typeKeptForTheNextOpening()
+void TstCorePickerDialog::typeKeptForTheNextOpening()
 {
     QVERIFY(withPicker([](QWidget* dialog) {
         chooseIn(dialog, "cmbCoreType", Ring);
@@ -840,7 +840,7 @@ void TstFrmCore::typeKeptForTheNextOpening()
     QCOMPARE(sizes, (QStringList{"63,0", "32,0", "25,0"}));
 }
 
-void TstFrmCore::suggestByTheWinding_data()
+void TstCorePickerDialog::suggestByTheWinding_data()
 {
     QTest::addColumn<QStringList>("windings"); // volts and amperes, row after row
     QTest::addColumn<QString>("startType");
@@ -886,7 +886,7 @@ void TstFrmCore::suggestByTheWinding_data()
         << "";
 }
 
-void TstFrmCore::suggestByTheWinding()
+void TstCorePickerDialog::suggestByTheWinding()
 {
     QFETCH(QStringList, windings);
     QFETCH(QString, startType);
@@ -930,7 +930,7 @@ void TstFrmCore::suggestByTheWinding()
     QCOMPARE(shownStack, stack);
 }
 
-void TstFrmCore::suggestCoreAndInduction_data()
+void TstCorePickerDialog::suggestCoreAndInduction_data()
 {
     QTest::addColumn<QStringList>("windings"); // volts and amperes, row after row
     QTest::addColumn<QString>("temperature");  // the sheet's T; empty: its default
@@ -970,7 +970,7 @@ void TstFrmCore::suggestCoreAndInduction_data()
 
 // The lightest core with the flux density that lets it: shown under the
 // core, written with it by Ok; where none qualifies, why.
-void TstFrmCore::suggestCoreAndInduction()
+void TstCorePickerDialog::suggestCoreAndInduction()
 {
     QFETCH(QStringList, windings);
     QFETCH(QString, temperature);
@@ -1030,7 +1030,7 @@ void TstFrmCore::suggestCoreAndInduction()
 
 // A core changed by hand after the suggestion is the user's: Ok writes its
 // Sc and So, and the flux density stays the design's.
-void TstFrmCore::suggestedInductionLeftWithItsCore()
+void TstCorePickerDialog::suggestedInductionLeftWithItsCore()
 {
     enterWindingIn(0, "25", "2");
     enterWindingIn(1, "25", "2");
@@ -1048,7 +1048,7 @@ void TstFrmCore::suggestedInductionLeftWithItsCore()
     QCOMPARE(child<QLineEdit>("txtSc")->text(), QStringLiteral("14.4"));
 }
 
-void TstFrmCore::startsOnAStandardCore_data()
+void TstCorePickerDialog::startsOnAStandardCore_data()
 {
     QTest::addColumn<QString>("volts");
     QTest::addColumn<QString>("amperes");
@@ -1073,7 +1073,7 @@ void TstFrmCore::startsOnAStandardCore_data()
 
 // With no Sc and So in the main window the picker offers a standard core,
 // not a core of 1 mm that Ok would write down as 0.01 cm².
-void TstFrmCore::startsOnAStandardCore()
+void TstCorePickerDialog::startsOnAStandardCore()
 {
     QFETCH(QString, volts);
     QFETCH(QString, amperes);
@@ -1097,7 +1097,7 @@ void TstFrmCore::startsOnAStandardCore()
     QVERIFY(m_window->design().value().Sc.value_or(0) > 1);
 }
 
-void TstFrmCore::loadTheCoreCarries_data()
+void TstCorePickerDialog::loadTheCoreCarries_data()
 {
     QTest::addColumn<QStringList>("conditions"); // typed into the conditions dialog first
     QTest::addColumn<QString>("shown");
@@ -1109,7 +1109,7 @@ void TstFrmCore::loadTheCoreCarries_data()
 }
 
 // The picker says what load its core carries at the design's conditions.
-void TstFrmCore::loadTheCoreCarries()
+void TstCorePickerDialog::loadTheCoreCarries()
 {
     QFETCH(QStringList, conditions);
     QFETCH(QString, shown);
@@ -1140,7 +1140,7 @@ void TstFrmCore::loadTheCoreCarries()
 
 // Each kind of core is shown on a page of its own kind, whatever the order
 // of the list of kinds.
-void TstFrmCore::everyKindHasItsPage()
+void TstCorePickerDialog::everyKindHasItsPage()
 {
     QSet<int> pages;
     for (const Core& kind : {Core(EICore{}), Core(UCore{}), Core(RingCore{})}) {
@@ -1152,17 +1152,17 @@ void TstFrmCore::everyKindHasItsPage()
 
 // A load near the end of the doubles needs an Sc·So that a lower flux density
 // takes beyond them: the picker shows no figure for it rather than stop.
-void TstFrmCore::needNearTheEndOfTheDoubles()
+void TstCorePickerDialog::needNearTheEndOfTheDoubles()
 {
     Design design;
     design.conditions.induction = 1.0; // k = 1.5: the need times k is beyond the doubles
     design.secondaries[0] = {1e6, 1.2e308};
-    FrmCore dialog(EICore{"Ш20", 20, 40, 10, 30}, 1.3835101744186047e+308, design, 1e305, nullptr);
+    CorePickerDialog dialog(EICore{"Ш20", 20, 40, 10, 30}, 1.3835101744186047e+308, design, 1e305, nullptr);
     auto* need = dialog.findChild<QLabel*>("lblCoreNeed");
     QVERIFY(need);
     QVERIFY(!need->text().isEmpty());
     QVERIFY(!need->text().contains(u'n')); // neither inf nor nan
 }
 
-QTEST_MAIN(TstFrmCore)
+QTEST_MAIN(TstCorePickerDialog)
 #include "tst_frmcore.moc"

@@ -3,7 +3,7 @@
 // with Ctrl+F, an example opened from its link (asking first about changes),
 // Esc, and the language switched with the window open.
 
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "language.h"
 #include "mainwindowfixture.h"
 #include "windowdriver.h"
@@ -41,7 +41,7 @@ void typeText(QWidget* widget, const QString& text)
 
 } // namespace
 
-class TstFrmGuide : public QObject
+class TstGuideWindow : public QObject
 {
     Q_OBJECT
 
@@ -74,20 +74,20 @@ private:
     }
     void clickLink(const QString& text, int skip = 0);
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
-void TstFrmGuide::init()
+void TstGuideWindow::init()
 {
     QVERIFY(startMainWindow(m_window));
 }
 
-void TstFrmGuide::cleanup()
+void TstGuideWindow::cleanup()
 {
     endMainWindow(m_window);
 }
 
-QWidget* TstFrmGuide::openGuide()
+QWidget* TstGuideWindow::openGuide()
 {
     pressOn(m_window.get(), Qt::Key_F1, Qt::ShiftModifier);
     auto* guide = m_window->findChild<QWidget*>("frmGuide");
@@ -98,7 +98,7 @@ QWidget* TstFrmGuide::openGuide()
 
 // Clicks the link whose text is `text` (the one after `skip` others) with
 // the mouse, where the browser shows it.
-void TstFrmGuide::clickLink(const QString& text, int skip)
+void TstGuideWindow::clickLink(const QString& text, int skip)
 {
     auto* browser = guidePart<QTextBrowser>("txtGuide");
     QVERIFY(browser);
@@ -117,7 +117,7 @@ void TstFrmGuide::clickLink(const QString& text, int skip)
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, place);
 }
 
-void TstFrmGuide::opensFromTheHelpMenu()
+void TstGuideWindow::opensFromTheHelpMenu()
 {
     auto* help = m_window->menuBar()->findChild<QMenu*>("mnuHelp");
     QVERIFY(help);
@@ -144,7 +144,7 @@ void TstFrmGuide::opensFromTheHelpMenu()
     QVERIFY(page.contains(QStringLiteral("Содержание")));
 }
 
-void TstFrmGuide::opensWithShiftF1()
+void TstGuideWindow::opensWithShiftF1()
 {
     QWidget* guide = openGuide();
     QVERIFY(guide);
@@ -155,7 +155,7 @@ void TstFrmGuide::opensWithShiftF1()
     QVERIFY(!guidePart<QPushButton>("cmdForward")->isEnabled());
 }
 
-void TstFrmGuide::followsAContentsLinkAndComesBack()
+void TstGuideWindow::followsAContentsLinkAndComesBack()
 {
     QVERIFY(openGuide());
     auto* browser = guidePart<QTextBrowser>("txtGuide");
@@ -182,7 +182,7 @@ void TstFrmGuide::followsAContentsLinkAndComesBack()
     QTRY_COMPARE(browser->source().fragment(), QStringLiteral("contents"));
 }
 
-void TstFrmGuide::findsAWord_data()
+void TstGuideWindow::findsAWord_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("found");
@@ -192,7 +192,7 @@ void TstFrmGuide::findsAWord_data()
     QTest::newRow("nowhere") << QStringLiteral("синхрофазотрон") << false;
 }
 
-void TstFrmGuide::findsAWord()
+void TstGuideWindow::findsAWord()
 {
     QFETCH(QString, word);
     QFETCH(bool, found);
@@ -231,7 +231,7 @@ void TstFrmGuide::findsAWord()
     QFAIL("the search never came round to the top");
 }
 
-void TstFrmGuide::opensAnExample_data()
+void TstGuideWindow::opensAnExample_data()
 {
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -241,7 +241,7 @@ void TstFrmGuide::opensAnExample_data()
     QTest::newRow("changes kept: Cancel") << true << QMessageBox::Cancel << false;
 }
 
-void TstFrmGuide::opensAnExample()
+void TstGuideWindow::opensAnExample()
 {
     QFETCH(bool, changed);
     QFETCH(QMessageBox::StandardButton, answer);
@@ -281,7 +281,7 @@ void TstFrmGuide::opensAnExample()
     }
 }
 
-void TstFrmGuide::switchesLanguageWithTheProgram()
+void TstGuideWindow::switchesLanguageWithTheProgram()
 {
     QWidget* guide = openGuide();
     QVERIFY(guide);
@@ -303,7 +303,7 @@ void TstFrmGuide::switchesLanguageWithTheProgram()
     QCOMPARE(browser->source().fragment(), QStringLiteral("rectifier"));
 }
 
-void TstFrmGuide::closesWithEsc()
+void TstGuideWindow::closesWithEsc()
 {
     QWidget* guide = openGuide();
     QVERIFY(guide);
@@ -315,14 +315,14 @@ void TstFrmGuide::closesWithEsc()
     QVERIFY(m_window->isVisible());
 }
 
-void TstFrmGuide::everyTextFits_data()
+void TstGuideWindow::everyTextFits_data()
 {
     addLanguageRows();
 }
 
 // No caption cut short, on the window as it first opens, and a page of
 // text wide, on a screen of any scale.
-void TstFrmGuide::everyTextFits()
+void TstGuideWindow::everyTextFits()
 {
     QFETCH(Language, language);
     QVERIFY(UseLanguage(language));
@@ -348,5 +348,5 @@ void TstFrmGuide::everyTextFits()
     QVERIFY(guide->frameGeometry().bottom() <= guide->screen()->availableGeometry().bottom());
 }
 
-QTEST_MAIN(TstFrmGuide)
+QTEST_MAIN(TstGuideWindow)
 #include "tst_frmguide.moc"

@@ -4,7 +4,7 @@
 // rectifiers.
 
 #include "buildwindingsheet.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "language.h"
 #include "methodsizing.h"
 #include "sheetrectifier.h"
@@ -62,7 +62,7 @@ QString twoDecimals(double value)
 
 } // namespace
 
-class TstFrmRectifier : public QObject
+class TstRectifierDialog : public QObject
 {
     Q_OBJECT
 
@@ -99,42 +99,42 @@ private:
     QStringList row(int r) const;
     QWidget* openSheet();
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
-void TstFrmRectifier::init()
+void TstRectifierDialog::init()
 {
     QVERIFY(startMainWindow(m_window));
     setCore();
 }
 
-void TstFrmRectifier::cleanup()
+void TstRectifierDialog::cleanup()
 {
     endMainWindow(m_window);
 }
 
-void TstFrmRectifier::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+void TstRectifierDialog::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     pressOn(m_window.get(), key, modifiers);
 }
 
-bool TstFrmRectifier::withDialog(const std::function<void(QWidget*)>& use)
+bool TstRectifierDialog::withDialog(const std::function<void(QWidget*)>& use)
 {
     return withModalOf(m_window.get(), Qt::Key_F5, QStringLiteral("frmRectifier"), use);
 }
 
-void TstFrmRectifier::setCore()
+void TstRectifierDialog::setCore()
 {
     typeInto(child<QLineEdit>("txtSc"), "12.8");
     typeInto(child<QLineEdit>("txtSo"), "7.68");
 }
 
-QStringList TstFrmRectifier::row(int r) const
+QStringList TstRectifierDialog::row(int r) const
 {
     return {child<QListWidget>("lstU")->item(r)->text(), child<QListWidget>("lstI")->item(r)->text()};
 }
 
-QWidget* TstFrmRectifier::openSheet()
+QWidget* TstRectifierDialog::openSheet()
 {
     press(Qt::Key_F3);
     auto* sheet = child<QWidget>("frmWinding");
@@ -143,7 +143,7 @@ QWidget* TstFrmRectifier::openSheet()
     return sheet;
 }
 
-void TstFrmRectifier::opensFromTheMenuAndTheSheet()
+void TstRectifierDialog::opensFromTheMenuAndTheSheet()
 {
     QString title;
     QStringList circuits;
@@ -182,7 +182,7 @@ void TstFrmRectifier::opensFromTheMenuAndTheSheet()
     QVERIFY(!sheet->findChild<QTableView*>("tblRectifiers")->isVisible());
 }
 
-void TstFrmRectifier::okWritesTheRow_data()
+void TstRectifierDialog::okWritesTheRow_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("circuit");
@@ -207,7 +207,7 @@ void TstFrmRectifier::okWritesTheRow_data()
 
 // Ok writes the voltage and current that the rectifier needs, as the entry
 // writes a row: the power figures follow, and the rectifier stays with it.
-void TstFrmRectifier::okWritesTheRow()
+void TstRectifierDialog::okWritesTheRow()
 {
     QFETCH(int, row);
     QFETCH(QString, circuit);
@@ -283,7 +283,7 @@ void TstFrmRectifier::okWritesTheRow()
 
 // A centre tap takes the row and the next one, both with the same voltage
 // and current; the sheet shows it as one rectifier of two rows.
-void TstFrmRectifier::centreTapTakesTwoRows()
+void TstRectifierDialog::centreTapTakesTwoRows()
 {
     QVERIFY(withDialog([&](QWidget* dialog) {
         chooseIn(dialog, "cmbCircuit", CentreTap);
@@ -309,7 +309,7 @@ void TstFrmRectifier::centreTapTakesTwoRows()
     QVERIFY(QLocale().toDouble(table->model()->index(0, 4).data().toString()) >= 25);
 }
 
-void TstFrmRectifier::refused_data()
+void TstRectifierDialog::refused_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("message");
@@ -323,7 +323,7 @@ void TstFrmRectifier::refused_data()
 }
 
 // A centre tap that cannot have its second half: a message, nothing changes.
-void TstFrmRectifier::refused()
+void TstRectifierDialog::refused()
 {
     QFETCH(int, row);
     QFETCH(QString, message);
@@ -344,7 +344,7 @@ void TstFrmRectifier::refused()
 
 // 1 µF cannot hold 100 A between the peaks at any voltage the entry takes
 // (up to 10⁶ V): the dialog says so, stays open, and Ok writes nothing.
-void TstFrmRectifier::beyondReach()
+void TstRectifierDialog::beyondReach()
 {
     const Design before = m_window->design().value();
     QString live;
@@ -375,7 +375,7 @@ void TstFrmRectifier::beyondReach()
 
 // With no core to wind on the dialog says what to do first, and its button
 // opens the core picker over it; with the core chosen there the fill goes on.
-void TstFrmRectifier::noCoreOpensThePicker()
+void TstRectifierDialog::noCoreOpensThePicker()
 {
     for (const char* field : {"txtSc", "txtSo"}) {
         typeInto(child<QLineEdit>(field), "");
@@ -432,7 +432,7 @@ void TstFrmRectifier::noCoreOpensThePicker()
     QVERIFY(design.secondaries[0].U > 0);
 }
 
-void TstFrmRectifier::cancelAndEscChangeNothing()
+void TstRectifierDialog::cancelAndEscChangeNothing()
 {
     const Design before = m_window->design().value();
     for (const bool escape : {false, true}) {
@@ -449,7 +449,7 @@ void TstFrmRectifier::cancelAndEscChangeNothing()
 
 // A current typed by hand keeps the rectifier; the sheet then tells that
 // the winding carries more than its wire is sized for.
-void TstFrmRectifier::keptWhenEditedByHand()
+void TstRectifierDialog::keptWhenEditedByHand()
 {
     QVERIFY(withDialog([&](QWidget* dialog) {
         typeField(dialog, "spnDcVoltage", "13,8");
@@ -472,7 +472,7 @@ void TstFrmRectifier::keptWhenEditedByHand()
 
 // Ticking the sheet's compensation leaves a row that feeds a rectifier at
 // its DC voltage, and the sheet says that it winds the row for it.
-void TstFrmRectifier::compensatedSheetKeepsTheTarget()
+void TstRectifierDialog::compensatedSheetKeepsTheTarget()
 {
     QVERIFY(withDialog([&](QWidget* dialog) {
         typeField(dialog, "spnDcVoltage", "13,8");
@@ -498,7 +498,7 @@ void TstFrmRectifier::compensatedSheetKeepsTheTarget()
 
 // "Без выпрямителя", or a voltage of 0 typed into the row, takes the
 // rectifier off; the row's figures stay until then.
-void TstFrmRectifier::detached()
+void TstRectifierDialog::detached()
 {
     QVERIFY(withDialog([&](QWidget* dialog) {
         typeField(dialog, "spnDcVoltage", "13,8");
@@ -521,7 +521,7 @@ void TstFrmRectifier::detached()
     QVERIFY(!m_window->design().value().rectifiers[0]);
 }
 
-void TstFrmRectifier::everyTextFits()
+void TstRectifierDialog::everyTextFits()
 {
     QStringList cut;
     QVERIFY(withDialog([&](QWidget* dialog) {
@@ -542,7 +542,7 @@ void TstFrmRectifier::everyTextFits()
     QCOMPARE(cut, QStringList());
 }
 
-void TstFrmRectifier::inEnglish()
+void TstRectifierDialog::inEnglish()
 {
     QVERIFY(UseLanguage(Language::English));
     QStringList russian;
@@ -574,5 +574,5 @@ void TstFrmRectifier::inEnglish()
     QCOMPARE(child<QAction>("mnuRectifier")->shortcut(), QKeySequence(Qt::Key_F5));
 }
 
-QTEST_MAIN(TstFrmRectifier)
+QTEST_MAIN(TstRectifierDialog)
 #include "tst_frmrectifier.moc"

@@ -3,7 +3,7 @@
 // settings, Esc.
 
 #include "designfile.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "language.h"
 #include "windowdriver.h"
 
@@ -70,7 +70,7 @@ void settle()
 
 } // namespace
 
-class TstFrmWinding : public QObject
+class TstWindingSheetWindow : public QObject
 {
     Q_OBJECT
 
@@ -124,19 +124,19 @@ private:
     void enterWinding(int row, const QString& volts, const QString& amperes);
     void openDesign(int secondaries);
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
-void TstFrmWinding::init()
+void TstWindingSheetWindow::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-void TstFrmWinding::cleanup()
+void TstWindingSheetWindow::cleanup()
 {
     m_window.reset();
     QLocale::setDefault(QLocale::c());
@@ -144,7 +144,7 @@ void TstFrmWinding::cleanup()
 
 // A key to whichever window has the focus; the offscreen platform gives it
 // back to no window by itself once a dialog has gone.
-void TstFrmWinding::pressKey(Qt::Key key)
+void TstWindingSheetWindow::pressKey(Qt::Key key)
 {
     if (!QApplication::activeWindow() || !QApplication::activeWindow()->isVisible()) {
         m_window->activateWindow();
@@ -154,14 +154,14 @@ void TstFrmWinding::pressKey(Qt::Key key)
     QTest::keyClick(focus ? focus : QApplication::activeWindow(), key);
 }
 
-void TstFrmWinding::openSheet()
+void TstWindingSheetWindow::openSheet()
 {
     pressKey(Qt::Key_F3);
     QVERIFY(sheet());
     QVERIFY(QTest::qWaitForWindowExposed(sheet()));
 }
 
-void TstFrmWinding::useCore(const QString& plate, const QString& stack)
+void TstWindingSheetWindow::useCore(const QString& plate, const QString& stack)
 {
     bool picked = false;
     whenModalAppears([&](QWidget* dialog) {
@@ -183,13 +183,13 @@ void TstFrmWinding::useCore(const QString& plate, const QString& stack)
     QVERIFY2(picked, "F2 opened the core picker");
 }
 
-void TstFrmWinding::enterWinding(int row, const QString& volts, const QString& amperes)
+void TstWindingSheetWindow::enterWinding(int row, const QString& volts, const QString& amperes)
 {
     enterRow(child<QListWidget>("lstU"), row, {volts});
     enterRow(child<QListWidget>("lstI"), row, {amperes});
 }
 
-void TstFrmWinding::f3ShowsItBesideTheMainWindow()
+void TstWindingSheetWindow::f3ShowsItBesideTheMainWindow()
 {
     QVERIFY(!sheet()); // made only when first asked for
     openSheet();
@@ -206,7 +206,7 @@ void TstFrmWinding::f3ShowsItBesideTheMainWindow()
     QVERIFY(sheet()->isVisible());
 }
 
-void TstFrmWinding::followsTheTicks()
+void TstWindingSheetWindow::followsTheTicks()
 {
     openSheet();
     useCore("Ш20 (EI60)", "40");
@@ -242,7 +242,7 @@ void TstFrmWinding::followsTheTicks()
     QCOMPARE(cell(2, 0), QStringLiteral("Вторичная 3"));
 }
 
-void TstFrmWinding::columns()
+void TstWindingSheetWindow::columns()
 {
     openSheet();
     const QStringList expected{"Обмотка",     "U, В",        "I, А",          "Витков",
@@ -258,7 +258,7 @@ void TstFrmWinding::columns()
     QCOMPARE(shown, expected);
 }
 
-void TstFrmWinding::overflowShownInRed()
+void TstWindingSheetWindow::overflowShownInRed()
 {
     openSheet();
     useCore("Ш20 (EI60)", "40");
@@ -282,7 +282,7 @@ void TstFrmWinding::overflowShownInRed()
     QCOMPARE(redPixels(sheetPart<QWidget>("wndPicture")->grab().toImage()), 0);
 }
 
-void TstFrmWinding::settingChangesAtOnce()
+void TstWindingSheetWindow::settingChangesAtOnce()
 {
     openSheet();
     useCore("Ш20 (EI60)", "40");
@@ -310,7 +310,7 @@ void TstFrmWinding::settingChangesAtOnce()
     QCOMPARE(cell(0, 6), QStringLiteral("0,204"));
 }
 
-void TstFrmWinding::estimatedCoreNamed()
+void TstWindingSheetWindow::estimatedCoreNamed()
 {
     openSheet();
     typeInto(child<QLineEdit>("txtSc"), "8");
@@ -322,7 +322,7 @@ void TstFrmWinding::estimatedCoreNamed()
                             "h = 42,4 мм"));
 }
 
-void TstFrmWinding::nothingToWindYet()
+void TstWindingSheetWindow::nothingToWindYet()
 {
     openSheet();
     QVERIFY(tick());
@@ -331,14 +331,14 @@ void TstFrmWinding::nothingToWindYet()
     QCOMPARE(line("lblBuild"), QString());
 }
 
-void TstFrmWinding::escHidesOnly_data()
+void TstWindingSheetWindow::escHidesOnly_data()
 {
     QTest::addColumn<QByteArray>("focus");
     QTest::newRow("in the table") << QByteArray("tblWindings");
     QTest::newRow("in a setting") << QByteArray("spnLay");
 }
 
-void TstFrmWinding::fileKeysInTheSheet_data()
+void TstWindingSheetWindow::fileKeysInTheSheet_data()
 {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("dialog");
@@ -350,7 +350,7 @@ void TstFrmWinding::fileKeysInTheSheet_data()
 }
 
 // The File menu's keys reach the main window from the sheet too.
-void TstFrmWinding::fileKeysInTheSheet()
+void TstWindingSheetWindow::fileKeysInTheSheet()
 {
     QFETCH(QKeySequence, keys);
     QFETCH(QString, dialog);
@@ -369,7 +369,7 @@ void TstFrmWinding::fileKeysInTheSheet()
     QVERIFY(sheet()->isVisible());
 }
 
-void TstFrmWinding::escHidesOnly()
+void TstWindingSheetWindow::escHidesOnly()
 {
     QFETCH(QByteArray, focus);
     openSheet();
@@ -391,7 +391,7 @@ void TstFrmWinding::escHidesOnly()
     QTRY_VERIFY(sheet()->isVisible());
 }
 
-void TstFrmWinding::quietTickRepaintsNothing()
+void TstWindingSheetWindow::quietTickRepaintsNothing()
 {
     openSheet();
     useCore("Ш20 (EI60)", "40");
@@ -408,7 +408,7 @@ void TstFrmWinding::quietTickRepaintsNothing()
 
 // A design of a Ш20×40 core and `secondaries` windings of 12 V and 0.5 A,
 // opened in the main window as from the command line.
-void TstFrmWinding::openDesign(int secondaries)
+void TstWindingSheetWindow::openDesign(int secondaries)
 {
     Design design;
     design.Sc = 8;
@@ -423,7 +423,7 @@ void TstFrmWinding::openDesign(int secondaries)
     QVERIFY(tick());
 }
 
-void TstFrmWinding::wholeTableShows_data()
+void TstWindingSheetWindow::wholeTableShows_data()
 {
     QTest::addColumn<int>("secondaries");
 
@@ -433,7 +433,7 @@ void TstFrmWinding::wholeTableShows_data()
 
 // With room on the screen, every column and row shows without scrolling,
 // every title whole over its lines and every figure whole in its cell.
-void TstFrmWinding::wholeTableShows()
+void TstWindingSheetWindow::wholeTableShows()
 {
     QFETCH(int, secondaries);
 
@@ -466,7 +466,7 @@ void TstFrmWinding::wholeTableShows()
 
 // However small the screen, the sheet lies on it whole, and shows the titles
 // and the first four rows of its table above its summary and picture.
-void TstFrmWinding::onTheScreen()
+void TstWindingSheetWindow::onTheScreen()
 {
     openDesign(3);
     openSheet();
@@ -528,7 +528,7 @@ void TstFrmWinding::onTheScreen()
     QVERIFY2(captionsWhole().isEmpty(), qPrintable(captionsWhole().join(u'\n')));
 }
 
-void TstFrmWinding::linesWhole_data()
+void TstWindingSheetWindow::linesWhole_data()
 {
     QTest::addColumn<Language>("language");
     QTest::newRow("ru") << Language::Russian;
@@ -537,7 +537,7 @@ void TstFrmWinding::linesWhole_data()
 
 // At the size the sheet first opens with, on whatever screen, every line
 // under the table and every title of the tables is whole: wrapped, never cut.
-void TstFrmWinding::linesWhole()
+void TstWindingSheetWindow::linesWhole()
 {
     QFETCH(Language, language);
     QVERIFY(UseLanguage(language));
@@ -592,7 +592,7 @@ void TstFrmWinding::linesWhole()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
-void TstFrmWinding::keptPrimary_data()
+void TstWindingSheetWindow::keptPrimary_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("fromTest");
@@ -608,7 +608,7 @@ void TstFrmWinding::keptPrimary_data()
 
 // A salvaged Ш20×40 whose primary stays: the box, a test winding of 10 turns
 // reading 2.10 V, the wire typed in; unchecked, the sheet is as it was.
-void TstFrmWinding::keptPrimary()
+void TstWindingSheetWindow::keptPrimary()
 {
     QFETCH(Language, language);
     QFETCH(QString, fromTest);
@@ -673,7 +673,7 @@ void TstFrmWinding::keptPrimary()
     QVERIFY(!m_window->design().value().winding.keptPrimary);
 }
 
-void TstFrmWinding::primaryForms_data()
+void TstWindingSheetWindow::primaryForms_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("halves"); // the rows' names, then the joining line
@@ -697,7 +697,7 @@ void TstFrmWinding::primaryForms_data()
 
 // Ш20×40 at 220 V: two halves of 440 turns, then taps for 230 and 240 V of
 // 40 turns each; one winding again, the sheet is as it was.
-void TstFrmWinding::primaryForms()
+void TstWindingSheetWindow::primaryForms()
 {
     QFETCH(Language, language);
     QFETCH(QStringList, halves);
@@ -751,5 +751,5 @@ void TstFrmWinding::primaryForms()
     QCOMPARE(m_window->design().value().winding.primary.form, PrimaryForm::Single);
 }
 
-QTEST_MAIN(TstFrmWinding)
+QTEST_MAIN(TstWindingSheetWindow)
 #include "tst_frmwinding.moc"

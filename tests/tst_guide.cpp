@@ -6,7 +6,7 @@
 #include "buildwindingsheet.h"
 #include "designfile.h"
 #include "designverdicts.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "methodsizing.h"
 #include "recalcpower.h"
 #include "sheetrectifier.h"
@@ -137,7 +137,7 @@ private:
     }
     QString shownAt(const QString& place) const;
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstGuide::init()

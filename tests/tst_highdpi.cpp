@@ -4,8 +4,8 @@
 
 #include "appicon.h"
 #include "captionfit.h"
-#include "frmabout.h"
-#include "frmcalc.h"
+#include "aboutwindow.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -29,20 +29,20 @@ private slots:
     void captionsFit();
 
 private:
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstHighDpi::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     for (QTimer* timer : m_window->findChildren<QTimer*>())
         timer->stop();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QVERIFY2(m_window->devicePixelRatioF() > 1, "meant to run at a scale above 100 %");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    QTRY_VERIFY(m_window->findChild<FrmAbout*>());
+    QTRY_VERIFY(m_window->findChild<AboutWindow*>());
 }
 
 void TstHighDpi::cleanup()
@@ -71,7 +71,7 @@ void TstHighDpi::pictures()
     if (banner < 0) {
         shown = m_window->windowIcon().pixmap(size, ratio);
     } else {
-        for (QLabel* image : m_window->findChild<FrmAbout*>()->findChildren<QLabel*>("ban1"))
+        for (QLabel* image : m_window->findChild<AboutWindow*>()->findChildren<QLabel*>("ban1"))
             if (image->property("index").toInt() == banner)
                 shown = image->pixmap();
     }

@@ -3,7 +3,7 @@
 // beeps, and the fallback of the primary-voltage field.
 
 #include "beep.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "keyfilter.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ private slots:
 private:
     QLineEdit* openField(const QString& name, const QString& text);
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
     int m_beeps = 0;
 };
 
@@ -89,7 +89,7 @@ void TstKeyFilter::init()
 {
     m_beeps = 0;
     QApplication::clipboard()->setText(QStringLiteral("7"));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

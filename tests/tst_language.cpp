@@ -2,8 +2,8 @@
 // applied at once to every open window, and Russian again exactly as before.
 
 #include "captionfit.h"
-#include "frmabout.h"
-#include "frmcalc.h"
+#include "aboutwindow.h"
+#include "mainwindow.h"
 #include "language.h"
 #include "windowdriver.h"
 
@@ -135,7 +135,7 @@ private:
     }
     void tick() { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer")); }
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstLanguage::initTestCase()
@@ -148,7 +148,7 @@ void TstLanguage::init()
 {
     QSettings().clear();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -156,7 +156,7 @@ void TstLanguage::init()
 
 void TstLanguage::cleanup()
 {
-    if (auto* about = m_window->findChild<FrmAbout*>())
+    if (auto* about = m_window->findChild<AboutWindow*>())
         about->cmdOk_Click();
     m_window.reset();
     UseLanguage(Language::Russian);
@@ -209,7 +209,7 @@ void TstLanguage::openWindowsRetranslateAndComeBack()
     pressKey(Qt::Key_F3);
     QVERIFY(sheet() && sheet()->isVisible());
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "mnuAbout_Click"));
-    auto* about = m_window->findChild<FrmAbout*>();
+    auto* about = m_window->findChild<AboutWindow*>();
     QVERIFY(about && about->isVisible());
 
     const auto all = [&] {
@@ -265,7 +265,7 @@ void TstLanguage::menuChoiceIsKept()
     QCOMPARE(SavedLanguage(), Language::English);
 
     // A window made now starts in English, with English ticked.
-    FrmCalc second;
+    MainWindow second;
     QCOMPARE(second.windowTitle(), QStringLiteral("Vitkoved"));
     QCOMPARE(second.findChild<QGroupBox*>("Frame1")->title(),
              QStringLiteral("Design power of the transformer, W :"));

@@ -2,7 +2,7 @@
 // the window stays idle between changes, as a calculator left open all day
 // should.
 
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -77,7 +77,7 @@ void flushPaints()
 }
 
 // Enters a value into a row of lstU or lstI through its entry dialog.
-void enterRow(FrmCalc& window, const char* listName, int row, const QString& value)
+void enterRow(MainWindow& window, const char* listName, int row, const QString& value)
 {
     auto* list = window.findChild<QListWidget*>(QLatin1String(listName));
     QVERIFY(list);
@@ -87,7 +87,7 @@ void enterRow(FrmCalc& window, const char* listName, int row, const QString& val
     QVERIFY(waitAnswered(seen, 1));
 }
 
-void typeInto(FrmCalc& window, const char* fieldName, const QString& text)
+void typeInto(MainWindow& window, const char* fieldName, const QString& text)
 {
     auto* field = window.findChild<QLineEdit*>(QLatin1String(fieldName));
     QVERIFY(field);
@@ -138,7 +138,7 @@ void TstNoRepaint::idleTicksPaintNothing()
     // A blinking text cursor would paint a field between ticks.
     QApplication::setCursorFlashTime(0);
 
-    FrmCalc window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     stopTimers(&window);

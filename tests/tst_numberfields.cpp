@@ -5,7 +5,7 @@
 // field cannot take beeps.
 
 #include "beep.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "language.h"
 #include "windowdriver.h"
 
@@ -112,7 +112,7 @@ private:
     // field while it is up.
     void withField(const Field& field, const std::function<void(QAbstractSpinBox*)>& use);
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
     int m_beeps = 0;
 };
 
@@ -133,7 +133,7 @@ void TstNumberFields::start(Language language)
     QLocale::setDefault(localeOf(language));
     QSettings().clear();
     QVERIFY(UseLanguage(language));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

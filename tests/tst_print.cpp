@@ -1,6 +1,6 @@
 // File > Print of the main window through a real CUPS queue that writes PDF.
 
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "printedpages.h"
 #include "windowstate.h"
 
@@ -29,7 +29,7 @@ void TestPrint::init()
 
 void TestPrint::printRightAfterStartShowsTheWindow()
 {
-    FrmCalc window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -86,7 +86,7 @@ void TestPrint::refusedJobIsReported()
         printed::runTool(QStringLiteral("cupsaccept"), {queue}, &ignored);
     });
 
-    FrmCalc window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QStringList stateBefore = visibleState(window);

@@ -1,7 +1,7 @@
 // File > Print of the main window when no printer can be found at all: CTest
 // points CUPS_SERVER at a socket where nothing listens.
 
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "windowstate.h"
 
 #include <QtTest>
@@ -16,7 +16,7 @@ private slots:
 
 void TestPrintNoPrinter::noPrinterIsReportedAndChangesNothing()
 {
-    FrmCalc window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QStringList stateBefore = visibleState(window);

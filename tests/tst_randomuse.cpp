@@ -18,7 +18,7 @@
 // Print uses the default printer, and the run is skipped if there is none.
 
 #include "designfile.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "numbertext.h"
 
 #include <QAbstractButton>
@@ -579,7 +579,7 @@ private:
 class Session
 {
 public:
-    Session(quint64 seed, FrmCalc& window, const Files& files)
+    Session(quint64 seed, MainWindow& window, const Files& files)
         : m_window(window), m_files(files), m_answerer(m_rng)
     {
         m_rng.engine.seed(seed);
@@ -1186,7 +1186,7 @@ private:
         }
     }
 
-    FrmCalc& m_window;
+    MainWindow& m_window;
     const Files& m_files;
     std::array<int, std::size(FieldNames)> m_allowed{FieldLimits[0], FieldLimits[1],
                                                      FieldLimits[2]};
@@ -1313,7 +1313,7 @@ private slots:
         QVERIFY(writeFile(config + "/user-dirs.dirs",
                           "XDG_DOCUMENTS_DIR=\"" + folder.path().toUtf8() + "\"\n"));
 
-        FrmCalc window;
+        MainWindow window;
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -3,7 +3,7 @@
 // file dialog.
 
 #include "designreport.h"
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "pdfpages.h"
 #include "printedpages.h"
 #include "windowdriver.h"
@@ -138,7 +138,7 @@ private:
     void openSample();
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstReportMenu::initTestCase()
@@ -151,7 +151,7 @@ void TstReportMenu::init()
     QVERIFY(printed::readyForNextJob());
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     m_folder = std::make_unique<QTemporaryDir>();
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

@@ -3,7 +3,7 @@
 // turns for the voltage under load changed in the sheet; the table and the
 // lines under it follow at once, without waiting for a tick.
 
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 
 #include <QCheckBox>
@@ -73,13 +73,13 @@ private:
     }
     void typeSetting(const char* name, const QString& text);
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstSheetLoad::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

@@ -1,4 +1,4 @@
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 
 #include <QGroupBox>
@@ -110,13 +110,13 @@ private:
     void setLocale(const QString& name);
     void enterWorkedExample();
 
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstTick::init()
 {
     setLocale("ru");
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -3,7 +3,7 @@
 // stop. Whatever the user does then, the program goes on, the design file
 // on disk stays as it was, and at most one message says why.
 
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 
 #include <QFile>
@@ -61,7 +61,7 @@ private:
     void act(Action action);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FrmCalc> m_window;
+    std::unique_ptr<MainWindow> m_window;
     QString m_path;
 };
 
@@ -73,7 +73,7 @@ void TstUnreadRow::init()
     QVERIFY(m_dir->isValid());
     m_path = m_dir->filePath(QStringLiteral("threewindings.vitkoved"));
     QVERIFY(QFile::copy(QStringLiteral(VITKOVED_TEST_DATA "/threewindings.vitkoved"), m_path));
-    m_window = std::make_unique<FrmCalc>();
+    m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

@@ -3,7 +3,7 @@
 // What a user can see of the main window, and the File > Print command as the
 // user gives it, for the printing tests.
 
-#include "frmcalc.h"
+#include "mainwindow.h"
 #include "modal.h"
 
 #include <QAbstractButton>
@@ -19,7 +19,7 @@
 #include <QTest>
 
 // Every text, list row and selection of the window.
-inline QStringList visibleState(const FrmCalc& window)
+inline QStringList visibleState(const MainWindow& window)
 {
     QStringList state;
     for (const auto* label : window.findChildren<QLabel*>())
@@ -38,7 +38,7 @@ inline QStringList visibleState(const FrmCalc& window)
 }
 
 // Opens the File menu with the mouse and clicks its item `name`.
-inline void clickFileItem(FrmCalc& window, const char* name)
+inline void clickFileItem(MainWindow& window, const char* name)
 {
     auto* fileMenu = window.findChild<QMenu*>(QStringLiteral("file_menu"));
     auto* item = window.findChild<QAction*>(QString::fromLatin1(name));
@@ -51,7 +51,7 @@ inline void clickFileItem(FrmCalc& window, const char* name)
 }
 
 // Opens the File menu with the mouse and clicks Print.
-inline void clickFilePrint(FrmCalc& window)
+inline void clickFilePrint(MainWindow& window)
 {
     clickFileItem(window, "mnuPrint");
 }

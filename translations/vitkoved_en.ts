@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Программа для упрощенного расчета сетевых трансформаторов в
+радиолюбительской практике</source>
+        <translation>A program for the simplified design of
+mains transformers for radio amateurs</translation>
+    </message>
+    <message>
+        <source>Автор: проект Витковед</source>
+        <translation>Author: the Vitkoved project</translation>
+    </message>
+    <message>
+        <source>Версия 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>О программе &quot;Витковед&quot;</source>
+        <translation>About &quot;Vitkoved&quot;</translation>
+    </message>
+    <message>
+        <source>Расчет ведется в условиях :</source>
+        <translation>Design conditions :</translation>
+    </message>
+    <message>
+        <source>Подсказка :</source>
+        <translation>Hint :</translation>
+    </message>
+    <message>
+        <source>Основная тематика сайта :</source>
+        <translation>Main topics of the site :</translation>
+    </message>
+    <message>
+        <source>РАДИОТЕХНИКА, СХЕМОТЕХНИКА, ЭЛЕКТРОНИКА</source>
+        <translation>RADIO ENGINEERING, CIRCUIT DESIGN, ELECTRONICS</translation>
+    </message>
+    <message>
+        <source>Белопольский И. И., Каретникова Е. И., Пикалова Л. Г. Расчет трансформаторов и дросселей малой мощности, 1973</source>
+        <translation>Belopolsky I. I., Karetnikova E. I., Pikalova L. G. Design of low-power transformers and chokes, 1973 (in Russian)</translation>
+    </message>
+    <message>
+        <source>Красное - данные, вводимые с клавиатуры</source>
+        <translation>Red - data entered from the keyboard</translation>
+    </message>
+    <message>
+        <source>Синее - выходные рассчитываемые данные</source>
+        <translation>Blue - output data the program computes</translation>
+    </message>
+    <message>
+        <source>Лицензия: GNU GPL версии 3 или более поздней</source>
+        <translation>Licence: GNU GPL version 3 or later</translation>
+    </message>
+    <message>
+        <source>- частота = %1 Гц;
+- форма тока = синус;
+- магнитная индукция
+сердечника (магнитопро-
+вода) =%2 Тл;
+- средняя плотность тока в
+обмотках = %3 А/кв.мм;
+- max температура обмоток
+= %4 &apos;C</source>
+        <translation>- frequency = %1 Hz;
+- current waveform = sine;
+- flux density in the
+core (magnetic
+circuit) = %2 T;
+- mean current density in
+the windings = %3 A/mm²;
+- max winding temperature
+= %4 &apos;C</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Витковед: расчет силового трансформатора на Ш-образном, П-образном или тороидальном сердечнике.</source>
@@ -54,6 +127,342 @@
     <message>
         <source>Язык может быть только ru или en, а не «%1».</source>
         <translation>The language can only be ru or en, not “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ConditionsDialog</name>
+    <message>
+        <source>Частота сети, Гц:</source>
+        <translation>Mains frequency, Hz:</translation>
+    </message>
+    <message>
+        <source>Частота сети, от которой работает трансформатор: 50 Гц в Европе и России, 60 Гц в Северной Америке и части Азии. При 60 Гц витков нужно меньше</source>
+        <translation>The frequency of the mains the transformer runs on: 50 Hz in Europe and Russia, 60 Hz in North America and parts of Asia. At 60 Hz fewer turns are needed</translation>
+    </message>
+    <message>
+        <source>Индукция в сердечнике, Тл:</source>
+        <translation>Flux density in the core, T:</translation>
+    </message>
+    <message>
+        <source>Наибольшая магнитная индукция, на которую рассчитываются витки: 1,2–1,3 Тл для старых горячекатаных пластин, 1,5 Тл для хорошей холоднокатаной стали, 1,6–1,7 Тл для ленточных сердечников из текстурованной стали. Меньше индукция — больше витков и меньше ток холостого хода</source>
+        <translation>The peak flux density the turns are designed for: 1.2–1.3 T for old hot-rolled plates, 1.5 T for good cold-rolled steel, 1.6–1.7 T for tape-wound cores of grain-oriented steel. A lower flux density means more turns and a smaller idle current</translation>
+    </message>
+    <message>
+        <source>Плотность тока в обмотках, А/кв.мм:</source>
+        <translation>Current density in the windings, A/mm²:</translation>
+    </message>
+    <message>
+        <source>Ток на квадратный миллиметр сечения провода: 2–3 А/кв.мм для трансформаторов на 50–300 Вт, до 3,5–4 для маленьких. Больше плотность — тоньше провод и сильнее нагрев</source>
+        <translation>The current per square millimetre of the wire&apos;s cross-section: 2–3 A/mm² for transformers of 50–300 W, up to 3.5–4 for small ones. A higher density means thinner wire and more heat</translation>
+    </message>
+    <message>
+        <source>Условия расчета</source>
+        <translation>Design Conditions</translation>
+    </message>
+    <message>
+        <source>По &amp;умолчанию</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Пересчитать расчет при этих условиях</source>
+        <translation>Work the design out again under these conditions</translation>
+    </message>
+    <message>
+        <source>Отклонение напряжения сети, ±%:</source>
+        <translation>Mains voltage tolerance, ±%:</translation>
+    </message>
+    <message>
+        <source>Насколько напряжение сети может отойти от U1 в обе стороны: ±10 % по ГОСТ 29322 (IEC 60038). При повышенной сети растут индукция и ток холостого хода, при пониженной падает напряжение выпрямителей; программа проверяет расчет на обоих краях</source>
+        <translation>How far the mains voltage may stray from U1 either way: ±10 % by IEC 60038. At high mains the flux density and the idle current rise, at low mains the rectifiers&apos; voltages fall; the program checks the design at both ends</translation>
+    </message>
+    <message>
+        <source>Вернуть %1 Гц, %2 Тл, %3 А/кв.мм и ±%4 %, на которые рассчитана программа</source>
+        <translation>Go back to the %1 Hz, %2 T, %3 A/mm² and ±%4 % the program is designed for</translation>
+    </message>
+</context>
+<context>
+    <name>CorePickerDialog</name>
+    <message>
+        <source>Пластина:</source>
+        <translation>Lamination:</translation>
+    </message>
+    <message>
+        <source>Стандартная Ш-пластина без отхода или свои размеры сердечника</source>
+        <translation>A standard scrapless E-I lamination, or sizes of your own core</translation>
+    </message>
+    <message>
+        <source>a, ширина средней части, мм:</source>
+        <translation>a, centre leg width, mm:</translation>
+    </message>
+    <message>
+        <source>Ширина средней части (керна) пластины, мм</source>
+        <translation>Width of the lamination&apos;s centre leg, mm</translation>
+    </message>
+    <message>
+        <source>b, толщина набора, мм:</source>
+        <translation>b, stack thickness, mm:</translation>
+    </message>
+    <message>
+        <source>Толщина набора пластин, мм</source>
+        <translation>Thickness of the lamination stack, mm</translation>
+    </message>
+    <message>
+        <source>c, ширина окна, мм:</source>
+        <translation>c, window width, mm:</translation>
+    </message>
+    <message>
+        <source>Ширина окна сердечника, мм</source>
+        <translation>Width of the core window, mm</translation>
+    </message>
+    <message>
+        <source>h, высота окна, мм:</source>
+        <translation>h, window height, mm:</translation>
+    </message>
+    <message>
+        <source>Высота окна сердечника, мм</source>
+        <translation>Height of the core window, mm</translation>
+    </message>
+    <message>
+        <source>Sc = a·b, кв. см:</source>
+        <translation>Sc = a·b, sq. cm:</translation>
+    </message>
+    <message>
+        <source>Площадь сечения сердечника, кв. см</source>
+        <translation>Core cross-section Sc, sq. cm</translation>
+    </message>
+    <message>
+        <source>So = c·h, кв. см:</source>
+        <translation>So = c·h, sq. cm:</translation>
+    </message>
+    <message>
+        <source>Площадь окна сердечника, кв. см</source>
+        <translation>Window area So, sq. cm</translation>
+    </message>
+    <message>
+        <source>Sc·So:</source>
+        <translation>Sc·So:</translation>
+    </message>
+    <message>
+        <source>Произведение площадей сечения и окна этого сердечника</source>
+        <translation>Product of the cross-section and the window area of this core</translation>
+    </message>
+    <message>
+        <source>Нужно не менее:</source>
+        <translation>Needed at least:</translation>
+    </message>
+    <message>
+        <source>Произведение Sc·So, которое нужно для мощности Ваших обмоток</source>
+        <translation>The product Sc·So that the power of your windings needs</translation>
+    </message>
+    <message>
+        <source>Сердечник:</source>
+        <translation>Core:</translation>
+    </message>
+    <message>
+        <source>Подойдет ли этот сердечник по мощности</source>
+        <translation>Whether this core can carry the power</translation>
+    </message>
+    <message>
+        <source>Сердечник</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Свои размеры</source>
+        <translation>Own sizes</translation>
+    </message>
+    <message>
+        <source>Выбрать самый легкий стандартный сердечник для Ваших обмоток</source>
+        <translation>Choose the lightest standard core for your windings</translation>
+    </message>
+    <message>
+        <source>Записать Sc и So этого сердечника в главное окно</source>
+        <translation>Write the Sc and So of this core into the main window</translation>
+    </message>
+    <message>
+        <source>подойдет</source>
+        <translation>will do</translation>
+    </message>
+    <message>
+        <source>слабоват</source>
+        <translation>too weak</translation>
+    </message>
+    <message>
+        <source>Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю.</source>
+        <translation>Enter the secondary windings first: the required Sc·So is still zero.</translation>
+    </message>
+    <message>
+        <source>Ни одна пластина каталога не подходит: задайте свои размеры.</source>
+        <translation>No lamination of the catalogue will do: enter sizes of your own.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A plate in the list: %1 its Russian name (Ш20), %2 its E-I name (EI60).</extracomment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Тип сердечника:</source>
+        <translation>&amp;Type of core:</translation>
+    </message>
+    <message>
+        <source>Форма сердечника: Ш-образный из пластин или ленточный, П-образный ленточный или тороид</source>
+        <translation>The shape of the core: E-I of plates or tape-wound, U tape-wound, or a toroid</translation>
+    </message>
+    <message>
+        <source>Ш-образный (пластины Ш, ленточный ШЛ)</source>
+        <translation>E-I (Ш plates, ШЛ tape-wound)</translation>
+    </message>
+    <message>
+        <source>Пластины Ш или ленточный сердечник ШЛ: у ШЛ та же форма, задайте его размеры как свои</source>
+        <translation>Ш plates or a tape-wound ШЛ core: a ШЛ core has the same shape, enter its sizes as your own</translation>
+    </message>
+    <message>
+        <source>П-образный ленточный (ПЛ)</source>
+        <translation>U tape-wound (ПЛ)</translation>
+    </message>
+    <message>
+        <source>Ленточный П-образный сердечник ПЛ: каждая обмотка пополам на двух стержнях</source>
+        <translation>A tape-wound U core ПЛ: every winding in two halves, on its two legs</translation>
+    </message>
+    <message>
+        <source>Тороидальный (ОЛ)</source>
+        <translation>Toroidal (ОЛ)</translation>
+    </message>
+    <message>
+        <source>Ленточный тороид ОЛ: обмотки наматываются через его отверстие</source>
+        <translation>A tape-wound toroid ОЛ: the windings are wound through its hole</translation>
+    </message>
+    <message>
+        <source>a, ширина стержня, мм:</source>
+        <translation>a, leg width, mm:</translation>
+    </message>
+    <message>
+        <source>Ширина стержня ленточного сердечника, на котором сидит катушка, мм</source>
+        <translation>Width of the leg of the tape-wound core that carries a coil, mm</translation>
+    </message>
+    <message>
+        <source>b, ширина ленты, мм:</source>
+        <translation>b, tape width, mm:</translation>
+    </message>
+    <message>
+        <source>Ширина ленты, из которой навит сердечник, мм</source>
+        <translation>Width of the tape the core is wound of, mm</translation>
+    </message>
+    <message>
+        <source>Ширина окна между двумя стержнями, мм</source>
+        <translation>Width of the window between the two legs, mm</translation>
+    </message>
+    <message>
+        <source>D, наружный диаметр, мм:</source>
+        <translation>D, outer diameter, mm:</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр тороида без изоляции, мм</source>
+        <translation>Outer diameter of the toroid without insulation, mm</translation>
+    </message>
+    <message>
+        <source>d, внутренний диаметр, мм:</source>
+        <translation>d, inner diameter, mm:</translation>
+    </message>
+    <message>
+        <source>Диаметр отверстия тороида без изоляции, мм; меньше наружного</source>
+        <translation>Diameter of the toroid&apos;s hole without insulation, mm; less than the outer one</translation>
+    </message>
+    <message>
+        <source>H, высота, мм:</source>
+        <translation>H, height, mm:</translation>
+    </message>
+    <message>
+        <source>Высота тороида без изоляции, мм</source>
+        <translation>Height of the toroid without insulation, mm</translation>
+    </message>
+    <message>
+        <source>Sc = (D − d)/2·H, кв. см:</source>
+        <translation>Sc = (D − d)/2·H, sq. cm:</translation>
+    </message>
+    <message>
+        <source>So = π·d²/4, кв. см:</source>
+        <translation>So = π·d²/4, sq. cm:</translation>
+    </message>
+    <message>
+        <source>&amp;Подобрать</source>
+        <translation>&amp;Suggest</translation>
+    </message>
+    <message>
+        <source>Подобрать по &amp;намотке</source>
+        <translation>Suggest by &amp;winding</translation>
+    </message>
+    <message>
+        <source>Выбрать самый легкий стандартный сердечник, в окне которого Ваши обмотки умещаются</source>
+        <translation>Choose the lightest standard core in whose window your windings fit</translation>
+    </message>
+    <message>
+        <source>d должен быть меньше D</source>
+        <translation>d must be less than D</translation>
+    </message>
+    <message>
+        <source>Ни на одном сердечнике каталога обмотки не умещаются: уменьшите токи или возьмите свои размеры</source>
+        <translation>The windings fit on no core of the catalogue: lower the currents or take sizes of your own</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр тороида d должен быть меньше наружного D.</source>
+        <translation>The toroid&apos;s inner diameter d must be less than its outer diameter D.</translation>
+    </message>
+    <message>
+        <source>Sc или So этого сердечника меньше %1 кв. см: с двумя знаками после запятой оно записалось бы как ноль. Увеличьте размеры.</source>
+        <translation>The Sc or So of this core is below %1 sq. cm: with two decimals it would be written as zero. Make the sizes larger.</translation>
+    </message>
+    <message>
+        <source>Наибольшая нагрузка — сумма U·I вторичных обмоток, — которую этот сердечник несет при условиях расчета</source>
+        <translation>The largest load, the sum of U·I of the secondaries, that this core carries under the design conditions</translation>
+    </message>
+    <message>
+        <source>Нагрузка до %1 Вт</source>
+        <translation>Load up to %1 W</translation>
+    </message>
+    <message>
+        <source>%1×%2</source>
+        <extracomment>A catalogue core: %1 the plate (Ш32), %2 its stack in mm.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>Сердечник и индукция, подобранные вместе: Ok запишет индукцию в условия расчета</source>
+        <translation>The core and the flux density chosen together: Ok writes the flux density into the design conditions</translation>
+    </message>
+    <message>
+        <source>Подобрать сердечник и &amp;индукцию</source>
+        <translation>Suggest core and &amp;flux density</translation>
+    </message>
+    <message>
+        <source>Выбрать самый легкий стандартный сердечник вместе с индукцией от 1,70 до 1,00 Тл: обмотки умещаются, не греются выше своей температуры, а ток холостого хода при повышенной сети не больше половины тока первичной. Ok запишет и индукцию</source>
+        <translation>Choose the lightest standard core together with a flux density from 1.70 down to 1.00 T: the windings fit, stay within their temperature, and the idle current at high mains is at most half the primary current. Ok writes the flux density too</translation>
+    </message>
+    <message>
+        <source>Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C; прохладнее всех %2 — %3 °C. Подберите индукцию (кнопка ниже) или разрешите более высокую температуру</source>
+        <translation>On no core of the catalogue do the windings stay within %1 °C; the coolest is %2 at %3 °C. Suggest a flux density (the button below) or allow a higher temperature</translation>
+    </message>
+    <message>
+        <source>Ни при какой индукции от 1,70 до 1,00 Тл обмотки не умещаются ни на одном сердечнике каталога: уменьшите токи или возьмите свои размеры</source>
+        <translation>At no flux density from 1.70 down to 1.00 T do the windings fit a core of the catalogue: lower the currents or take sizes of your own</translation>
+    </message>
+    <message>
+        <source>Даже при %1 Тл ни один сердечник каталога не подходит: на самом прохладном, %2, обмотки нагреваются до %3 °C — выше %4 °C. Разрешите более высокую температуру или возьмите свои размеры</source>
+        <translation>Even at %1 T no core of the catalogue will do: on the coolest, %2, the windings warm up to %3 °C, above %4 °C. Allow a higher temperature or take sizes of your own</translation>
+    </message>
+    <message>
+        <source>Даже при %1 Тл ни один сердечник каталога не подходит: на самом прохладном, %2, ток холостого хода при %3 В — %4 % тока первичной под нагрузкой, больше половины</source>
+        <translation>Even at %1 T no core of the catalogue will do: on the coolest, %2, the idle current at %3 V is %4 % of the primary current under load, more than half</translation>
+    </message>
+    <message>
+        <source>%1 при %2 Тл: обмотки %3 °C</source>
+        <translation>%1 at %2 T: windings %3 °C</translation>
+    </message>
+    <message>
+        <source>, ток холостого хода %1 %</source>
+        <translation>, idle current %1 %</translation>
+    </message>
+    <message>
+        <source>, при %1 В — %2 %</source>
+        <translation>, at %1 V — %2 %</translation>
     </message>
 </context>
 <context>
@@ -410,80 +819,85 @@
     </message>
 </context>
 <context>
-    <name>FrmAbout</name>
+    <name>GuideHint</name>
     <message>
-        <source>Программа для упрощенного расчета сетевых трансформаторов в
-радиолюбительской практике</source>
-        <translation>A program for the simplified design of
-mains transformers for radio amateurs</translation>
-    </message>
-    <message>
-        <source>Автор: проект Витковед</source>
-        <translation>Author: the Vitkoved project</translation>
-    </message>
-    <message>
-        <source>Версия 1.1</source>
-        <translation>Version 1.1</translation>
-    </message>
-    <message>
-        <source>О программе &quot;Витковед&quot;</source>
-        <translation>About &quot;Vitkoved&quot;</translation>
-    </message>
-    <message>
-        <source>Расчет ведется в условиях :</source>
-        <translation>Design conditions :</translation>
-    </message>
-    <message>
-        <source>Подсказка :</source>
-        <translation>Hint :</translation>
-    </message>
-    <message>
-        <source>Основная тематика сайта :</source>
-        <translation>Main topics of the site :</translation>
-    </message>
-    <message>
-        <source>РАДИОТЕХНИКА, СХЕМОТЕХНИКА, ЭЛЕКТРОНИКА</source>
-        <translation>RADIO ENGINEERING, CIRCUIT DESIGN, ELECTRONICS</translation>
-    </message>
-    <message>
-        <source>Белопольский И. И., Каретникова Е. И., Пикалова Л. Г. Расчет трансформаторов и дросселей малой мощности, 1973</source>
-        <translation>Belopolsky I. I., Karetnikova E. I., Pikalova L. G. Design of low-power transformers and chokes, 1973 (in Russian)</translation>
-    </message>
-    <message>
-        <source>Красное - данные, вводимые с клавиатуры</source>
-        <translation>Red - data entered from the keyboard</translation>
-    </message>
-    <message>
-        <source>Синее - выходные рассчитываемые данные</source>
-        <translation>Blue - output data the program computes</translation>
-    </message>
-    <message>
-        <source>Лицензия: GNU GPL версии 3 или более поздней</source>
-        <translation>Licence: GNU GPL version 3 or later</translation>
-    </message>
-    <message>
-        <source>- частота = %1 Гц;
-- форма тока = синус;
-- магнитная индукция
-сердечника (магнитопро-
-вода) =%2 Тл;
-- средняя плотность тока в
-обмотках = %3 А/кв.мм;
-- max температура обмоток
-= %4 &apos;C</source>
-        <translation>- frequency = %1 Hz;
-- current waveform = sine;
-- flux density in the
-core (magnetic
-circuit) = %2 T;
-- mean current density in
-the windings = %3 A/mm²;
-- max winding temperature
-= %4 &apos;C</translation>
+        <source>Подробнее: Помощь → Руководство, «%1»</source>
+        <extracomment>The last line of a setting&apos;s tool tip; %1 is the heading of the guide&apos;s paragraph.</extracomment>
+        <translation>More: Help → Guide, “%1”</translation>
     </message>
 </context>
 <context>
-    <name>FrmCalc</name>
+    <name>GuideWindow</name>
+    <message>
+        <source>Руководство — Витковед</source>
+        <translation>Guide — Vitkoved</translation>
+    </message>
+    <message>
+        <source>&amp;Назад</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>К месту руководства, открытому перед этим (Alt+Влево)</source>
+        <translation>To the place of the guide shown before this one (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>&amp;Вперед</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>К месту, от которого Вы вернулись назад (Alt+Вправо)</source>
+        <translation>To the place you went back from (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>&amp;Содержание</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>К содержанию руководства</source>
+        <translation>To the guide&apos;s contents</translation>
+    </message>
+    <message>
+        <source>&amp;Предыдущее</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>Найти это слово выше (Shift+F3)</source>
+        <translation>Find this word further up (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>С&amp;ледующее</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Найти это слово дальше (Enter, F3)</source>
+        <translation>Find this word further on (Enter, F3)</translation>
+    </message>
+    <message>
+        <source>На&amp;йти:</source>
+        <translation>F&amp;ind:</translation>
+    </message>
+    <message>
+        <source>Слово, которое найти в руководстве (Ctrl+F)</source>
+        <translation>A word to find in the guide (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Не найдено</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Guide</translation>
+    </message>
+</context>
+<context>
+    <name>ListRow</name>
+    <message>
+        <source>%1, строка %2, %3</source>
+        <translation>%1, row %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>Витковед</source>
         <translation>Vitkoved</translation>
@@ -822,406 +1236,7 @@ the windings = %3 A/mm²;
     </message>
 </context>
 <context>
-    <name>FrmConditions</name>
-    <message>
-        <source>Частота сети, Гц:</source>
-        <translation>Mains frequency, Hz:</translation>
-    </message>
-    <message>
-        <source>Частота сети, от которой работает трансформатор: 50 Гц в Европе и России, 60 Гц в Северной Америке и части Азии. При 60 Гц витков нужно меньше</source>
-        <translation>The frequency of the mains the transformer runs on: 50 Hz in Europe and Russia, 60 Hz in North America and parts of Asia. At 60 Hz fewer turns are needed</translation>
-    </message>
-    <message>
-        <source>Индукция в сердечнике, Тл:</source>
-        <translation>Flux density in the core, T:</translation>
-    </message>
-    <message>
-        <source>Наибольшая магнитная индукция, на которую рассчитываются витки: 1,2–1,3 Тл для старых горячекатаных пластин, 1,5 Тл для хорошей холоднокатаной стали, 1,6–1,7 Тл для ленточных сердечников из текстурованной стали. Меньше индукция — больше витков и меньше ток холостого хода</source>
-        <translation>The peak flux density the turns are designed for: 1.2–1.3 T for old hot-rolled plates, 1.5 T for good cold-rolled steel, 1.6–1.7 T for tape-wound cores of grain-oriented steel. A lower flux density means more turns and a smaller idle current</translation>
-    </message>
-    <message>
-        <source>Плотность тока в обмотках, А/кв.мм:</source>
-        <translation>Current density in the windings, A/mm²:</translation>
-    </message>
-    <message>
-        <source>Ток на квадратный миллиметр сечения провода: 2–3 А/кв.мм для трансформаторов на 50–300 Вт, до 3,5–4 для маленьких. Больше плотность — тоньше провод и сильнее нагрев</source>
-        <translation>The current per square millimetre of the wire&apos;s cross-section: 2–3 A/mm² for transformers of 50–300 W, up to 3.5–4 for small ones. A higher density means thinner wire and more heat</translation>
-    </message>
-    <message>
-        <source>Условия расчета</source>
-        <translation>Design Conditions</translation>
-    </message>
-    <message>
-        <source>По &amp;умолчанию</source>
-        <translation>&amp;Defaults</translation>
-    </message>
-    <message>
-        <source>Пересчитать расчет при этих условиях</source>
-        <translation>Work the design out again under these conditions</translation>
-    </message>
-    <message>
-        <source>Отклонение напряжения сети, ±%:</source>
-        <translation>Mains voltage tolerance, ±%:</translation>
-    </message>
-    <message>
-        <source>Насколько напряжение сети может отойти от U1 в обе стороны: ±10 % по ГОСТ 29322 (IEC 60038). При повышенной сети растут индукция и ток холостого хода, при пониженной падает напряжение выпрямителей; программа проверяет расчет на обоих краях</source>
-        <translation>How far the mains voltage may stray from U1 either way: ±10 % by IEC 60038. At high mains the flux density and the idle current rise, at low mains the rectifiers&apos; voltages fall; the program checks the design at both ends</translation>
-    </message>
-    <message>
-        <source>Вернуть %1 Гц, %2 Тл, %3 А/кв.мм и ±%4 %, на которые рассчитана программа</source>
-        <translation>Go back to the %1 Hz, %2 T, %3 A/mm² and ±%4 % the program is designed for</translation>
-    </message>
-</context>
-<context>
-    <name>FrmCore</name>
-    <message>
-        <source>Пластина:</source>
-        <translation>Lamination:</translation>
-    </message>
-    <message>
-        <source>Стандартная Ш-пластина без отхода или свои размеры сердечника</source>
-        <translation>A standard scrapless E-I lamination, or sizes of your own core</translation>
-    </message>
-    <message>
-        <source>a, ширина средней части, мм:</source>
-        <translation>a, centre leg width, mm:</translation>
-    </message>
-    <message>
-        <source>Ширина средней части (керна) пластины, мм</source>
-        <translation>Width of the lamination&apos;s centre leg, mm</translation>
-    </message>
-    <message>
-        <source>b, толщина набора, мм:</source>
-        <translation>b, stack thickness, mm:</translation>
-    </message>
-    <message>
-        <source>Толщина набора пластин, мм</source>
-        <translation>Thickness of the lamination stack, mm</translation>
-    </message>
-    <message>
-        <source>c, ширина окна, мм:</source>
-        <translation>c, window width, mm:</translation>
-    </message>
-    <message>
-        <source>Ширина окна сердечника, мм</source>
-        <translation>Width of the core window, mm</translation>
-    </message>
-    <message>
-        <source>h, высота окна, мм:</source>
-        <translation>h, window height, mm:</translation>
-    </message>
-    <message>
-        <source>Высота окна сердечника, мм</source>
-        <translation>Height of the core window, mm</translation>
-    </message>
-    <message>
-        <source>Sc = a·b, кв. см:</source>
-        <translation>Sc = a·b, sq. cm:</translation>
-    </message>
-    <message>
-        <source>Площадь сечения сердечника, кв. см</source>
-        <translation>Core cross-section Sc, sq. cm</translation>
-    </message>
-    <message>
-        <source>So = c·h, кв. см:</source>
-        <translation>So = c·h, sq. cm:</translation>
-    </message>
-    <message>
-        <source>Площадь окна сердечника, кв. см</source>
-        <translation>Window area So, sq. cm</translation>
-    </message>
-    <message>
-        <source>Sc·So:</source>
-        <translation>Sc·So:</translation>
-    </message>
-    <message>
-        <source>Произведение площадей сечения и окна этого сердечника</source>
-        <translation>Product of the cross-section and the window area of this core</translation>
-    </message>
-    <message>
-        <source>Нужно не менее:</source>
-        <translation>Needed at least:</translation>
-    </message>
-    <message>
-        <source>Произведение Sc·So, которое нужно для мощности Ваших обмоток</source>
-        <translation>The product Sc·So that the power of your windings needs</translation>
-    </message>
-    <message>
-        <source>Сердечник:</source>
-        <translation>Core:</translation>
-    </message>
-    <message>
-        <source>Подойдет ли этот сердечник по мощности</source>
-        <translation>Whether this core can carry the power</translation>
-    </message>
-    <message>
-        <source>Сердечник</source>
-        <translation>Core</translation>
-    </message>
-    <message>
-        <source>Свои размеры</source>
-        <translation>Own sizes</translation>
-    </message>
-    <message>
-        <source>Выбрать самый легкий стандартный сердечник для Ваших обмоток</source>
-        <translation>Choose the lightest standard core for your windings</translation>
-    </message>
-    <message>
-        <source>Записать Sc и So этого сердечника в главное окно</source>
-        <translation>Write the Sc and So of this core into the main window</translation>
-    </message>
-    <message>
-        <source>подойдет</source>
-        <translation>will do</translation>
-    </message>
-    <message>
-        <source>слабоват</source>
-        <translation>too weak</translation>
-    </message>
-    <message>
-        <source>Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю.</source>
-        <translation>Enter the secondary windings first: the required Sc·So is still zero.</translation>
-    </message>
-    <message>
-        <source>Ни одна пластина каталога не подходит: задайте свои размеры.</source>
-        <translation>No lamination of the catalogue will do: enter sizes of your own.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A plate in the list: %1 its Russian name (Ш20), %2 its E-I name (EI60).</extracomment>
-        <translation>%2 (%1)</translation>
-    </message>
-    <message>
-        <source>&amp;Тип сердечника:</source>
-        <translation>&amp;Type of core:</translation>
-    </message>
-    <message>
-        <source>Форма сердечника: Ш-образный из пластин или ленточный, П-образный ленточный или тороид</source>
-        <translation>The shape of the core: E-I of plates or tape-wound, U tape-wound, or a toroid</translation>
-    </message>
-    <message>
-        <source>Ш-образный (пластины Ш, ленточный ШЛ)</source>
-        <translation>E-I (Ш plates, ШЛ tape-wound)</translation>
-    </message>
-    <message>
-        <source>Пластины Ш или ленточный сердечник ШЛ: у ШЛ та же форма, задайте его размеры как свои</source>
-        <translation>Ш plates or a tape-wound ШЛ core: a ШЛ core has the same shape, enter its sizes as your own</translation>
-    </message>
-    <message>
-        <source>П-образный ленточный (ПЛ)</source>
-        <translation>U tape-wound (ПЛ)</translation>
-    </message>
-    <message>
-        <source>Ленточный П-образный сердечник ПЛ: каждая обмотка пополам на двух стержнях</source>
-        <translation>A tape-wound U core ПЛ: every winding in two halves, on its two legs</translation>
-    </message>
-    <message>
-        <source>Тороидальный (ОЛ)</source>
-        <translation>Toroidal (ОЛ)</translation>
-    </message>
-    <message>
-        <source>Ленточный тороид ОЛ: обмотки наматываются через его отверстие</source>
-        <translation>A tape-wound toroid ОЛ: the windings are wound through its hole</translation>
-    </message>
-    <message>
-        <source>a, ширина стержня, мм:</source>
-        <translation>a, leg width, mm:</translation>
-    </message>
-    <message>
-        <source>Ширина стержня ленточного сердечника, на котором сидит катушка, мм</source>
-        <translation>Width of the leg of the tape-wound core that carries a coil, mm</translation>
-    </message>
-    <message>
-        <source>b, ширина ленты, мм:</source>
-        <translation>b, tape width, mm:</translation>
-    </message>
-    <message>
-        <source>Ширина ленты, из которой навит сердечник, мм</source>
-        <translation>Width of the tape the core is wound of, mm</translation>
-    </message>
-    <message>
-        <source>Ширина окна между двумя стержнями, мм</source>
-        <translation>Width of the window between the two legs, mm</translation>
-    </message>
-    <message>
-        <source>D, наружный диаметр, мм:</source>
-        <translation>D, outer diameter, mm:</translation>
-    </message>
-    <message>
-        <source>Наружный диаметр тороида без изоляции, мм</source>
-        <translation>Outer diameter of the toroid without insulation, mm</translation>
-    </message>
-    <message>
-        <source>d, внутренний диаметр, мм:</source>
-        <translation>d, inner diameter, mm:</translation>
-    </message>
-    <message>
-        <source>Диаметр отверстия тороида без изоляции, мм; меньше наружного</source>
-        <translation>Diameter of the toroid&apos;s hole without insulation, mm; less than the outer one</translation>
-    </message>
-    <message>
-        <source>H, высота, мм:</source>
-        <translation>H, height, mm:</translation>
-    </message>
-    <message>
-        <source>Высота тороида без изоляции, мм</source>
-        <translation>Height of the toroid without insulation, mm</translation>
-    </message>
-    <message>
-        <source>Sc = (D − d)/2·H, кв. см:</source>
-        <translation>Sc = (D − d)/2·H, sq. cm:</translation>
-    </message>
-    <message>
-        <source>So = π·d²/4, кв. см:</source>
-        <translation>So = π·d²/4, sq. cm:</translation>
-    </message>
-    <message>
-        <source>&amp;Подобрать</source>
-        <translation>&amp;Suggest</translation>
-    </message>
-    <message>
-        <source>Подобрать по &amp;намотке</source>
-        <translation>Suggest by &amp;winding</translation>
-    </message>
-    <message>
-        <source>Выбрать самый легкий стандартный сердечник, в окне которого Ваши обмотки умещаются</source>
-        <translation>Choose the lightest standard core in whose window your windings fit</translation>
-    </message>
-    <message>
-        <source>d должен быть меньше D</source>
-        <translation>d must be less than D</translation>
-    </message>
-    <message>
-        <source>Ни на одном сердечнике каталога обмотки не умещаются: уменьшите токи или возьмите свои размеры</source>
-        <translation>The windings fit on no core of the catalogue: lower the currents or take sizes of your own</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр тороида d должен быть меньше наружного D.</source>
-        <translation>The toroid&apos;s inner diameter d must be less than its outer diameter D.</translation>
-    </message>
-    <message>
-        <source>Sc или So этого сердечника меньше %1 кв. см: с двумя знаками после запятой оно записалось бы как ноль. Увеличьте размеры.</source>
-        <translation>The Sc or So of this core is below %1 sq. cm: with two decimals it would be written as zero. Make the sizes larger.</translation>
-    </message>
-    <message>
-        <source>Наибольшая нагрузка — сумма U·I вторичных обмоток, — которую этот сердечник несет при условиях расчета</source>
-        <translation>The largest load, the sum of U·I of the secondaries, that this core carries under the design conditions</translation>
-    </message>
-    <message>
-        <source>Нагрузка до %1 Вт</source>
-        <translation>Load up to %1 W</translation>
-    </message>
-    <message>
-        <source>%1×%2</source>
-        <extracomment>A catalogue core: %1 the plate (Ш32), %2 its stack in mm.</extracomment>
-        <translation>%1×%2</translation>
-    </message>
-    <message>
-        <source>Сердечник и индукция, подобранные вместе: Ok запишет индукцию в условия расчета</source>
-        <translation>The core and the flux density chosen together: Ok writes the flux density into the design conditions</translation>
-    </message>
-    <message>
-        <source>Подобрать сердечник и &amp;индукцию</source>
-        <translation>Suggest core and &amp;flux density</translation>
-    </message>
-    <message>
-        <source>Выбрать самый легкий стандартный сердечник вместе с индукцией от 1,70 до 1,00 Тл: обмотки умещаются, не греются выше своей температуры, а ток холостого хода при повышенной сети не больше половины тока первичной. Ok запишет и индукцию</source>
-        <translation>Choose the lightest standard core together with a flux density from 1.70 down to 1.00 T: the windings fit, stay within their temperature, and the idle current at high mains is at most half the primary current. Ok writes the flux density too</translation>
-    </message>
-    <message>
-        <source>Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C; прохладнее всех %2 — %3 °C. Подберите индукцию (кнопка ниже) или разрешите более высокую температуру</source>
-        <translation>On no core of the catalogue do the windings stay within %1 °C; the coolest is %2 at %3 °C. Suggest a flux density (the button below) or allow a higher temperature</translation>
-    </message>
-    <message>
-        <source>Ни при какой индукции от 1,70 до 1,00 Тл обмотки не умещаются ни на одном сердечнике каталога: уменьшите токи или возьмите свои размеры</source>
-        <translation>At no flux density from 1.70 down to 1.00 T do the windings fit a core of the catalogue: lower the currents or take sizes of your own</translation>
-    </message>
-    <message>
-        <source>Даже при %1 Тл ни один сердечник каталога не подходит: на самом прохладном, %2, обмотки нагреваются до %3 °C — выше %4 °C. Разрешите более высокую температуру или возьмите свои размеры</source>
-        <translation>Even at %1 T no core of the catalogue will do: on the coolest, %2, the windings warm up to %3 °C, above %4 °C. Allow a higher temperature or take sizes of your own</translation>
-    </message>
-    <message>
-        <source>Даже при %1 Тл ни один сердечник каталога не подходит: на самом прохладном, %2, ток холостого хода при %3 В — %4 % тока первичной под нагрузкой, больше половины</source>
-        <translation>Even at %1 T no core of the catalogue will do: on the coolest, %2, the idle current at %3 V is %4 % of the primary current under load, more than half</translation>
-    </message>
-    <message>
-        <source>%1 при %2 Тл: обмотки %3 °C</source>
-        <translation>%1 at %2 T: windings %3 °C</translation>
-    </message>
-    <message>
-        <source>, ток холостого хода %1 %</source>
-        <translation>, idle current %1 %</translation>
-    </message>
-    <message>
-        <source>, при %1 В — %2 %</source>
-        <translation>, at %1 V — %2 %</translation>
-    </message>
-</context>
-<context>
-    <name>FrmGuide</name>
-    <message>
-        <source>Руководство — Витковед</source>
-        <translation>Guide — Vitkoved</translation>
-    </message>
-    <message>
-        <source>&amp;Назад</source>
-        <translation>&amp;Back</translation>
-    </message>
-    <message>
-        <source>К месту руководства, открытому перед этим (Alt+Влево)</source>
-        <translation>To the place of the guide shown before this one (Alt+Left)</translation>
-    </message>
-    <message>
-        <source>&amp;Вперед</source>
-        <translation>&amp;Forward</translation>
-    </message>
-    <message>
-        <source>К месту, от которого Вы вернулись назад (Alt+Вправо)</source>
-        <translation>To the place you went back from (Alt+Right)</translation>
-    </message>
-    <message>
-        <source>&amp;Содержание</source>
-        <translation>&amp;Contents</translation>
-    </message>
-    <message>
-        <source>К содержанию руководства</source>
-        <translation>To the guide&apos;s contents</translation>
-    </message>
-    <message>
-        <source>&amp;Предыдущее</source>
-        <translation>&amp;Previous</translation>
-    </message>
-    <message>
-        <source>Найти это слово выше (Shift+F3)</source>
-        <translation>Find this word further up (Shift+F3)</translation>
-    </message>
-    <message>
-        <source>С&amp;ледующее</source>
-        <translation>&amp;Next</translation>
-    </message>
-    <message>
-        <source>Найти это слово дальше (Enter, F3)</source>
-        <translation>Find this word further on (Enter, F3)</translation>
-    </message>
-    <message>
-        <source>На&amp;йти:</source>
-        <translation>F&amp;ind:</translation>
-    </message>
-    <message>
-        <source>Слово, которое найти в руководстве (Ctrl+F)</source>
-        <translation>A word to find in the guide (Ctrl+F)</translation>
-    </message>
-    <message>
-        <source>Не найдено</source>
-        <translation>Not found</translation>
-    </message>
-    <message>
-        <source>Руководство</source>
-        <translation>Guide</translation>
-    </message>
-</context>
-<context>
-    <name>FrmRectifier</name>
+    <name>RectifierDialog</name>
     <message>
         <source>Обмотка:</source>
         <translation>Winding:</translation>
@@ -1381,300 +1396,6 @@ the windings = %3 A/mm²;
     <message>
         <source>Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока. У двуполярного — конденсатор каждого плеча</source>
         <translation>The reservoir capacitor, µF: usually 1000–2000 µF per ampere of load current. More capacitance gives less ripple, but shorter and stronger current peaks. For a split supply each rail&apos;s capacitor</translation>
-    </message>
-</context>
-<context>
-    <name>FrmWinding</name>
-    <message>
-        <source>Изоляция провода:</source>
-        <translation>Wire insulation:</translation>
-    </message>
-    <message>
-        <source>Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)</source>
-        <translation>Enamel grade of the wire: grade 2 is the thicker enamel usual for mains windings</translation>
-    </message>
-    <message>
-        <source>Стенка каркаса tb, мм:</source>
-        <translation>Bobbin wall tb, mm:</translation>
-    </message>
-    <message>
-        <source>Зазор до сердечника cl, мм:</source>
-        <translation>Clearance to core cl, mm:</translation>
-    </message>
-    <message>
-        <source>Зазор между наружной обмоткой и сердечником, мм</source>
-        <translation>Clearance between the outer winding and the core, mm</translation>
-    </message>
-    <message>
-        <source>Изоляция между обмотками ti, мм:</source>
-        <translation>Insulation between windings ti, mm:</translation>
-    </message>
-    <message>
-        <source>Толщина изоляции поверх каждой обмотки, мм</source>
-        <translation>Thickness of the insulation over each winding, mm</translation>
-    </message>
-    <message>
-        <source>Коэффициент укладки k:</source>
-        <translation>Laying factor k:</translation>
-    </message>
-    <message>
-        <source>Во сколько раз виток занимает больше места, чем провод: 1,05 — аккуратная рядовая намотка, 1,15 и больше — неровная</source>
-        <translation>How much more room a turn takes than its wire: 1.05 for neat layer winding, 1.15 and more for uneven winding</translation>
-    </message>
-    <message>
-        <source>Температура обмоток T, °C:</source>
-        <translation>Winding temperature T, °C:</translation>
-    </message>
-    <message>
-        <source>Температура обмоток, при которой считается сопротивление провода, °C</source>
-        <translation>Winding temperature at which the wire resistance is computed, °C</translation>
-    </message>
-    <message>
-        <source>класс 1</source>
-        <translation>grade 1</translation>
-    </message>
-    <message>
-        <source>класс 2</source>
-        <translation>grade 2</translation>
-    </message>
-    <message>
-        <source>Намотка</source>
-        <translation>Winding Sheet</translation>
-    </message>
-    <message>
-        <source>Обмотки: провод, укладка, медь и потери</source>
-        <translation>Windings: wire, layers, copper and losses</translation>
-    </message>
-    <message>
-        <source>Одна строка на обмотку: первичная, затем вторичные по порядку</source>
-        <translation>One row per winding: the primary, then the secondaries in order</translation>
-    </message>
-    <message>
-        <source>Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник</source>
-        <translation>Thickness of the bobbin&apos;s wall and flanges, mm; on a toroid, of the insulation wrapped on the core</translation>
-    </message>
-    <message>
-        <source>Заполнение сталью kst:</source>
-        <translation>Stacking factor kst:</translation>
-    </message>
-    <message>
-        <source>Какая часть толщины набора — сталь, а не изоляция между пластинами: 0,95 для пластин 0,35–0,5 мм</source>
-        <translation>The part of the stack that is steel, not insulation between the plates: 0.95 for plates of 0.35–0.5 mm</translation>
-    </message>
-    <message>
-        <source>Сталь сердечника:</source>
-        <translation>Core steel:</translation>
-    </message>
-    <message>
-        <source>Воздух вокруг Ta, °C:</source>
-        <translation>Surrounding air Ta, °C:</translation>
-    </message>
-    <message>
-        <source>Температура воздуха вокруг трансформатора, °C</source>
-        <translation>Temperature of the air around the transformer, °C</translation>
-    </message>
-    <message>
-        <source>Теплоотдача α, Вт/(м²·К):</source>
-        <translation>Heat transfer α, W/(m²·K):</translation>
-    </message>
-    <message>
-        <source>Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе</source>
-        <translation>Watts a square metre of surface gives off per degree of temperature rise: about 10 in still air</translation>
-    </message>
-    <message>
-        <source>Отверстие для челнока, мм:</source>
-        <translation>Hole for the shuttle, mm:</translation>
-    </message>
-    <message>
-        <source>Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм</source>
-        <translation>How much of the toroid&apos;s hole must stay free for the shuttle to pass, mm</translation>
-    </message>
-    <message>
-        <source>Витки вторичных с учетом падения напряжения</source>
-        <translation>Secondary turns allowing for the voltage drop</translation>
-    </message>
-    <message>
-        <source>Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки</source>
-        <translation>Wind the secondaries with the turns that give their voltage at full load, not off load</translation>
-    </message>
-    <message>
-        <source>Своя</source>
-        <translation>Own</translation>
-    </message>
-    <message>
-        <source>Потери своей стали, Вт/кг</source>
-        <translation>Loss of your own steel, W/kg</translation>
-    </message>
-    <message>
-        <source>Удельные потери стали при 1,5 Тл и 50 Гц, Вт/кг; у стали из списка — ее наибольшие</source>
-        <translation>Specific loss of the steel at 1.5 T and 50 Hz, W/kg; for a steel of the list, its greatest</translation>
-    </message>
-    <message>
-        <source>Зазор в стыках, мм:</source>
-        <translation>Joint gap, mm:</translation>
-    </message>
-    <message>
-        <source>Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить</source>
-        <translation>The air gap that the joints between the plates or the halves of a tape-wound core amount to, mm: 0.01–0.03 in a tightly assembled core. It adds to the magnetising current; a measured idle current lets you correct it</translation>
-    </message>
-    <message>
-        <source>Выпрямители: напряжение, пульсации и ток обмотки</source>
-        <translation>Rectifiers: voltage, ripple and winding current</translation>
-    </message>
-    <message>
-        <source>Одна строка на обмотку, которая питает выпрямитель; красным — ток больше, чем рассчитан провод, или выпрямитель, который не дает напряжения</source>
-        <translation>A row for each winding that feeds a rectifier; in red a current above what the wire is sized for, or a rectifier that gives no voltage</translation>
-    </message>
-    <message>
-        <source>&amp;Выпрямитель…</source>
-        <translation>&amp;Rectifier…</translation>
-    </message>
-    <message>
-        <source>Выпрямитель</source>
-        <translation>Rectifier</translation>
-    </message>
-    <message>
-        <source>Выпрямитель с конденсатором, который питает вторичная обмотка: напряжение и ток обмотки для нужного постоянного напряжения</source>
-        <translation>A rectifier with a capacitor fed by a secondary: the winding&apos;s voltage and current for the DC voltage wanted</translation>
-    </message>
-    <message>
-        <source>Электротехническая сталь: H105-30 и M-6 — текстурованная лента ленточных П-образных и тороидальных сердечников, M…-…A — пластины по EN 10106, где число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100</source>
-        <translation>Electrical steel: H105-30 and M-6 are the grain-oriented strip of tape-wound U cores and toroids, M…-…A the laminations of EN 10106, where the number in the name is 100 × the greatest loss at 1.5 T and 50 Hz, W/kg</translation>
-    </message>
-    <message>
-        <source>Изоляция между слоями, мм:</source>
-        <translation>Insulation between layers, mm:</translation>
-    </message>
-    <message>
-        <source>Толщина бумаги или пленки, проложенной между слоями каждой обмотки, мм: обмотка из L слоев становится толще на (L − 1) таких прокладок. 0 — без прокладок</source>
-        <translation>The thickness of the paper or film laid between the layers of every winding, mm: a winding of L layers grows by (L − 1) such sheets. 0: none</translation>
-    </message>
-    <message>
-        <source>Первичная уже намотана</source>
-        <translation>Primary already wound</translation>
-    </message>
-    <message>
-        <source>Первичная обмотка разобранного трансформатора остается на сердечнике: лист считает с ее витками и проводом, вторичные наматываются поверх</source>
-        <translation>The primary of a salvaged transformer stays on the core: the sheet works with its turns and wire, and the secondaries are wound over it</translation>
-    </message>
-    <message>
-        <source>Витков первичной:</source>
-        <translation>Primary turns:</translation>
-    </message>
-    <message>
-        <source>Сколько витков у оставленной первичной: сосчитанные при разборке или по пробной обмотке</source>
-        <translation>The turns of the kept primary: counted while unwinding, or from a test winding</translation>
-    </message>
-    <message>
-        <source>Провод первичной, мм:</source>
-        <translation>Primary wire, mm:</translation>
-    </message>
-    <message>
-        <source>Диаметр провода первичной без изоляции, мм: микрометром, после того как эмаль обожжена</source>
-        <translation>The bare diameter of the primary&apos;s wire, mm: with a micrometer, after burning the enamel off</translation>
-    </message>
-    <message>
-        <source>Толщина первичной, мм:</source>
-        <translation>Primary build, mm:</translation>
-    </message>
-    <message>
-        <source>Измеренная толщина первичной вместе с ее изоляцией, мм; 0 — рассчитать по виткам и проводу, как укладывается обмотка</source>
-        <translation>The measured radial build of the primary with its insulation, mm; 0: work it out from the turns and the wire, as a winding is laid</translation>
-    </message>
-    <message>
-        <source>Пробная обмотка, витков:</source>
-        <translation>Test winding, turns:</translation>
-    </message>
-    <message>
-        <source>Сколько витков пробной обмотки намотано поверх первичной</source>
-        <translation>How many turns of test winding are wound over the primary</translation>
-    </message>
-    <message>
-        <source>ее напряжение, В:</source>
-        <translation>its voltage, V:</translation>
-    </message>
-    <message>
-        <source>Напряжение, измеренное на пробной обмотке, когда первичная включена на U1, В</source>
-        <translation>The voltage measured across the test winding with the primary on U1, V</translation>
-    </message>
-    <message>
-        <source>Витков первичной — пробная обмотка × U1 ÷ ее напряжение, до целого</source>
-        <translation>Primary turns = test turns × U1 ÷ their voltage, to a whole number</translation>
-    </message>
-    <message>
-        <source>&amp;Посчитать</source>
-        <translation>&amp;Count</translation>
-    </message>
-    <message>
-        <source>Посчитать витки первичной по пробной обмотке</source>
-        <translation>Count the primary&apos;s turns from the test winding</translation>
-    </message>
-    <message>
-        <source>по пробной обмотке не выходит от %1 до %2 витков</source>
-        <translation>the test winding gives no count from %1 to %2 turns</translation>
-    </message>
-    <message>
-        <source>Первичная:</source>
-        <translation>Primary:</translation>
-    </message>
-    <message>
-        <source>Одна обмотка; две равные половины — последовательно на U1 или параллельно на U1/2; или с отводами для сетей с большим напряжением</source>
-        <translation>One winding; two equal halves, in series for U1 or in parallel for U1/2; or with taps for mains of higher voltages</translation>
-    </message>
-    <message>
-        <source>Отвод 1, В:</source>
-        <translation>Tap 1, V:</translation>
-    </message>
-    <message>
-        <source>Напряжение сети для первого отвода, выше U1, В; 0 — без отвода</source>
-        <translation>The mains voltage of the first tap, above U1, V; 0: no tap</translation>
-    </message>
-    <message>
-        <source>Отвод 2, В:</source>
-        <translation>Tap 2, V:</translation>
-    </message>
-    <message>
-        <source>Напряжение сети для второго отвода, выше первого, В; 0 — без отвода</source>
-        <translation>The mains voltage of the second tap, above the first, V; 0: no tap</translation>
-    </message>
-    <message>
-        <source>Отвод 3, В:</source>
-        <translation>Tap 3, V:</translation>
-    </message>
-    <message>
-        <source>Напряжение сети для третьего отвода, выше второго, В; 0 — без отвода</source>
-        <translation>The mains voltage of the third tap, above the second, V; 0: no tap</translation>
-    </message>
-    <message>
-        <source>Одна обмотка</source>
-        <translation>One winding</translation>
-    </message>
-    <message>
-        <source>Две половины (2 × U1/2)</source>
-        <translation>Two halves (2 × U1/2)</translation>
-    </message>
-    <message>
-        <source>С отводами</source>
-        <translation>With taps</translation>
-    </message>
-    <message>
-        <source>по пробной обмотке: %1</source>
-        <translation>from the test winding: %1</translation>
-    </message>
-</context>
-<context>
-    <name>GuideHint</name>
-    <message>
-        <source>Подробнее: Помощь → Руководство, «%1»</source>
-        <extracomment>The last line of a setting&apos;s tool tip; %1 is the heading of the guide&apos;s paragraph.</extracomment>
-        <translation>More: Help → Guide, “%1”</translation>
-    </message>
-</context>
-<context>
-    <name>ListRow</name>
-    <message>
-        <source>%1, строка %2, %3</source>
-        <translation>%1, row %2, %3</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +1790,285 @@ the windings = %3 A/mm²;
     <message>
         <source>отверстие Ø %1 мм</source>
         <translation>hole Ø %1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>WindingSheetWindow</name>
+    <message>
+        <source>Изоляция провода:</source>
+        <translation>Wire insulation:</translation>
+    </message>
+    <message>
+        <source>Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)</source>
+        <translation>Enamel grade of the wire: grade 2 is the thicker enamel usual for mains windings</translation>
+    </message>
+    <message>
+        <source>Стенка каркаса tb, мм:</source>
+        <translation>Bobbin wall tb, mm:</translation>
+    </message>
+    <message>
+        <source>Зазор до сердечника cl, мм:</source>
+        <translation>Clearance to core cl, mm:</translation>
+    </message>
+    <message>
+        <source>Зазор между наружной обмоткой и сердечником, мм</source>
+        <translation>Clearance between the outer winding and the core, mm</translation>
+    </message>
+    <message>
+        <source>Изоляция между обмотками ti, мм:</source>
+        <translation>Insulation between windings ti, mm:</translation>
+    </message>
+    <message>
+        <source>Толщина изоляции поверх каждой обмотки, мм</source>
+        <translation>Thickness of the insulation over each winding, mm</translation>
+    </message>
+    <message>
+        <source>Коэффициент укладки k:</source>
+        <translation>Laying factor k:</translation>
+    </message>
+    <message>
+        <source>Во сколько раз виток занимает больше места, чем провод: 1,05 — аккуратная рядовая намотка, 1,15 и больше — неровная</source>
+        <translation>How much more room a turn takes than its wire: 1.05 for neat layer winding, 1.15 and more for uneven winding</translation>
+    </message>
+    <message>
+        <source>Температура обмоток T, °C:</source>
+        <translation>Winding temperature T, °C:</translation>
+    </message>
+    <message>
+        <source>Температура обмоток, при которой считается сопротивление провода, °C</source>
+        <translation>Winding temperature at which the wire resistance is computed, °C</translation>
+    </message>
+    <message>
+        <source>класс 1</source>
+        <translation>grade 1</translation>
+    </message>
+    <message>
+        <source>класс 2</source>
+        <translation>grade 2</translation>
+    </message>
+    <message>
+        <source>Намотка</source>
+        <translation>Winding Sheet</translation>
+    </message>
+    <message>
+        <source>Обмотки: провод, укладка, медь и потери</source>
+        <translation>Windings: wire, layers, copper and losses</translation>
+    </message>
+    <message>
+        <source>Одна строка на обмотку: первичная, затем вторичные по порядку</source>
+        <translation>One row per winding: the primary, then the secondaries in order</translation>
+    </message>
+    <message>
+        <source>Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник</source>
+        <translation>Thickness of the bobbin&apos;s wall and flanges, mm; on a toroid, of the insulation wrapped on the core</translation>
+    </message>
+    <message>
+        <source>Заполнение сталью kst:</source>
+        <translation>Stacking factor kst:</translation>
+    </message>
+    <message>
+        <source>Какая часть толщины набора — сталь, а не изоляция между пластинами: 0,95 для пластин 0,35–0,5 мм</source>
+        <translation>The part of the stack that is steel, not insulation between the plates: 0.95 for plates of 0.35–0.5 mm</translation>
+    </message>
+    <message>
+        <source>Сталь сердечника:</source>
+        <translation>Core steel:</translation>
+    </message>
+    <message>
+        <source>Воздух вокруг Ta, °C:</source>
+        <translation>Surrounding air Ta, °C:</translation>
+    </message>
+    <message>
+        <source>Температура воздуха вокруг трансформатора, °C</source>
+        <translation>Temperature of the air around the transformer, °C</translation>
+    </message>
+    <message>
+        <source>Теплоотдача α, Вт/(м²·К):</source>
+        <translation>Heat transfer α, W/(m²·K):</translation>
+    </message>
+    <message>
+        <source>Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе</source>
+        <translation>Watts a square metre of surface gives off per degree of temperature rise: about 10 in still air</translation>
+    </message>
+    <message>
+        <source>Отверстие для челнока, мм:</source>
+        <translation>Hole for the shuttle, mm:</translation>
+    </message>
+    <message>
+        <source>Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм</source>
+        <translation>How much of the toroid&apos;s hole must stay free for the shuttle to pass, mm</translation>
+    </message>
+    <message>
+        <source>Витки вторичных с учетом падения напряжения</source>
+        <translation>Secondary turns allowing for the voltage drop</translation>
+    </message>
+    <message>
+        <source>Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки</source>
+        <translation>Wind the secondaries with the turns that give their voltage at full load, not off load</translation>
+    </message>
+    <message>
+        <source>Своя</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>Потери своей стали, Вт/кг</source>
+        <translation>Loss of your own steel, W/kg</translation>
+    </message>
+    <message>
+        <source>Удельные потери стали при 1,5 Тл и 50 Гц, Вт/кг; у стали из списка — ее наибольшие</source>
+        <translation>Specific loss of the steel at 1.5 T and 50 Hz, W/kg; for a steel of the list, its greatest</translation>
+    </message>
+    <message>
+        <source>Зазор в стыках, мм:</source>
+        <translation>Joint gap, mm:</translation>
+    </message>
+    <message>
+        <source>Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить</source>
+        <translation>The air gap that the joints between the plates or the halves of a tape-wound core amount to, mm: 0.01–0.03 in a tightly assembled core. It adds to the magnetising current; a measured idle current lets you correct it</translation>
+    </message>
+    <message>
+        <source>Выпрямители: напряжение, пульсации и ток обмотки</source>
+        <translation>Rectifiers: voltage, ripple and winding current</translation>
+    </message>
+    <message>
+        <source>Одна строка на обмотку, которая питает выпрямитель; красным — ток больше, чем рассчитан провод, или выпрямитель, который не дает напряжения</source>
+        <translation>A row for each winding that feeds a rectifier; in red a current above what the wire is sized for, or a rectifier that gives no voltage</translation>
+    </message>
+    <message>
+        <source>&amp;Выпрямитель…</source>
+        <translation>&amp;Rectifier…</translation>
+    </message>
+    <message>
+        <source>Выпрямитель</source>
+        <translation>Rectifier</translation>
+    </message>
+    <message>
+        <source>Выпрямитель с конденсатором, который питает вторичная обмотка: напряжение и ток обмотки для нужного постоянного напряжения</source>
+        <translation>A rectifier with a capacitor fed by a secondary: the winding&apos;s voltage and current for the DC voltage wanted</translation>
+    </message>
+    <message>
+        <source>Электротехническая сталь: H105-30 и M-6 — текстурованная лента ленточных П-образных и тороидальных сердечников, M…-…A — пластины по EN 10106, где число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100</source>
+        <translation>Electrical steel: H105-30 and M-6 are the grain-oriented strip of tape-wound U cores and toroids, M…-…A the laminations of EN 10106, where the number in the name is 100 × the greatest loss at 1.5 T and 50 Hz, W/kg</translation>
+    </message>
+    <message>
+        <source>Изоляция между слоями, мм:</source>
+        <translation>Insulation between layers, mm:</translation>
+    </message>
+    <message>
+        <source>Толщина бумаги или пленки, проложенной между слоями каждой обмотки, мм: обмотка из L слоев становится толще на (L − 1) таких прокладок. 0 — без прокладок</source>
+        <translation>The thickness of the paper or film laid between the layers of every winding, mm: a winding of L layers grows by (L − 1) such sheets. 0: none</translation>
+    </message>
+    <message>
+        <source>Первичная уже намотана</source>
+        <translation>Primary already wound</translation>
+    </message>
+    <message>
+        <source>Первичная обмотка разобранного трансформатора остается на сердечнике: лист считает с ее витками и проводом, вторичные наматываются поверх</source>
+        <translation>The primary of a salvaged transformer stays on the core: the sheet works with its turns and wire, and the secondaries are wound over it</translation>
+    </message>
+    <message>
+        <source>Витков первичной:</source>
+        <translation>Primary turns:</translation>
+    </message>
+    <message>
+        <source>Сколько витков у оставленной первичной: сосчитанные при разборке или по пробной обмотке</source>
+        <translation>The turns of the kept primary: counted while unwinding, or from a test winding</translation>
+    </message>
+    <message>
+        <source>Провод первичной, мм:</source>
+        <translation>Primary wire, mm:</translation>
+    </message>
+    <message>
+        <source>Диаметр провода первичной без изоляции, мм: микрометром, после того как эмаль обожжена</source>
+        <translation>The bare diameter of the primary&apos;s wire, mm: with a micrometer, after burning the enamel off</translation>
+    </message>
+    <message>
+        <source>Толщина первичной, мм:</source>
+        <translation>Primary build, mm:</translation>
+    </message>
+    <message>
+        <source>Измеренная толщина первичной вместе с ее изоляцией, мм; 0 — рассчитать по виткам и проводу, как укладывается обмотка</source>
+        <translation>The measured radial build of the primary with its insulation, mm; 0: work it out from the turns and the wire, as a winding is laid</translation>
+    </message>
+    <message>
+        <source>Пробная обмотка, витков:</source>
+        <translation>Test winding, turns:</translation>
+    </message>
+    <message>
+        <source>Сколько витков пробной обмотки намотано поверх первичной</source>
+        <translation>How many turns of test winding are wound over the primary</translation>
+    </message>
+    <message>
+        <source>ее напряжение, В:</source>
+        <translation>its voltage, V:</translation>
+    </message>
+    <message>
+        <source>Напряжение, измеренное на пробной обмотке, когда первичная включена на U1, В</source>
+        <translation>The voltage measured across the test winding with the primary on U1, V</translation>
+    </message>
+    <message>
+        <source>Витков первичной — пробная обмотка × U1 ÷ ее напряжение, до целого</source>
+        <translation>Primary turns = test turns × U1 ÷ their voltage, to a whole number</translation>
+    </message>
+    <message>
+        <source>&amp;Посчитать</source>
+        <translation>&amp;Count</translation>
+    </message>
+    <message>
+        <source>Посчитать витки первичной по пробной обмотке</source>
+        <translation>Count the primary&apos;s turns from the test winding</translation>
+    </message>
+    <message>
+        <source>по пробной обмотке не выходит от %1 до %2 витков</source>
+        <translation>the test winding gives no count from %1 to %2 turns</translation>
+    </message>
+    <message>
+        <source>Первичная:</source>
+        <translation>Primary:</translation>
+    </message>
+    <message>
+        <source>Одна обмотка; две равные половины — последовательно на U1 или параллельно на U1/2; или с отводами для сетей с большим напряжением</source>
+        <translation>One winding; two equal halves, in series for U1 or in parallel for U1/2; or with taps for mains of higher voltages</translation>
+    </message>
+    <message>
+        <source>Отвод 1, В:</source>
+        <translation>Tap 1, V:</translation>
+    </message>
+    <message>
+        <source>Напряжение сети для первого отвода, выше U1, В; 0 — без отвода</source>
+        <translation>The mains voltage of the first tap, above U1, V; 0: no tap</translation>
+    </message>
+    <message>
+        <source>Отвод 2, В:</source>
+        <translation>Tap 2, V:</translation>
+    </message>
+    <message>
+        <source>Напряжение сети для второго отвода, выше первого, В; 0 — без отвода</source>
+        <translation>The mains voltage of the second tap, above the first, V; 0: no tap</translation>
+    </message>
+    <message>
+        <source>Отвод 3, В:</source>
+        <translation>Tap 3, V:</translation>
+    </message>
+    <message>
+        <source>Напряжение сети для третьего отвода, выше второго, В; 0 — без отвода</source>
+        <translation>The mains voltage of the third tap, above the second, V; 0: no tap</translation>
+    </message>
+    <message>
+        <source>Одна обмотка</source>
+        <translation>One winding</translation>
+    </message>
+    <message>
+        <source>Две половины (2 × U1/2)</source>
+        <translation>Two halves (2 × U1/2)</translation>
+    </message>
+    <message>
+        <source>С отводами</source>
+        <translation>With taps</translation>
+    </message>
+    <message>
+        <source>по пробной обмотке: %1</source>
+        <translation>from the test winding: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,113 @@
+// The Calculation menu: the core picker, the winding sheet and the design
+// conditions.
+
+#include "corecatalogue.h"
+#include "coregeometry.h"
+#include "mainwindow.h"
+#include "conditionsdialog.h"
+#include "corepickerdialog.h"
+#include "windingsheetwindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+
+constexpr int WindowGap = 8; // pixels between the main window and the sheet
+
+// Gives `window` its preferred size, or as much of it as the screen holds
+// (not the two thirds of adjustSize()), and puts it to the right of `owner`,
+// or as far right as the screen allows, its frame and all.
+void placeBeside(QWidget* window, const QWidget* owner)
+{
+    const QScreen* screen = owner->screen();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    QSize size = window->sizeHint();
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    window->resize(size); // never below its minimum size
+    const QSize outer = window->size() + frame;
+    const QRect main = owner->frameGeometry();
+    QPoint at(main.right() + WindowGap, main.top());
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        at.setX(
+            std::max(room.left(), std::min(at.x(), room.left() + room.width() - outer.width())));
+        at.setY(
+            std::max(room.top(), std::min(at.y(), room.top() + room.height() - outer.height())));
+    }
+    window->move(at);
+}
+
+// The core the picker starts on: the one chosen there last, one guessed from
+// the fields' Sc and So, or, while they hold none, the lightest standard
+// core for the load rather than sizes of nothing.
+Core shownCore(const Design& design, double need)
+{
+    if (design.core)
+        return *design.core;
+    if (design.Sc.value_or(0) > 0 && design.So.value_or(0) > 0)
+        return EstimatedGeometry(*design.Sc, *design.So);
+    return FirstCore(need);
+}
+
+} // namespace
+
+void MainWindow::mnuCore_Click()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    chooseCore(this);
+}
+
+bool MainWindow::chooseCore(QWidget* over)
+{
+    const std::optional<Design> read = readableDesign();
+    if (!read)
+        return false;
+    const Design& now = *read;
+    const MethodFigures& method = m_document.results().method;
+    const double need = method.power ? method.power->ScSo : 0;
+    CorePickerDialog dialog(shownCore(now, need), need, now, method.windings.I1.value_or(0), over);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    writeCore(dialog.core());
+    // A core suggested with a flux density comes with it.
+    if (const std::optional<double> induction = dialog.induction()) {
+        DesignConditions conditions = m_document.design().conditions;
+        conditions.induction = *induction;
+        applyConditions(conditions);
+    }
+    return true;
+}
+
+void MainWindow::mnuConditions_Click()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    ConditionsDialog dialog(m_document.design().conditions, this);
+    if (dialog.exec() == QDialog::Accepted)
+        applyConditions(dialog.conditions());
+}
+
+void MainWindow::mnuWinding_Click()
+{
+    const bool first = !m_winding;
+    if (first) {
+        m_winding = new WindingSheetWindow(m_document, this);
+        connect(m_winding, &WindingSheetWindow::rectifierRequested, this, &MainWindow::mnuRectifier_Click);
+        // The menus' keys work in the sheet as well: F2 to F5, the guide's,
+        // and those of the File menu, so a design is saved from either window.
+        m_winding->addActions({m_mnuCore, m_mnuWinding, m_mnuConditions, m_mnuRectifier, m_mnuGuide,
+                               m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExit});
+    }
+    m_winding->show();
+    if (first) {
+        // Sized once it shows its sheet, for the rows and columns it has.
+        placeBeside(m_winding, this);
+    }
+    m_winding->raise();
+    m_winding->activateWindow();
+}

@@ -1,0 +1,500 @@
+#include "windingsheetwindow.h"
+
+#include "coregeometry.h"
+#include "decimalseparator.h"
+#include "dialogform.h"
+#include "guidepages.h"
+#include "linearea.h"
+#include "rectifiertablemodel.h"
+#include "sheettexts.h"
+#include "spokenname.h"
+#include "textcolour.h"
+#include "windingpicturewidget.h"
+#include "windingtablemodel.h"
+#include "windingtableview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum class Kind
+{
+    Number, // a spin box over `value` within `range`
+    Grade,  // the enamel grade
+    Steel,  // the steel grade, with the loss of one's own steel beside it
+    Check,  // a box that says its caption itself
+};
+
+struct SettingRow
+{
+    FormRow form; // a number's range is the form's
+    Kind kind;
+    double WindingSettings::*value;
+    // Shown only on the cores that have this trait; nothing: on every core.
+    bool CoreTraits::*shownFor = nullptr;
+    // Laid out under the lines of the load, which it changes, rather than in
+    // the grid of settings.
+    bool underTheLines = false;
+};
+
+// clang-format off
+const SettingRow SettingRows[] = {
+    {{"cmbGrade", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция провода:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)"), nullptr}, Kind::Grade, nullptr},
+    {{"spnBobbin", QT_TRANSLATE_NOOP("WindingSheetWindow", "Стенка каркаса tb, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник"), &BobbinRange}, Kind::Number, &WindingSettings::bobbin},
+    {{"spnInsulation", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция между обмотками ti, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина изоляции поверх каждой обмотки, мм"), &InsulationRange}, Kind::Number, &WindingSettings::insulation},
+    {{"spnLay", QT_TRANSLATE_NOOP("WindingSheetWindow", "Коэффициент укладки k:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Во сколько раз виток занимает больше места, чем провод: 1,05 — аккуратная рядовая намотка, 1,15 и больше — неровная"), &LayRange}, Kind::Number, &WindingSettings::lay},
+    {{"spnClearance", QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор до сердечника cl, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор между наружной обмоткой и сердечником, мм"), &ClearanceRange}, Kind::Number, &WindingSettings::clearance},
+    {{"spnStacking", QT_TRANSLATE_NOOP("WindingSheetWindow", "Заполнение сталью kst:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Какая часть толщины набора — сталь, а не изоляция между пластинами: 0,95 для пластин 0,35–0,5 мм"), &StackingRange}, Kind::Number, &WindingSettings::stacking},
+    {{"cmbSteel", QT_TRANSLATE_NOOP("WindingSheetWindow", "Сталь сердечника:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Электротехническая сталь: H105-30 и M-6 — текстурованная лента ленточных П-образных и тороидальных сердечников, M…-…A — пластины по EN 10106, где число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100"), nullptr}, Kind::Steel, nullptr},
+    {{"spnAmbient", QT_TRANSLATE_NOOP("WindingSheetWindow", "Воздух вокруг Ta, °C:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Температура воздуха вокруг трансформатора, °C"), &AmbientRange}, Kind::Number, &WindingSettings::ambient},
+    {{"spnTemperature", QT_TRANSLATE_NOOP("WindingSheetWindow", "Температура обмоток T, °C:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Температура обмоток, при которой считается сопротивление провода, °C"), &TemperatureRange}, Kind::Number, &WindingSettings::temperature},
+    {{"spnCooling", QT_TRANSLATE_NOOP("WindingSheetWindow", "Теплоотдача α, Вт/(м²·К):"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе"), &CoolingRange}, Kind::Number, &WindingSettings::cooling},
+    {{"spnHole", QT_TRANSLATE_NOOP("WindingSheetWindow", "Отверстие для челнока, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм"), &HoleRange}, Kind::Number, &WindingSettings::hole, &CoreTraits::throughHole},
+    {{"chkCompensate", QT_TRANSLATE_NOOP("WindingSheetWindow", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), nullptr}, Kind::Check, nullptr, nullptr, true},
+    {{"spnInterlayer", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция между слоями, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина бумаги или пленки, проложенной между слоями каждой обмотки, мм: обмотка из L слоев становится толще на (L − 1) таких прокладок. 0 — без прокладок"), &InterlayerRange}, Kind::Number, &WindingSettings::interlayer, nullptr, true},
+    {{"spnJointGap", QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор в стыках, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить"), &JointGapRange}, Kind::Number, &WindingSettings::jointGap, &CoreTraits::joints, true},
+};
+
+const char* const GradeItems[] = {
+    QT_TRANSLATE_NOOP("WindingSheetWindow", "класс 1"),
+    QT_TRANSLATE_NOOP("WindingSheetWindow", "класс 2"),
+};
+
+constexpr const char* OwnSteel = QT_TRANSLATE_NOOP("WindingSheetWindow", "Своя");
+constexpr const char* SteelLossName = QT_TRANSLATE_NOOP("WindingSheetWindow", "Потери своей стали, Вт/кг");
+constexpr const char* SteelLossTip = QT_TRANSLATE_NOOP("WindingSheetWindow", "Удельные потери стали при 1,5 Тл и 50 Гц, Вт/кг; у стали из списка — ее наибольшие");
+// clang-format on
+
+// Pairs of caption and control in a line: two leave the width to the table,
+// also on a small screen, where the longest captions share a column and the
+// sheet keeps close spacing.
+constexpr int SettingColumns = 2;
+constexpr int Margin = 8; // pixels round the sheet
+
+void showText(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+} // namespace
+
+WindingSheetWindow::WindingSheetWindow(DesignDocument& document, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_form(this, "WindingSheetWindow", WithGuideHint), m_document(document)
+{
+    setObjectName("frmWinding");
+    createWidgets();
+    createConnections();
+    showSettings();
+    retranslate();
+}
+
+void WindingSheetWindow::createWidgets()
+{
+    QGridLayout* settingsGrid = createSettings();
+    // Under the compensation, which they go with: the turns it winds.
+    m_underTheLines->insertLayout(1, createPrimaryForm());
+    m_underTheLines->insertLayout(2, createKeptPrimary());
+    createTable();
+    QLayout* lines = createResultLines();
+    m_wndPicture = new WindingPicture(this);
+
+    // The lines keep every word, wrapped: where the screen leaves them too
+    // little height they scroll, rather than be cut.
+    auto* results = new QWidget(this);
+    auto* resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->addLayout(lines);
+    resultsLayout->addLayout(m_underTheLines);
+    resultsLayout->addStretch(1);
+    auto* lineArea = new LineArea(results, this);
+    lineArea->setObjectName("scrLines");
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lineArea, 3);
+    bottom->addWidget(m_wndPicture, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(Spacing);
+    bottom->setSpacing(Spacing);
+    resultsLayout->setSpacing(Spacing);
+    layout->addLayout(settingsGrid);
+    layout->addWidget(m_tblWindings, 1);
+    layout->addWidget(m_tblRectifiers);
+    layout->addLayout(bottom);
+}
+
+// A control of the settings' table, and the cell it takes there when it
+// is more than the control itself.
+QWidget* WindingSheetWindow::createSetting(std::size_t index, QLayout*& cell)
+{
+    const SettingRow& row = SettingRows[index];
+    cell = nullptr;
+    switch (row.kind) {
+    case Kind::Number:
+        return new NumberField(*row.form.range, this);
+    case Kind::Grade:
+        m_cmbGrade = new QComboBox(this);
+        m_cmbGrade->addItem(QString(), int(EnamelGrade::Grade1));
+        m_cmbGrade->addItem(QString(), int(EnamelGrade::Grade2));
+        return m_cmbGrade;
+    case Kind::Steel: {
+        m_cmbSteel = new QComboBox(this);
+        for (const SteelGrade& steel : SteelGrades())
+            m_cmbSteel->addItem(QString::fromLatin1(steel.name), QString::fromLatin1(steel.name));
+        m_cmbSteel->addItem(QString(), QString());
+        m_spnSteelLoss = new NumberField(SteelLossRange, this);
+        m_spnSteelLoss->setObjectName("spnSteelLoss");
+        auto* both = new QHBoxLayout;
+        both->addWidget(m_cmbSteel, 1);
+        both->addWidget(m_spnSteelLoss);
+        cell = both;
+        return m_cmbSteel;
+    }
+    case Kind::Check:
+        m_chkCompensate = new QCheckBox(this);
+        return m_chkCompensate;
+    }
+    return nullptr;
+}
+
+QGridLayout* WindingSheetWindow::createSettings()
+{
+    auto* settingsGrid = new QGridLayout;
+    m_underTheLines = new QVBoxLayout;
+    m_underTheLines->setSpacing(LineSpacing);
+    int place = 0; // of the pairs of caption and control in the grid, line by line
+    for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
+        const SettingRow& row = SettingRows[i];
+        QLayout* cell = nullptr;
+        const FormLine added = m_form.add(row.form, createSetting(i, cell));
+        QWidget* control = added.field;
+        QLabel* caption = added.caption; // nothing for a box, which says its caption itself
+        m_settingControls << control;
+        m_settingCaptions << caption;
+        if (auto* number = qobject_cast<QDoubleSpinBox*>(control))
+            m_numbers << number;
+        if (row.underTheLines) {
+            auto* line = new QHBoxLayout;
+            if (caption)
+                line->addWidget(caption);
+            line->addWidget(control);
+            line->addStretch(1);
+            m_underTheLines->addLayout(line);
+            m_lastUnderTheLines = line;
+            continue;
+        }
+        const int line = place / SettingColumns;
+        const int column = place % SettingColumns * 2;
+        ++place;
+        settingsGrid->addWidget(caption, line, column);
+        if (cell)
+            settingsGrid->addLayout(cell, line, column + 1);
+        else
+            settingsGrid->addWidget(control, line, column + 1);
+    }
+    for (int column = 1; column < SettingColumns * 2; column += 2)
+        settingsGrid->setColumnStretch(column, 1);
+    settingsGrid->setHorizontalSpacing(Spacing);
+    settingsGrid->setVerticalSpacing(LineSpacing);
+    return settingsGrid;
+}
+
+void WindingSheetWindow::createTable()
+{
+    m_model = new WindingTableModel(this);
+    m_tblWindings = new WindingTableView(this);
+    m_tblWindings->setObjectName("tblWindings");
+    m_tblWindings->setModel(m_model);
+    m_tblWindings->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tblWindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tblWindings->setWordWrap(false);
+
+    // Shown while some secondary feeds a rectifier.
+    m_rectifierModel = new RectifierTableModel(this);
+    m_tblRectifiers = new WindingTableView(this);
+    m_tblRectifiers->setObjectName("tblRectifiers");
+    m_tblRectifiers->setModel(m_rectifierModel);
+    m_tblRectifiers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tblRectifiers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tblRectifiers->setWordWrap(false);
+    m_tblRectifiers->hide();
+
+    // The button goes beside the last setting under the lines of the load.
+    m_cmdRectifier = new QPushButton(this);
+    m_cmdRectifier->setObjectName("cmdRectifier");
+    m_lastUnderTheLines->addWidget(m_cmdRectifier);
+
+    // The check box stands under the tables, below the lines of the load, so
+    // Tab goes to it from them, in the order the user reads the window.
+    QWidget* const order[] = {
+        m_tblWindings,     m_tblRectifiers, m_chkCompensate,  m_cmbPrimary,      m_spnTaps[0],
+        m_spnTaps[1],      m_spnTaps[2],    m_chkKeepPrimary, m_spnPrimaryTurns, m_spnPrimaryWire,
+        m_spnPrimaryBuild, m_spnTestTurns,  m_spnTestVoltage, m_cmdFromTest};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// The winding's lines and the transformer's at full load side by side.
+QLayout* WindingSheetWindow::createResultLines()
+{
+    auto* windingLines = new QVBoxLayout;
+    auto* loadLines = new QVBoxLayout;
+    for (QVBoxLayout* lines : {windingLines, loadLines})
+        lines->setSpacing(LineSpacing);
+    const auto addLine = [this](QVBoxLayout* lines, QLabel*& label, const char* name) {
+        label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        SetTextColour(label, BlueText);
+        lines->addWidget(label);
+    };
+    addLine(windingLines, m_lblGeometry, "lblGeometry");
+    addLine(windingLines, m_lblKeptPrimary, "lblKeptPrimary");
+    m_lblKeptPrimary->hide();
+    addLine(windingLines, m_lblPrimaryForm, "lblPrimaryForm");
+    m_lblPrimaryForm->hide();
+    addLine(windingLines, m_lblBuild, "lblBuild");
+    addLine(windingLines, m_lblFill, "lblFill");
+    addLine(windingLines, m_lblMass, "lblMass");
+    addLine(windingLines, m_lblLoss, "lblLoss");
+    addLine(windingLines, m_lblFits, "lblFits");
+    addLine(loadLines, m_lblIron, "lblIron");
+    addLine(loadLines, m_lblInduction, "lblInduction");
+    addLine(loadLines, m_lblEfficiency, "lblEfficiency");
+    addLine(loadLines, m_lblHeat, "lblHeat");
+    addLine(loadLines, m_lblRegulation, "lblRegulation");
+    addLine(loadLines, m_lblRectifierTurns, "lblRectifierTurns");
+    m_lblRectifierTurns->hide();
+    addLine(loadLines, m_lblIdle, "lblIdle");
+    QFont bold = m_lblFits->font();
+    bold.setBold(true);
+    m_lblFits->setFont(bold);
+    windingLines->addStretch(1);
+    loadLines->addStretch(1);
+
+    auto* lines = new QHBoxLayout;
+    lines->addLayout(windingLines, 1);
+    lines->addLayout(loadLines, 1);
+    return lines;
+}
+
+void WindingSheetWindow::createConnections()
+{
+    connect(m_cmbGrade, &QComboBox::currentIndexChanged, this, &WindingSheetWindow::Settings_Change);
+    connect(m_cmbSteel, &QComboBox::currentIndexChanged, this, &WindingSheetWindow::cmbSteel_Click);
+    connect(m_chkCompensate, &QCheckBox::toggled, this, &WindingSheetWindow::Settings_Change);
+    for (QDoubleSpinBox* spin : std::as_const(m_numbers))
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
+    connect(m_spnSteelLoss, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
+    connect(m_cmdRectifier, &QPushButton::clicked, this, &WindingSheetWindow::cmdRectifier_Click);
+    connect(m_chkKeepPrimary, &QCheckBox::toggled, this, &WindingSheetWindow::chkKeepPrimary_Click);
+    connect(m_cmbPrimary, &QComboBox::currentIndexChanged, this, &WindingSheetWindow::cmbPrimary_Click);
+    for (NumberField* tap : std::as_const(m_spnTaps))
+        connect(tap, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
+    for (NumberField* spin : {m_spnPrimaryTurns, m_spnPrimaryWire, m_spnPrimaryBuild})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
+    connect(m_cmdFromTest, &QPushButton::clicked, this, &WindingSheetWindow::cmdFromTest_Click);
+    // A design opened, made new or given another core brings its settings.
+    connect(&m_document, &DesignDocument::changed, this, &WindingSheetWindow::showSettings);
+}
+
+void WindingSheetWindow::retranslate()
+{
+    setWindowTitle(tr("Намотка"));
+    m_form.retranslate();
+    for (int i = 0; i < m_cmbGrade->count(); ++i)
+        m_cmbGrade->setItemText(i, tr(GradeItems[i]));
+    m_cmbSteel->setItemText(m_cmbSteel->count() - 1, tr(OwnSteel));
+    m_spnSteelLoss->setAccessibleName(tr(SteelLossName));
+    m_spnSteelLoss->setToolTip(WithGuideHint(tr(SteelLossTip), "cmbSteel"));
+    m_tblWindings->setAccessibleName(tr("Обмотки: провод, укладка, медь и потери"));
+    m_tblWindings->setToolTip(tr("Одна строка на обмотку: первичная, затем вторичные по порядку"));
+    m_tblRectifiers->setAccessibleName(tr("Выпрямители: напряжение, пульсации и ток обмотки"));
+    m_tblRectifiers->setToolTip(tr("Одна строка на обмотку, которая питает выпрямитель; красным — "
+                                   "ток больше, чем рассчитан провод, или выпрямитель, который не "
+                                   "дает напряжения"));
+    retranslatePrimary();
+    m_cmdRectifier->setText(tr("&Выпрямитель…"));
+    m_cmdRectifier->setAccessibleName(tr("Выпрямитель"));
+    m_cmdRectifier->setToolTip(tr("Выпрямитель с конденсатором, который питает вторичная обмотка: "
+                                  "напряжение и ток обмотки для нужного постоянного напряжения"));
+    m_model->retranslate();
+    m_rectifierModel->retranslate();
+    showSheet();
+}
+
+WindingSettings WindingSheetWindow::settings() const
+{
+    WindingSettings settings;
+    settings.grade = EnamelGrade(m_cmbGrade->currentData().toInt());
+    for (std::size_t i = 0; i < std::size(SettingRows); ++i)
+        if (SettingRows[i].value)
+            settings.*SettingRows[i].value =
+                static_cast<QDoubleSpinBox*>(m_settingControls[int(i)])->value();
+    settings.steel = m_cmbSteel->currentData().toString().toStdString();
+    settings.steelLoss = m_spnSteelLoss->value();
+    settings.compensate = m_chkCompensate->isChecked();
+    readPrimary(settings);
+    return settings;
+}
+
+void WindingSheetWindow::showSettings()
+{
+    const WindingSettings& settings = m_document.design().winding;
+    if (settings == this->settings())
+        return;
+    {
+        const QSignalBlocker quiet(m_cmbGrade);
+        m_cmbGrade->setCurrentIndex(m_cmbGrade->findData(int(settings.grade)));
+    }
+    for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
+        if (!SettingRows[i].value)
+            continue;
+        auto* spin = static_cast<QDoubleSpinBox*>(m_settingControls[int(i)]);
+        const QSignalBlocker quiet(spin);
+        spin->setValue(settings.*SettingRows[i].value);
+    }
+    {
+        const QSignalBlocker quiet(m_cmbSteel);
+        const int steel = m_cmbSteel->findData(QString::fromStdString(settings.steel));
+        m_cmbSteel->setCurrentIndex(steel >= 0 ? steel : m_cmbSteel->count() - 1);
+    }
+    {
+        const QSignalBlocker quiet(m_spnSteelLoss);
+        m_spnSteelLoss->setValue(settings.steelLoss);
+    }
+    {
+        const QSignalBlocker quiet(m_chkCompensate);
+        m_chkCompensate->setChecked(settings.compensate);
+    }
+    showPrimary(settings);
+    showSteel();
+}
+
+void WindingSheetWindow::Settings_Change()
+{
+    Design design = m_document.design();
+    design.winding = settings();
+    m_document.setDesign(design);
+    showResults();
+}
+
+void WindingSheetWindow::cmdRectifier_Click()
+{
+    emit rectifierRequested();
+}
+
+// A steel of the list loses what the list says; only one's own is typed in.
+void WindingSheetWindow::cmbSteel_Click()
+{
+    showSteel();
+    Settings_Change();
+}
+
+void WindingSheetWindow::showSteel()
+{
+    const SteelGrade* steel = FindSteelGrade(m_cmbSteel->currentData().toString().toStdString());
+    m_spnSteelLoss->setEnabled(!steel);
+    if (steel) {
+        const QSignalBlocker quiet(m_spnSteelLoss);
+        m_spnSteelLoss->setValue(steel->loss);
+    }
+}
+
+void WindingSheetWindow::showResults()
+{
+    showSheet();
+}
+
+void WindingSheetWindow::showSheet()
+{
+    const WindingSheet& sheet = m_document.results().sheet;
+    const std::vector<SheetRectifier>& rectifiers = m_document.results().rectifiers;
+    // The hole left for the shuttle matters only where the windings go
+    // through one, the joints only on a core made of parts.
+    const CoreTraits traits = TraitsOf(sheet.core);
+    for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
+        if (!SettingRows[i].shownFor)
+            continue;
+        const bool shown = traits.*SettingRows[i].shownFor;
+        QWidget* control = m_settingControls[int(i)];
+        if (control->isVisibleTo(this) == shown)
+            continue;
+        control->setVisible(shown);
+        m_settingCaptions[int(i)]->setVisible(shown);
+        // A hidden caption must not pass its mnemonic on to a hidden box.
+        m_settingCaptions[int(i)]->setBuddy(shown ? control : nullptr);
+    }
+    m_model->setSheet(sheet);
+    m_rectifierModel->setRectifiers(rectifiers, m_document.design().conditions.tolerance);
+    if (m_tblRectifiers->isVisibleTo(this) == rectifiers.empty())
+        m_tblRectifiers->setVisible(!rectifiers.empty());
+    const SheetSummary summary = SummaryOf(sheet, LocaleDecimalSeparator());
+    showText(m_lblGeometry, summary.geometry);
+    showText(m_lblKeptPrimary, summary.keptPrimary);
+    if (m_lblKeptPrimary->isVisibleTo(this) == summary.keptPrimary.isEmpty())
+        m_lblKeptPrimary->setVisible(!summary.keptPrimary.isEmpty());
+    showText(m_lblPrimaryForm, summary.primaryForm);
+    if (m_lblPrimaryForm->isVisibleTo(this) == summary.primaryForm.isEmpty())
+        m_lblPrimaryForm->setVisible(!summary.primaryForm.isEmpty());
+    showText(m_lblBuild, summary.build);
+    showText(m_lblFill, summary.fill);
+    showText(m_lblMass, summary.mass);
+    showText(m_lblLoss, summary.loss);
+    showText(m_lblFits, summary.fits);
+    showText(m_lblIron, summary.iron);
+    showText(m_lblEfficiency, summary.efficiency);
+    showText(m_lblHeat, summary.heat);
+    showText(m_lblRegulation, summary.regulation);
+    showText(m_lblRectifierTurns, summary.rectifierTurns);
+    if (m_lblRectifierTurns->isVisibleTo(this) == summary.rectifierTurns.isEmpty())
+        m_lblRectifierTurns->setVisible(!summary.rectifierTurns.isEmpty());
+    showText(m_lblInduction, summary.induction);
+    showText(m_lblIdle, summary.idle);
+    const auto tint = [](QLabel* label, bool good) {
+        const QColor& colour = good ? BlueText : RedText;
+        if (label->palette().color(QPalette::WindowText) != colour)
+            SetTextColour(label, colour);
+    };
+    tint(m_lblFits, summary.good);
+    tint(m_lblHeat, summary.cool || sheet.empty());
+    tint(m_lblIdle, summary.idleGood || sheet.empty());
+    m_wndPicture->setSheet(sheet);
+}
+
+// Esc puts the sheet away; the program goes on.
+void WindingSheetWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Ticks that came while it was hidden were not shown.
+void WindingSheetWindow::showEvent(QShowEvent* event)
+{
+    showResults();
+    QWidget::showEvent(event);
+}
+
+void WindingSheetWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,220 @@
+// The winding sheet's primary: its form (one winding, two halves or taps),
+// and a primary kept on a salvaged core with the test winding that counts
+// its turns.
+
+#include "decimalseparator.h"
+#include "windingsheetwindow.h"
+#include "sheettexts.h"
+#include "testwinding.h"
+#include "textcolour.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// clang-format off
+// A primary left on a salvaged core, and the test winding that counts its
+// turns; the fields stand in a line of their own under the settings, shown
+// while the box is checked.
+const FormRow KeepPrimaryRow{"chkKeepPrimary", QT_TRANSLATE_NOOP("WindingSheetWindow", "Первичная уже намотана"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Первичная обмотка разобранного трансформатора остается на сердечнике: лист считает с ее витками и проводом, вторичные наматываются поверх")};
+const FormRow PrimaryTurnsRow{"spnPrimaryTurns", QT_TRANSLATE_NOOP("WindingSheetWindow", "Витков первичной:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько витков у оставленной первичной: сосчитанные при разборке или по пробной обмотке"), &PrimaryTurnsRange, "chkKeepPrimary"};
+const FormRow PrimaryWireRow{"spnPrimaryWire", QT_TRANSLATE_NOOP("WindingSheetWindow", "Провод первичной, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Диаметр провода первичной без изоляции, мм: микрометром, после того как эмаль обожжена"), &PrimaryWireRange, "chkKeepPrimary"};
+const FormRow PrimaryBuildRow{"spnPrimaryBuild", QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина первичной, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Измеренная толщина первичной вместе с ее изоляцией, мм; 0 — рассчитать по виткам и проводу, как укладывается обмотка"), &PrimaryBuildRange, "chkKeepPrimary"};
+const FormRow TestTurnsRow{"spnTestTurns", QT_TRANSLATE_NOOP("WindingSheetWindow", "Пробная обмотка, витков:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько витков пробной обмотки намотано поверх первичной"), &TestTurnsRange, "chkKeepPrimary"};
+const FormRow TestVoltageRow{"spnTestVoltage", QT_TRANSLATE_NOOP("WindingSheetWindow", "ее напряжение, В:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Напряжение, измеренное на пробной обмотке, когда первичная включена на U1, В"), &TestVoltageRange, "chkKeepPrimary"};
+const FormRow FromTestRow{"cmdFromTest", nullptr, QT_TRANSLATE_NOOP("WindingSheetWindow", "Витков первичной — пробная обмотка × U1 ÷ ее напряжение, до целого"), nullptr, "chkKeepPrimary"};
+
+// The primary's form, and the taps' voltages of a primary with taps.
+const FormRow PrimaryFormRow{"cmbPrimary", QT_TRANSLATE_NOOP("WindingSheetWindow", "Первичная:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Одна обмотка; две равные половины — последовательно на U1 или параллельно на U1/2; или с отводами для сетей с большим напряжением"), nullptr};
+const FormRow TapRows[] = {
+    {"spnTap1", QT_TRANSLATE_NOOP("WindingSheetWindow", "Отвод 1, В:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Напряжение сети для первого отвода, выше U1, В; 0 — без отвода"), &TapRange, "cmbPrimary"},
+    {"spnTap2", QT_TRANSLATE_NOOP("WindingSheetWindow", "Отвод 2, В:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Напряжение сети для второго отвода, выше первого, В; 0 — без отвода"), &TapRange, "cmbPrimary"},
+    {"spnTap3", QT_TRANSLATE_NOOP("WindingSheetWindow", "Отвод 3, В:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Напряжение сети для третьего отвода, выше второго, В; 0 — без отвода"), &TapRange, "cmbPrimary"},
+};
+const std::pair<PrimaryForm, const char*> PrimaryForms[] = {
+    {PrimaryForm::Single, QT_TRANSLATE_NOOP("WindingSheetWindow", "Одна обмотка")},
+    {PrimaryForm::Halves, QT_TRANSLATE_NOOP("WindingSheetWindow", "Две половины (2 × U1/2)")},
+    {PrimaryForm::Taps, QT_TRANSLATE_NOOP("WindingSheetWindow", "С отводами")},
+};
+// clang-format on
+
+} // namespace
+
+// The form of the primary, and the taps' fields in its line.
+QLayout* WindingSheetWindow::createPrimaryForm()
+{
+    m_cmbPrimary = new QComboBox(this);
+    for (const auto& item : PrimaryForms)
+        m_cmbPrimary->addItem(QString(), int(item.first));
+    const FormLine added = m_form.add(PrimaryFormRow, m_cmbPrimary);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(Spacing);
+    line->addWidget(added.caption);
+    line->addWidget(m_cmbPrimary);
+    m_tapFields = new QWidget(this);
+    auto* taps = new QHBoxLayout(m_tapFields);
+    taps->setContentsMargins(Spacing, 0, 0, 0);
+    taps->setSpacing(Spacing);
+    for (const FormRow& row : TapRows) {
+        const FormLine tap = m_form.add(row);
+        taps->addWidget(tap.caption);
+        taps->addWidget(tap.field);
+        m_spnTaps << static_cast<NumberField*>(tap.field);
+    }
+    m_tapFields->hide();
+    line->addWidget(m_tapFields);
+    line->addStretch(1);
+    return line;
+}
+
+// The box, and while it is checked the kept primary's turns, wire and
+// build in a line under it, and in another the test winding that counts its
+// turns.
+QLayout* WindingSheetWindow::createKeptPrimary()
+{
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(LineSpacing);
+    m_chkKeepPrimary = new QCheckBox(this);
+    m_form.add(KeepPrimaryRow, m_chkKeepPrimary);
+    lines->addWidget(m_chkKeepPrimary);
+    const auto fieldsOf = [this, lines](std::initializer_list<const FormRow*> rows) {
+        auto* fields = new QWidget(this);
+        auto* line = new QHBoxLayout(fields);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(Spacing);
+        QList<NumberField*> numbers;
+        for (const FormRow* row : rows) {
+            const FormLine added = m_form.add(*row);
+            line->addWidget(added.caption);
+            line->addWidget(added.field);
+            numbers << static_cast<NumberField*>(added.field);
+        }
+        m_keptPrimaryFields << fields;
+        lines->addWidget(fields);
+        fields->hide();
+        return std::pair{line, numbers};
+    };
+    const auto [kept, keptNumbers] =
+        fieldsOf({&PrimaryTurnsRow, &PrimaryWireRow, &PrimaryBuildRow});
+    m_spnPrimaryTurns = keptNumbers[0];
+    m_spnPrimaryWire = keptNumbers[1];
+    m_spnPrimaryBuild = keptNumbers[2];
+    kept->addStretch(1);
+    const auto [test, testNumbers] = fieldsOf({&TestTurnsRow, &TestVoltageRow});
+    m_spnTestTurns = testNumbers[0];
+    m_spnTestVoltage = testNumbers[1];
+    m_cmdFromTest = new QPushButton(this);
+    m_form.add(FromTestRow, m_cmdFromTest);
+    m_lblFromTest = new QLabel(this);
+    m_lblFromTest->setObjectName("lblFromTest");
+    test->addWidget(m_cmdFromTest);
+    test->addWidget(m_lblFromTest, 1);
+    const KeptPrimary defaults;
+    m_spnPrimaryTurns->setValue(defaults.turns);
+    m_spnPrimaryWire->setValue(defaults.wire);
+    m_spnPrimaryBuild->setValue(defaults.build);
+    m_spnTestTurns->setValue(10);
+    return lines;
+}
+
+// The primary's settings as the fields hold them.
+void WindingSheetWindow::readPrimary(WindingSettings& settings) const
+{
+    if (m_chkKeepPrimary->isChecked())
+        settings.keptPrimary = KeptPrimary{m_spnPrimaryTurns->value(), m_spnPrimaryWire->value(),
+                                           m_spnPrimaryBuild->value()};
+    settings.primary.form = PrimaryForm(m_cmbPrimary->currentData().toInt());
+    // The taps' fields keep what they hold under another form, for the
+    // taps chosen again; the design has them only with taps.
+    if (settings.primary.form == PrimaryForm::Taps)
+        for (int k = 0; k < MostTaps; ++k)
+            settings.primary.taps[k] = m_spnTaps[k]->value();
+}
+
+// These settings' primary in the fields, none of them reporting a change.
+void WindingSheetWindow::showPrimary(const WindingSettings& settings)
+{
+    // Unchecked, the fields keep what they held, for the box checked again.
+    if (const std::optional<KeptPrimary>& kept = settings.keptPrimary) {
+        for (const auto& [spin, value] :
+             {std::pair{m_spnPrimaryTurns, kept->turns}, std::pair{m_spnPrimaryWire, kept->wire},
+              std::pair{m_spnPrimaryBuild, kept->build}}) {
+            const QSignalBlocker quiet(spin);
+            spin->setValue(value);
+        }
+    }
+    {
+        const QSignalBlocker quiet(m_chkKeepPrimary);
+        m_chkKeepPrimary->setChecked(settings.keptPrimary.has_value());
+    }
+    showKeptPrimary();
+    {
+        const QSignalBlocker quiet(m_cmbPrimary);
+        m_cmbPrimary->setCurrentIndex(m_cmbPrimary->findData(int(settings.primary.form)));
+    }
+    if (settings.primary.form == PrimaryForm::Taps)
+        for (int k = 0; k < MostTaps; ++k) {
+            const QSignalBlocker quiet(m_spnTaps[k]);
+            m_spnTaps[k]->setValue(settings.primary.taps[k]);
+        }
+    showPrimaryForm();
+}
+
+void WindingSheetWindow::retranslatePrimary()
+{
+    for (int i = 0; i < m_cmbPrimary->count(); ++i)
+        m_cmbPrimary->setItemText(i, tr(PrimaryForms[i].second));
+    m_cmdFromTest->setText(tr("&Посчитать"));
+    m_cmdFromTest->setAccessibleName(tr("Посчитать витки первичной по пробной обмотке"));
+    m_lblFromTest->clear();
+}
+
+void WindingSheetWindow::chkKeepPrimary_Click()
+{
+    showKeptPrimary();
+    Settings_Change();
+}
+
+void WindingSheetWindow::cmbPrimary_Click()
+{
+    showPrimaryForm();
+    Settings_Change();
+}
+
+void WindingSheetWindow::showPrimaryForm()
+{
+    const bool taps = PrimaryForm(m_cmbPrimary->currentData().toInt()) == PrimaryForm::Taps;
+    if (m_tapFields->isVisibleTo(this) != taps)
+        m_tapFields->setVisible(taps);
+}
+
+void WindingSheetWindow::showKeptPrimary()
+{
+    const bool kept = m_chkKeepPrimary->isChecked();
+    for (QWidget* fields : std::as_const(m_keptPrimaryFields))
+        if (fields->isVisibleTo(this) != kept)
+            fields->setVisible(kept);
+}
+
+// n turns reading u volts with the primary on U1: the primary has n·U1/u.
+void WindingSheetWindow::cmdFromTest_Click()
+{
+    const std::optional<double> turns = TurnsFromTestWinding(
+        m_spnTestTurns->value(), m_spnTestVoltage->value(), m_document.design().U1);
+    if (!turns) {
+        m_lblFromTest->setText(tr("по пробной обмотке не выходит от %1 до %2 витков")
+                                   .arg(PrimaryTurnsRange.min)
+                                   .arg(PrimaryTurnsRange.max));
+        SetTextColour(m_lblFromTest, RedText);
+        return;
+    }
+    m_lblFromTest->setText(
+        tr("по пробной обмотке: %1").arg(TurnsCount(*turns, LocaleDecimalSeparator())));
+    SetTextColour(m_lblFromTest, BlueText);
+    m_spnPrimaryTurns->setValue(*turns);
+}
