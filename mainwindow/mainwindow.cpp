@@ -190,7 +190,7 @@ void MainWindow::findControls(const QHash<QString, QWidget*>& byName)
     find(m_txtU1, "txtU1");
     find(m_txtSc, "txtSc");
     find(m_txtSo, "txtSo");
-    find(m_frame2, "Frame2");
+    find(m_coreFrame, "Frame2");
     find(m_lblP, "lblP");
     find(m_lblScSo, "lblScSo");
     find(m_lblUserScSo, "lblUserScSo");

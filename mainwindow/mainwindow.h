@@ -204,7 +204,7 @@ private:
     QLineEdit* m_txtU1 = nullptr;
     QLineEdit* m_txtSc = nullptr;
     QLineEdit* m_txtSo = nullptr;
-    QGroupBox* m_frame2 = nullptr;
+    QGroupBox* m_coreFrame = nullptr;
     QLabel* m_lblP = nullptr;
     QLabel* m_lblScSo = nullptr;
     QLabel* m_lblUserScSo = nullptr;

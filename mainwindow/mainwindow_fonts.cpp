@@ -52,8 +52,8 @@ void MainWindow::applyFonts(QWidget* client)
     caption.setStyleHint(QFont::SansSerif);
     caption.setPointSizeF(8.25);
     caption.setWeight(QFont::Bold);
-    m_frame2->setFont(caption);
-    for (QWidget* child : m_frame2->findChildren<QWidget*>()) {
+    m_coreFrame->setFont(caption);
+    for (QWidget* child : m_coreFrame->findChildren<QWidget*>()) {
         child->setFont(regular);
         QPalette palette = child->palette();
         palette.setColor(QPalette::WindowText, palette.color(QPalette::WindowText));

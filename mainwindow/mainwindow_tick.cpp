@@ -117,15 +117,15 @@ void MainWindow::showVerdict(CoreVerdict verdict)
     const bool weak = verdict == CoreVerdict::Weak;
     m_verdictShown = verdict;
     const QString caption = tr(weak ? WeakCaption : FitsCaption);
-    if (m_frame2->title() != caption)
-        m_frame2->setTitle(caption);
+    if (m_coreFrame->title() != caption)
+        m_coreFrame->setTitle(caption);
     const QColor& colour = weak ? RedText : BlueText;
-    QPalette palette = m_frame2->palette();
+    QPalette palette = m_coreFrame->palette();
     if (palette.color(QPalette::WindowText) == colour &&
         palette.isBrushSet(QPalette::Active, QPalette::WindowText))
         return;
     if (!palette.isBrushSet(QPalette::Active, QPalette::WindowText))
-        keepChildColours(m_frame2);
+        keepChildColours(m_coreFrame);
     palette.setColor(QPalette::WindowText, colour);
-    m_frame2->setPalette(palette);
+    m_coreFrame->setPalette(palette);
 }

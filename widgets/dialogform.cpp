@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -76,9 +77,12 @@ DialogButtons AddOkAndCancel(QDialog* dialog, const QString& okToolTip)
         QCoreApplication::translate("DialogForm", "Закрыть, ничего не меняя"));
     for (QPushButton* button : {buttons.ok, buttons.cancel})
         button->setAccessibleName(SpokenButton(button->text()));
+    // The platform's order of the two; the dialog's handlers take their clicks.
+    auto* box = new QDialogButtonBox(dialog);
+    box->addButton(buttons.ok, QDialogButtonBox::AcceptRole);
+    box->addButton(buttons.cancel, QDialogButtonBox::RejectRole);
     buttons.line = new QHBoxLayout;
     buttons.line->addStretch(1);
-    buttons.line->addWidget(buttons.ok);
-    buttons.line->addWidget(buttons.cancel);
+    buttons.line->addWidget(box);
     return buttons;
 }

@@ -72,8 +72,9 @@ private:
     std::vector<Made> m_lines;
 };
 
-// Ok and Cancel at the right of a line of buttons, Ok the default; the dialog
-// connects them to its handlers, and may put more buttons before them.
+// Ok and Cancel in a button box at the right of a line of buttons, in the
+// platform's order, Ok the default; the dialog connects them to its
+// handlers, and may put more buttons before them.
 struct DialogButtons
 {
     QPushButton* ok = nullptr;
