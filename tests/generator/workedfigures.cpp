@@ -4,8 +4,10 @@
 // maintainer who changes a formula or a curve runs it and compares:
 //
 //     cmake --build build --target worked_figures
-//     build/tests/worked_figures ../shared/data/steels-bh.csv
+//     build/tests/generator/worked_figures [steels-bh.csv]
 //
+// The curves' file is the one the build was given (VITKOVED_REFERENCE_DATA),
+// unless another is named.
 // It prints each figure with 17 digits, as the tests hold them. It shares no
 // code with calc/: the curve is read from the data file, the rectifier's
 // steady state found by halving instead of the program's false position.
@@ -310,7 +312,7 @@ void Rectifier(const Source& s, double t = 0.1)
 
 int main(int argc, char* argv[])
 {
-    const std::string data = argc > 1 ? argv[1] : "../shared/data/steels-bh.csv";
+    const std::string data = argc > 1 ? argv[1] : VITKOVED_STEEL_CURVES;
     const Curves curves = ReadCurves(data);
     const auto m400 = curves.find("M400-50A");
     if (m400 == curves.end()) {

@@ -190,8 +190,7 @@ void TstConditions::idleCurrent_data()
 
     // Worked with steels-bh.csv and the formulas, K = 1000, µ0 = 4π·10⁻⁷, by
     // tests/generator/workedfigures.cpp (`cmake --build build --target
-    // worked_figures`, then `build/tests/worked_figures
-    // ../shared/data/steels-bh.csv`):
+    // worked_figures`, then `build/tests/generator/worked_figures`):
     // Ш20×40 (Sc 8), kst 0.95, gap 0.020 mm: N1 880, B = 220·10⁴/(4.44·50·880·8·0.95)
     // = 1.481745 T, l = 2(10 + 30) + 2.5·20 = 130 mm, H(B) = 937.43 A/m,
     // Iµ = 71.580 mA; M = 0.69768 kg, P_fe = 4·(B/1.5)²·M = 2.723207 W,

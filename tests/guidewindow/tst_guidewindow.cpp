@@ -349,4 +349,4 @@ void TstGuideWindow::everyTextFits()
 }
 
 QTEST_MAIN(TstGuideWindow)
-#include "tst_frmguide.moc"
+#include "tst_guidewindow.moc"

@@ -575,4 +575,4 @@ void TstRectifierDialog::inEnglish()
 }
 
 QTEST_MAIN(TstRectifierDialog)
-#include "tst_frmrectifier.moc"
+#include "tst_rectifierdialog.moc"

@@ -91,7 +91,7 @@ QStringList folderContents(const QString& folder)
 
 QByteArray sampleBytes()
 {
-    return fileBytes(QFINDTESTDATA("data/threewindings.vitkoved"));
+    return fileBytes(QStringLiteral(VITKOVED_TEST_DATA "/threewindings.vitkoved"));
 }
 
 // The sample with one piece replaced, which must occur in it exactly once.

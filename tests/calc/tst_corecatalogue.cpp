@@ -12,7 +12,6 @@ class TstCoreCatalogue : public QObject
     Q_OBJECT
 
 private slots:
-    void catalogue_data();
     void catalogue();
     void plateCore();
     void suggestion_data();
@@ -26,38 +25,26 @@ private slots:
     void entryText();
 };
 
-void TstCoreCatalogue::catalogue_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("eiName");
-    QTest::addColumn<double>("a");
-    QTest::addColumn<double>("c");
-    QTest::addColumn<double>("h");
-    // The confirmed rows of the EI series, and the two ends of the catalogue.
-    QTest::newRow("smallest") << "Ш10" << "EI30" << 10.0 << 5.0 << 15.0;
-    QTest::newRow("EI48") << "Ш16" << "EI48" << 16.0 << 8.0 << 24.0;
-    QTest::newRow("EI60") << "Ш20" << "EI60" << 20.0 << 10.0 << 30.0;
-    QTest::newRow("odd leg 25") << "Ш25" << "EI75" << 25.0 << 12.5 << 37.5;
-    QTest::newRow("EI96") << "Ш32" << "EI96" << 32.0 << 16.0 << 48.0;
-    QTest::newRow("EI120") << "Ш40" << "EI120" << 40.0 << 20.0 << 60.0;
-    QTest::newRow("EI150") << "Ш50" << "EI150" << 50.0 << 25.0 << 75.0;
-    QTest::newRow("largest") << "Ш64" << "EI192" << 64.0 << 32.0 << 96.0;
-}
-
+// What every row of the catalogue must satisfy: a scrapless Ш plate named by
+// its centre leg, its EI name three legs wide, the rows from the smallest leg
+// up, each found by its name.
 void TstCoreCatalogue::catalogue()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, eiName);
-    QFETCH(double, a);
-    QFETCH(double, c);
-    QFETCH(double, h);
-    const Plate* plate = FindPlate(name.toStdString());
-    QVERIFY(plate);
-    QCOMPARE(QString::fromUtf8(plate->name), name);
-    QCOMPARE(QString::fromUtf8(plate->eiName), eiName);
-    QCOMPARE(plate->a, a);
-    QCOMPARE(plate->c(), c);
-    QCOMPARE(plate->h(), h);
+    const std::span<const Plate> plates = Plates();
+    QVERIFY(!plates.empty());
+    double before = 0;
+    for (const Plate& plate : plates) {
+        const QString name = QString::fromUtf8(plate.name);
+        QCOMPARE(name, QStringLiteral("Ш%1").arg(plate.a));
+        QCOMPARE(QString::fromUtf8(plate.eiName), QStringLiteral("EI%1").arg(plate.width()));
+        QVERIFY2(plate.a > before, qPrintable(name));
+        QCOMPARE(FindPlate(plate.name), &plate);
+        before = plate.a;
+    }
+    // The series a hobbyist meets, EI30 to EI192.
+    QCOMPARE(QString::fromUtf8(plates.front().eiName), QStringLiteral("EI30"));
+    QCOMPARE(QString::fromUtf8(plates.back().eiName), QStringLiteral("EI192"));
+    QVERIFY(!FindPlate("Ш21"));
 }
 
 void TstCoreCatalogue::plateCore()

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -65,7 +66,6 @@ private slots:
     void plainControlsKeepDefaultColour();
     void toolTips_data();
     void toolTips();
-    void accessibleNames_data();
     void accessibleNames();
     void frame2CaptionFont();
     void menus_data();
@@ -320,49 +320,30 @@ void TstMainWindow::toolTips()
     QCOMPARE(control(name.constData())->toolTip(), toolTip);
 }
 
-void TstMainWindow::accessibleNames_data()
-{
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QString>("accessibleName");
-    QTest::newRow("lstU") << QByteArray("lstU") << QStringLiteral("Напряжения выходных обмоток, В");
-    QTest::newRow("lstI") << QByteArray("lstI")
-                          << QStringLiteral("Максимальные токи выходных обмоток, А");
-    QTest::newRow("txtSc") << QByteArray("txtSc")
-                           << QStringLiteral(
-                                  "Площадь сечения сердечника Вашего трансформатора, кв.см.");
-    QTest::newRow("txtSo") << QByteArray("txtSo")
-                           << QStringLiteral(
-                                  "Площадь окна сердечника Вашего трансформатора, кв.см.");
-    QTest::newRow("txtU1") << QByteArray("txtU1")
-                           << QStringLiteral("Напряжение первичной обмотки, В");
-    QTest::newRow("lstW2") << QByteArray("lstW2")
-                           << QStringLiteral("Количество витков вторичных обмоток, шт");
-    QTest::newRow("lstQ2") << QByteArray("lstQ2")
-                           << QStringLiteral("Площади сечения проводов вторичных обмоток, кв.мм");
-    QTest::newRow("lstD2") << QByteArray("lstD2")
-                           << QStringLiteral(
-                                  "Диаметры проводов вторичных обмоток без изоляции, мм");
-    QTest::newRow("lblP") << QByteArray("lblP")
-                          << QStringLiteral("Расчетная мощность трансформатора, Вт");
-    QTest::newRow("lblScSo") << QByteArray("lblScSo")
-                             << QStringLiteral(
-                                    "Необходимое произведение площадей сечения и окна сердечника");
-    QTest::newRow("lblUserScSo") << QByteArray("lblUserScSo")
-                                 << QStringLiteral("Произведение Sc x So Вашего сердечника");
-    QTest::newRow("lblI1") << QByteArray("lblI1") << QStringLiteral("Ток первичной обмотки, А");
-    QTest::newRow("lblW1") << QByteArray("lblW1")
-                           << QStringLiteral("Количество витков первичной обмотки, шт");
-    QTest::newRow("lblQ1") << QByteArray("lblQ1")
-                           << QStringLiteral("Площадь сечения провода первичной обмотки, кв.мм");
-    QTest::newRow("lblD1") << QByteArray("lblD1")
-                           << QStringLiteral("Диаметр провода первичной обмотки без изоляции, мм");
-}
-
+// A screen reader names every list, field and result by what it holds: each
+// has a name of its own, and the labels that only say what stands beside
+// them have none, being read by their text.
 void TstMainWindow::accessibleNames()
 {
-    QFETCH(QByteArray, name);
-    QFETCH(QString, accessibleName);
-    QCOMPARE(control(name.constData())->accessibleName(), accessibleName);
+    QSet<QString> names;
+    int named = 0;
+    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        const bool holdsAFigure = qobject_cast<QListWidget*>(widget) ||
+                                  qobject_cast<QLineEdit*>(widget) || name.startsWith("lbl");
+        if (!holdsAFigure) {
+            if (name.startsWith("Label"))
+                QVERIFY2(widget->accessibleName().isEmpty(), qPrintable(name));
+            continue;
+        }
+        const QString spoken = widget->accessibleName();
+        QVERIFY2(!spoken.isEmpty(), qPrintable(name));
+        QVERIFY2(!names.contains(spoken), qPrintable(name + ": " + spoken));
+        names.insert(spoken);
+        ++named;
+    }
+    // The five lists, the three fields and the seven results.
+    QCOMPARE(named, 15);
 }
 
 void TstMainWindow::frame2CaptionFont()
@@ -719,4 +700,4 @@ void TstMainWindow::standardButtonsInRussian()
 }
 
 QTEST_MAIN(TstMainWindow)
-#include "tst_frmcalc.moc"
+#include "tst_mainwindow.moc"

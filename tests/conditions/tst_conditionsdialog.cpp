@@ -449,4 +449,4 @@ void TstConditionsDialog::inEnglish()
 }
 
 QTEST_MAIN(TstConditionsDialog)
-#include "tst_frmconditions.moc"
+#include "tst_conditionsdialog.moc"

@@ -48,7 +48,7 @@ QList<std::pair<QByteArray, double>> Figures(const RectifierResult& r)
 // The reference figures come from a second implementation of the same
 // model, tests/generator/workedfigures.cpp, which finds the steady state by
 // halving: `cmake --build build --target worked_figures`, then
-// `build/tests/worked_figures ../shared/data/steels-bh.csv`. The program's
+// `build/tests/generator/worked_figures`. The program's
 // search stops within 10⁻⁹ of A.
 bool Close(double actual, double expected)
 {

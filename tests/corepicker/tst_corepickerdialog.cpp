@@ -1165,4 +1165,4 @@ void TstCorePickerDialog::needNearTheEndOfTheDoubles()
 }
 
 QTEST_MAIN(TstCorePickerDialog)
-#include "tst_frmcore.moc"
+#include "tst_corepickerdialog.moc"

@@ -1215,7 +1215,7 @@ bool writeFile(const QString& path, const QByteArray& data)
 // Good and bad designs in the folder, and the names the dialogs are given.
 Files makeFiles(const QDir& folder)
 {
-    const QByteArray sample = fileBytes(QFINDTESTDATA("data/threewindings.vitkoved"));
+    const QByteArray sample = fileBytes(QStringLiteral(VITKOVED_TEST_DATA "/threewindings.vitkoved"));
     Design extreme; // every number at the end of its range
     extreme.U1 = 0.00001;
     extreme.Sc = 0.00001;

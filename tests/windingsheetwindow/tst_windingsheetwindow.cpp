@@ -752,4 +752,4 @@ void TstWindingSheetWindow::primaryForms()
 }
 
 QTEST_MAIN(TstWindingSheetWindow)
-#include "tst_frmwinding.moc"
+#include "tst_windingsheetwindow.moc"

@@ -634,4 +634,4 @@ void TestAboutWindow::programEnds()
 }
 
 QTEST_MAIN(TestAboutWindow)
-#include "tst_frmabout.moc"
+#include "tst_aboutwindow.moc"
