@@ -41,7 +41,8 @@ struct RectifierCircuitRecord
 // The rms currents are the usual ones of a capacitor-input rectifier
 // (Schade's curves): 1.6–2 × Idc in a bridge, each half of a centre tap
 // about 1.3 ×, a half-wave rectifier 2–3 ×.
-inline constexpr std::array<RectifierCircuitRecord, 4> RectifierCircuits{{
+inline constexpr std::size_t RectifierCircuitCount = 4;
+inline constexpr std::array<RectifierCircuitRecord, RectifierCircuitCount> RectifierCircuits{{
     // circuit                     file key     rows diodes rms/Idc charging
     {RectifierCircuit::Bridge, "bridge", 1, 2, 1.8, ChargingModel::FullWave},
     {RectifierCircuit::CentreTap, "centretap", 2, 1, 1.3, ChargingModel::TwoHalves},
@@ -53,8 +54,8 @@ inline constexpr std::array<RectifierCircuitRecord, 4> RectifierCircuits{{
 // A file names a circuit by its key alone: no two may share one.
 constexpr bool KeysApart()
 {
-    for (std::size_t i = 0; i < RectifierCircuits.size(); ++i)
-        for (std::size_t j = i + 1; j < RectifierCircuits.size(); ++j)
+    for (std::size_t i = 0; i < RectifierCircuitCount; ++i)
+        for (std::size_t j = i + 1; j < RectifierCircuitCount; ++j)
             if (std::string_view(RectifierCircuits[i].fileKey) == RectifierCircuits[j].fileKey)
                 return false;
     return true;
@@ -63,13 +64,13 @@ static_assert(KeysApart(), "a file key a circuit");
 
 constexpr bool InTableOrder()
 {
-    for (std::size_t i = 0; i < RectifierCircuits.size(); ++i)
+    for (std::size_t i = 0; i < RectifierCircuitCount; ++i)
         if (static_cast<std::size_t>(RectifierCircuits[i].circuit) != i)
             return false;
     return true;
 }
 static_assert(InTableOrder(), "one record a circuit, in the order of the enum");
-static_assert(static_cast<std::size_t>(RectifierCircuit::Split) + 1 == RectifierCircuits.size(),
+static_assert(static_cast<std::size_t>(RectifierCircuit::Split) + 1 == RectifierCircuitCount,
               "every circuit has its record");
 
 constexpr const RectifierCircuitRecord& RecordOf(RectifierCircuit circuit)

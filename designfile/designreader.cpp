@@ -241,7 +241,7 @@ RectifierCircuit ReadCircuit(const Fields& rectifier)
         if (circuit == QLatin1StringView(record.fileKey))
             return record.circuit;
     // The message names every circuit: one more needs one more place in it.
-    static_assert(RectifierCircuits.size() == 4);
+    static_assert(RectifierCircuitCount == 4);
     const auto key = [](int i) { return QLatin1StringView(RectifierCircuits[i].fileKey); };
     Refuse(QCoreApplication::translate("DesignFile",
                                        "поле «%1» должно быть строкой «%2», «%3», «%4» или «%5»")

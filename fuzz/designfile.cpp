@@ -103,7 +103,7 @@ void CheckLimits(const Design& design, std::string_view text)
                     InRange(rectifier->capacitance, CapacitanceRange) &&
                     InRange(rectifier->diodeDrop, DiodeDropRange),
                 "ReadDesign: rectifier value out of range", text);
-        Require(std::size_t(rectifier->circuit) < RectifierCircuits.size(),
+        Require(std::size_t(rectifier->circuit) < RectifierCircuitCount,
                 "ReadDesign: a circuit of no name", text);
         // Every row it takes is its own: a centre tap's next row has no
         // rectifier of its own, and the last row starts none.

@@ -437,7 +437,7 @@ constexpr CircuitWords CircuitWordsTable[] = {
      QT_TRANSLATE_NOOP("SheetTexts", "Двуполярный ±U (мост, средняя точка — общий провод)"),
      QT_TRANSLATE_NOOP("SheetTexts", "±U")},
 };
-static_assert(std::size(CircuitWordsTable) == RectifierCircuits.size(), "words for every circuit");
+static_assert(std::size(CircuitWordsTable) == RectifierCircuitCount, "words for every circuit");
 
 constexpr bool WordsInCircuitOrder()
 {
