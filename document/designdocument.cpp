@@ -8,6 +8,7 @@ void DesignDocument::setDesign(const Design& design)
         return;
     m_design = design;
     m_results.reset();
+    m_method.reset();
     emit changed();
 }
 
@@ -23,4 +24,13 @@ const DesignResults& DesignDocument::results() const
     if (!m_results)
         m_results = ComputeDesign(m_design);
     return *m_results;
+}
+
+const MethodFigures& DesignDocument::method() const
+{
+    if (m_results)
+        return m_results->method;
+    if (!m_method)
+        m_method = MethodFiguresOf(m_design);
+    return *m_method;
 }

@@ -32,6 +32,9 @@ public:
 
     // ComputeDesign of the design held, worked out once for each design.
     const DesignResults& results() const;
+    // Its method figures alone, which the main window shows every second:
+    // those of results(), without the sheet where no window has asked for it.
+    const MethodFigures& method() const;
 
 signals:
     void changed();
@@ -41,4 +44,5 @@ private:
     Design m_saved;
     QString m_fileName; // absolute
     mutable std::optional<DesignResults> m_results;
+    mutable std::optional<MethodFigures> m_method;
 };

@@ -68,7 +68,7 @@ bool MainWindow::chooseCore(QWidget* over)
     if (!read)
         return false;
     const Design& now = *read;
-    const MethodFigures& method = m_document.results().method;
+    const MethodFigures& method = m_document.method();
     const double need = method.power ? method.power->ScSo : 0;
     CorePickerDialog dialog(shownCore(now, need), need, now, method.windings.I1.value_or(0), over);
     if (dialog.exec() != QDialog::Accepted)

@@ -126,7 +126,7 @@ void MainWindow::warnAboveAKilowatt()
 
 void MainWindow::showPower(bool warn)
 {
-    const std::optional<LoadPower>& power = m_document.results().method.power;
+    const std::optional<LoadPower>& power = m_document.method().power;
     if (!power)
         return; // a row that does not read: the tick says so
     if (warn && power->WarningDue)

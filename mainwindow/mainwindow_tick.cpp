@@ -57,7 +57,7 @@ void MainWindow::Timer_Timer()
     // The figures are shown as far as the sizing got: what it did not reach
     // keeps what the last tick showed.
     try {
-        const MethodFigures& method = m_document.results().method;
+        const MethodFigures& method = m_document.method();
         showWindings(WindingTextsOf(method.windings, decimalSeparator()));
         failed = !method.power || !method.windings.complete;
     } catch (const std::exception&) {

@@ -46,7 +46,11 @@ void TstDesignDocument::resultsOnceForEachDesign()
 {
     DesignDocument document;
     document.setDesign(Worked());
+    // The method's figures alone first, then the same within the whole results.
+    const double W2 = document.method().windings.rows[0].W2.value_or(0);
+    QCOMPARE(W2, 35 * 12 / 8.0);
     const DesignResults& first = document.results();
+    QCOMPARE(&document.method(), &first.method);
     QCOMPARE(first.sheet, ComputeDesign(Worked()).sheet);
     QVERIFY(first.method.windings.W1);
     QCOMPARE(*first.method.windings.W1, 32 * 220 / 8.0);
