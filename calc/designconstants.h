@@ -52,9 +52,11 @@ inline constexpr double SteelLossFrequencyExponent = 1.3;
 // 4.44 the rounded π·√2 of the transformer equation.
 inline constexpr double TransformerEquationFactor = 4.44;
 
-// An idle current above this share of the primary's current under load
-// means a core driven too hard: too few primary turns for its steel.
-inline constexpr double LargeIdleShare = 0.5;
+// A core is past the knee of its magnetisation curve when 10 % more voltage
+// (the mains' high end) more than doubles its idle current: the flux density
+// is then too high for its steel, whatever the load. Below the knee the
+// magnetising current grows about as the flux does; past it, many times as fast.
+inline constexpr double KneeIdleRatio = 2; // I0+ / I0
 
 // The primary's current with the idle current in it is worth telling once it
 // exceeds its current under load by more than this share.

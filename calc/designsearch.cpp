@@ -26,7 +26,9 @@ double LoadPower(const Design& design)
     return sum * PowerReserve;
 }
 
-bool IdleWithinHalf(const WindingSheet& sheet)
+// The core is below the knee at the mains' high end (a steel of one's own,
+// with no curve to tell it, passes).
+bool IdleHolds(const WindingSheet& sheet)
 {
     const IdleVerdict verdict = IdleVerdictOf(sheet);
     return verdict == IdleVerdict::Sound || verdict == IdleVerdict::Unknown;
@@ -34,7 +36,7 @@ bool IdleWithinHalf(const WindingSheet& sheet)
 
 bool Qualifies(const WindingSheet& sheet)
 {
-    return sheet.fits && sheet.withinTemperature && IdleWithinHalf(sheet);
+    return sheet.fits && sheet.withinTemperature && IdleHolds(sheet);
 }
 
 // The copper loss with the primary at I1, the idle current left out, W.
@@ -74,12 +76,17 @@ DesignSuggestion SuggestionOf(DesignOutcome outcome, const PlateStack& core, dou
     shown.induction = induction;
     shown.temperature = sheet.windingTemperature;
     const double I1 = PrimaryCurrentOf(sheet);
-    shown.highMains = sheet.idle.high.U1;
-    if (sheet.idle.curve && !sheet.idle.saturated && I1 > 0) {
-        shown.idleShare = sheet.idle.total / I1;
-        if (!sheet.idle.high.saturated)
-            shown.highMainsShare = sheet.idle.high.total / I1;
+    const IdleCurrent& idle = sheet.idle;
+    shown.highMains = idle.high.U1;
+    if (idle.curve && !idle.saturated) {
+        shown.idle = idle.total;
+        if (!idle.high.saturated)
+            shown.highMainsIdle = idle.high.total;
     }
+    if (shown.idle && I1 > 0)
+        shown.idleShare = *shown.idle / I1;
+    if (shown.highMainsIdle && I1 > 0)
+        shown.highMainsShare = *shown.highMainsIdle / I1;
     return shown;
 }
 
@@ -137,7 +144,7 @@ public:
         if (!cooler)
             return;
         const DesignOutcome outcome = !sheet.withinTemperature ? DesignOutcome::NoneStaysCool
-                                      : !IdleWithinHalf(sheet) ? DesignOutcome::IdleTooLarge
+                                      : !IdleHolds(sheet)      ? DesignOutcome::PastTheKnee
                                                                : DesignOutcome::Found;
         m_coolest = SuggestionOf(outcome, core, induction, sheet);
     }
@@ -168,7 +175,7 @@ std::optional<std::pair<int, WindingSheet>> HighestQualifying(Trial& trial, cons
     if (lowest == Inductions - 1)
         atLowest.offer(core, InductionAt(lowest), bottom);
     if (bottom.fits) {
-        if (!IdleWithinHalf(bottom))
+        if (!IdleHolds(bottom))
             return std::nullopt;
         if (HeatFloor(at(0), bottom) > bottom.settings.temperature + FloorNoise)
             return std::nullopt;

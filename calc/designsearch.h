@@ -22,7 +22,7 @@ enum class DesignOutcome
     NothingNeeded, // no load yet
     NoneFits,      // at no flux density do the windings fit a catalogue core
     NoneStaysCool, // the coolest of the cores they fit still runs hotter than T
-    IdleTooLarge,  // it stays cool, but its idle current at U1+ is above half of I1
+    PastTheKnee,   // it stays cool, but at U1+ its core is past the knee of its curve
 };
 
 // A catalogue core at a flux density, and what the sheet gives there.
@@ -32,8 +32,11 @@ struct DesignSuggestion
     PlateStack core;
     double induction = 0;   // B the design is then made for, T
     double temperature = 0; // Tw, °C
-    // The idle current at U1 and at U1+ against I1; nothing for a steel of
-    // one's own, which has no curve.
+    // The idle current at U1 and at U1+, A, and against I1; nothing where it
+    // is not known: a steel of one's own, which has no curve, or a flux
+    // density beyond the curve.
+    std::optional<double> idle;
+    std::optional<double> highMainsIdle;
     std::optional<double> idleShare;
     std::optional<double> highMainsShare;
     double highMains = 0; // U1+, V
@@ -42,8 +45,9 @@ struct DesignSuggestion
 // The flux density B in steps of 0.05 T from 1.70 T down to 1.00 T, and the
 // catalogue cores a ≤ b ≤ 2a that reach the Sc·So the load needs at it: of
 // the pairs whose windings fit, stay within T (the primary carrying the idle
-// current) and draw at U1+ an idle current of at most half of I1 (a steel
-// of one's own, with no curve to tell it, passes that check), the
+// current) and stay below the knee at U1+, their idle current there at most
+// KneeIdleRatio times the one at U1 (a steel of one's own, with no curve to
+// tell it, passes that check), the
 // lightest core by the rule of SuggestCore, at the highest B of its pairs.
 // Where none qualifies, at the lowest B at which the windings fit some of
 // the cores, the one they warm least, and the first check it fails: at

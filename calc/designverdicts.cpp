@@ -4,27 +4,31 @@
 
 #include <algorithm>
 
-IdleVerdict IdleVerdictOf(const IdleCurrent& idle, double I1)
+std::optional<double> KneeRatioOf(const IdleCurrent& idle)
+{
+    if (!idle.curve || idle.saturated || idle.high.saturated || !(idle.total > 0))
+        return std::nullopt;
+    return idle.high.total / idle.total;
+}
+
+IdleVerdict IdleVerdictOf(const IdleCurrent& idle)
 {
     if (!idle.curve)
         return IdleVerdict::Unknown;
     if (idle.saturated)
         return IdleVerdict::Saturated;
-    if (idle.high.saturated || (I1 > 0 && idle.high.total > I1))
+    if (idle.high.saturated || KneeRatioOf(idle).value_or(0) > KneeIdleRatio)
         return IdleVerdict::SaturatesAtHighMains;
-    return I1 > 0 && idle.high.total > LargeIdleShare * I1 ? IdleVerdict::Large
-                                                           : IdleVerdict::Sound;
+    return IdleVerdict::Sound;
 }
 
 IdleVerdict IdleVerdictOf(const WindingSheet& sheet)
 {
     // The verdicts run from the worst to the best: a tapped primary is as
     // sound as its worst tap.
-    IdleVerdict worst = IdleVerdictOf(sheet.idle, PrimaryCurrentOf(sheet));
-    for (int k = 0; k < sheet.tapCount; ++k) {
-        const WindingSheet::Tap& tap = sheet.taps[k];
-        worst = std::min(worst, IdleVerdictOf(tap.idle, tap.current));
-    }
+    IdleVerdict worst = IdleVerdictOf(sheet.idle);
+    for (int k = 0; k < sheet.tapCount; ++k)
+        worst = std::min(worst, IdleVerdictOf(sheet.taps[k].idle));
     return worst;
 }
 

@@ -7,23 +7,27 @@
 #include "sheetrectifier.h"
 #include "windingsheet.h"
 
-// The idle current of a sheet against its primary's current under load, at
-// the mains' high end, its worst case; from the worst verdict to the best.
+#include <optional>
+
+// The core by its idle current at the mains' high end, its worst case, from
+// the worst verdict to the best. The load plays no part: the idle current's
+// share of the primary's current under load is information, not a verdict.
 enum class IdleVerdict
 {
     Unknown,   // the steel has no magnetisation curve
     Saturated, // the flux density lies beyond the steel's curve at U1 already
-    // At U1+ the flux lies beyond the curve, or the idle current exceeds the
-    // primary's current under load.
+    // At U1+ the flux lies beyond the curve, or the idle current there is
+    // more than KneeIdleRatio times the one at U1: past the knee.
     SaturatesAtHighMains,
-    Large, // at U1+ more than LargeIdleShare of the primary's current under load
     Sound,
 };
-// The verdict of an idle current against the primary's current I1 under
-// load on the same mains.
-IdleVerdict IdleVerdictOf(const IdleCurrent& idle, double I1);
+IdleVerdict IdleVerdictOf(const IdleCurrent& idle);
 // The sheet's: for a tapped primary the worst of its taps.
 IdleVerdict IdleVerdictOf(const WindingSheet& sheet);
+
+// I0+ / I0, how much the idle current grows at the mains' high end; nothing
+// where either is not known.
+std::optional<double> KneeRatioOf(const IdleCurrent& idle);
 
 // The primary's current under load as the main window gives it; 0 when the
 // primary carries none.

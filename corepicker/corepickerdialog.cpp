@@ -9,6 +9,7 @@
 #include "guidepages.h"
 #include "messagebox.h"
 #include "numbertext.h"
+#include "sheettexts.h"
 #include "spokenname.h"
 #include "textcolour.h"
 
@@ -72,9 +73,10 @@ constexpr SettingRange CoreSizeRange{SmallestCoreSize, LargestCoreSize, 1, 1};
 
 } // namespace
 
-CorePickerDialog::CorePickerDialog(const Core& shown, double need, const Design& design, double I1, QWidget* parent)
-    : QDialog(parent), m_form(this, "CorePickerDialog", WithGuideHint), m_need(need), m_design(design),
-      m_I1(I1)
+CorePickerDialog::CorePickerDialog(const Core& shown, double need, const Design& design, double I1,
+                                   QWidget* parent)
+    : QDialog(parent), m_form(this, "CorePickerDialog", WithGuideHint), m_need(need),
+      m_design(design), m_I1(I1)
 {
     setObjectName("frmCore");
     setWindowTitle(tr("Сердечник"));
@@ -227,21 +229,24 @@ void CorePickerDialog::createButtons()
     m_cmdSuggestDesign->setObjectName("cmdSuggestDesign");
     m_cmdSuggestDesign->setToolTip(
         tr("Выбрать самый легкий стандартный сердечник вместе с индукцией от 1,70 до 1,00 Тл: "
-           "обмотки умещаются, не греются выше своей температуры, а ток холостого хода при "
-           "повышенной сети не больше половины тока первичной. Ok запишет и индукцию"));
+           "обмотки умещаются, не греются выше своей температуры, а при повышенной сети "
+           "сердечник не уходит в насыщение: ток холостого хода растет не больше чем вдвое. Ok "
+           "запишет и индукцию"));
     for (QPushButton* button : {m_cmdSuggest, m_cmdSuggestFit, m_cmdSuggestDesign})
         button->setAccessibleName(SpokenButton(button->text()));
 }
 
 void CorePickerDialog::createConnections()
 {
-    connect(m_cmbCoreType, &QComboBox::currentIndexChanged, this, &CorePickerDialog::cmbCoreType_Click);
+    connect(m_cmbCoreType, &QComboBox::currentIndexChanged, this,
+            &CorePickerDialog::cmbCoreType_Click);
     connect(m_cmbPlate, &QComboBox::currentIndexChanged, this, &CorePickerDialog::cmbPlate_Click);
     for (QDoubleSpinBox* spin : std::as_const(m_sizes))
         connect(spin, &QDoubleSpinBox::valueChanged, this, &CorePickerDialog::Sizes_Change);
     connect(m_cmdSuggest, &QPushButton::clicked, this, &CorePickerDialog::cmdSuggest_Click);
     connect(m_cmdSuggestFit, &QPushButton::clicked, this, &CorePickerDialog::cmdSuggestFit_Click);
-    connect(m_cmdSuggestDesign, &QPushButton::clicked, this, &CorePickerDialog::cmdSuggestDesign_Click);
+    connect(m_cmdSuggestDesign, &QPushButton::clicked, this,
+            &CorePickerDialog::cmdSuggestDesign_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &CorePickerDialog::cmdOk_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &CorePickerDialog::cmdCancel_Click);
 }
@@ -414,13 +419,15 @@ void CorePickerDialog::showSuggestion(const CoreSuggestion& suggestion, const QS
         ShowMessage(this, noneFits, QMessageBox::Information);
         return;
     case SuggestionOutcome::NoneStaysCool:
-        ShowMessage(this,
-                    tr("Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C; "
-                       "прохладнее всех %2 — %3 °C. Подберите индукцию (кнопка ниже) или "
-                       "разрешите более высокую температуру")
-                        .arg(fixed(m_design.winding.temperature, 0), nameOf(suggestion.coolest),
-                             fixed(suggestion.coolestTemperature, 0)),
-                    QMessageBox::Information);
+        ShowMessage(
+            this,
+            tr("Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C; "
+               "прохладнее всех %2 — %3 °C. Подберите индукцию (кнопка ниже) или "
+               "разрешите более высокую температуру")
+                .arg(fixed(m_design.winding.temperature, 0), nameOf(suggestion.coolest),
+                     TemperatureBeside(suggestion.coolestTemperature, m_design.winding.temperature,
+                                       LocaleDecimalSeparator())),
+            QMessageBox::Information);
         return;
     case SuggestionOutcome::Found:
         showCore(PlateCore(*suggestion.plate, suggestion.b));
@@ -445,7 +452,8 @@ void CorePickerDialog::cmdSuggestDesign_Click()
 {
     const DesignSuggestion found = SuggestCoreAndInduction(m_design, m_I1);
     const QString induction = fixed(found.induction, 2);
-    const QString heat = fixed(found.temperature, 0);
+    const QString heat = TemperatureBeside(found.temperature, m_design.winding.temperature,
+                                           LocaleDecimalSeparator());
     switch (found.outcome) {
     case DesignOutcome::NothingNeeded:
         ShowMessage(this, tr("Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю."),
@@ -466,15 +474,21 @@ void CorePickerDialog::cmdSuggestDesign_Click()
                 .arg(induction, nameOf(found.core), heat, fixed(m_design.winding.temperature, 0)),
             QMessageBox::Information);
         return;
-    case DesignOutcome::IdleTooLarge:
+    case DesignOutcome::PastTheKnee: {
+        // Only the figures the sheet knows: past the curve's end it knows none.
+        const QString why =
+            found.idle && found.highMainsIdle
+                ? tr("ток холостого хода при %1 В растет с %2 до %3 мА, больше чем вдвое")
+                      .arg(fixed(found.highMains, 0), fixed(1000 * *found.idle, 1),
+                           fixed(1000 * *found.highMainsIdle, 1))
+                : tr("при %1 В индукция выходит за кривую стали").arg(fixed(found.highMains, 0));
         ShowMessage(this,
                     tr("Даже при %1 Тл ни один сердечник каталога не подходит: на самом "
-                       "прохладном, %2, ток холостого хода при %3 В — %4 % тока первичной под "
-                       "нагрузкой, больше половины")
-                        .arg(induction, nameOf(found.core), fixed(found.highMains, 0),
-                             fixed(100 * found.highMainsShare.value_or(0), 0)),
+                       "прохладном, %2, %3 — сердечник уходит в насыщение")
+                        .arg(induction, nameOf(found.core), why),
                     QMessageBox::Information);
         return;
+    }
     case DesignOutcome::Found:
         break;
     }

@@ -197,9 +197,11 @@ void addLoadLines(SheetSummary& summary, const WindingSheet& sheet, char separat
                        .arg(f(sheet.steelMass, 2), f(sheet.ironLoss, 2));
     summary.efficiency = SheetTexts::tr("КПД %1 %").arg(f(sheet.efficiency, 1));
     summary.cool = sheet.withinTemperature;
-    summary.heat = SheetTexts::tr("Перегрев около %1 °C: обмотки до %2 °C при %3 °C вокруг")
-                       .arg(f(sheet.temperatureRise, 0), f(sheet.windingTemperature, 0),
-                            f(sheet.settings.ambient, 0));
+    summary.heat =
+        SheetTexts::tr("Перегрев около %1 °C: обмотки до %2 °C при %3 °C вокруг")
+            .arg(f(sheet.temperatureRise, 0),
+                 TemperatureBeside(sheet.windingTemperature, sheet.settings.temperature, separator),
+                 f(sheet.settings.ambient, 0));
     if (!sheet.withinTemperature)
         summary.heat +=
             SheetTexts::tr(" — выше расчетных %1 °C").arg(f(sheet.settings.temperature, 0));
@@ -270,12 +272,13 @@ void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separat
                                 .arg(number(std::round(tap.idle.high.U1 * 10) / 10, separator),
                                      mA(tap.idle.high.total));
     }
-    if (verdict == IdleVerdict::SaturatesAtHighMains)
-        summary.idle +=
-            SheetTexts::tr(" — при %1 В сердечник уходит в насыщение: уменьшите индукцию")
-                .arg(highMains);
-    else if (verdict == IdleVerdict::Large)
-        summary.idle += SheetTexts::tr(" — велик: уменьшите индукцию (Расчет → Условия расчета)");
+    if (verdict != IdleVerdict::SaturatesAtHighMains)
+        return;
+    // Past the knee: 10 % more voltage more than doubles the current.
+    if (const std::optional<double> ratio = KneeRatioOf(idle); ratio && *ratio > KneeIdleRatio)
+        summary.idle += SheetTexts::tr(" — рост в %1 раза").arg(f(*ratio, 1));
+    summary.idle += SheetTexts::tr(" — при %1 В сердечник уходит в насыщение: уменьшите индукцию")
+                        .arg(highMains);
 }
 
 } // namespace
@@ -290,6 +293,13 @@ QString TurnsCount(double turns, char separator)
         //: Russian says 2, 3 and 4 turns with a form of its own.
         return SheetTexts::tr("%1 витка").arg(count);
     return SheetTexts::tr("%1 витков").arg(count);
+}
+
+QString TemperatureBeside(double temperature, double limit, char separator)
+{
+    const QString whole = fixed(temperature, 0, separator);
+    const bool contradicts = temperature > limit && whole == fixed(limit, 0, separator);
+    return contradicts ? fixed(temperature, 1, separator) : whole;
 }
 
 QString SheetColumnTitle(SheetColumn column)

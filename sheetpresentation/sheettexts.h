@@ -40,6 +40,11 @@ QString SheetColumnTitle(SheetColumn column);
 // "1 виток", "3 витка", "1048 витков": whole turns with the noun agreeing.
 QString TurnsCount(double turns, char decimalSeparator);
 
+// A temperature said beside the limit it is judged by, °C: whole degrees, or
+// one decimal where it is above the limit and would read the same
+// ("62,4 °C — выше 62 °C", not "62 °C — выше 62 °C").
+QString TemperatureBeside(double temperature, double limit, char decimalSeparator);
+
 // "Вторичная 3" for row 2 of the main window's lists.
 QString SecondaryName(int row);
 // The primary's name, or its secondary's.

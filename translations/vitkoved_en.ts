@@ -433,10 +433,6 @@ the windings = %3 A/mm²;
         <translation>Suggest core and &amp;flux density</translation>
     </message>
     <message>
-        <source>Выбрать самый легкий стандартный сердечник вместе с индукцией от 1,70 до 1,00 Тл: обмотки умещаются, не греются выше своей температуры, а ток холостого хода при повышенной сети не больше половины тока первичной. Ok запишет и индукцию</source>
-        <translation>Choose the lightest standard core together with a flux density from 1.70 down to 1.00 T: the windings fit, stay within their temperature, and the idle current at high mains is at most half the primary current. Ok writes the flux density too</translation>
-    </message>
-    <message>
         <source>Ни на одном сердечнике каталога обмотки не остаются в пределах %1 °C; прохладнее всех %2 — %3 °C. Подберите индукцию (кнопка ниже) или разрешите более высокую температуру</source>
         <translation>On no core of the catalogue do the windings stay within %1 °C; the coolest is %2 at %3 °C. Suggest a flux density (the button below) or allow a higher temperature</translation>
     </message>
@@ -449,10 +445,6 @@ the windings = %3 A/mm²;
         <translation>Even at %1 T no core of the catalogue will do: on the coolest, %2, the windings warm up to %3 °C, above %4 °C. Allow a higher temperature or take sizes of your own</translation>
     </message>
     <message>
-        <source>Даже при %1 Тл ни один сердечник каталога не подходит: на самом прохладном, %2, ток холостого хода при %3 В — %4 % тока первичной под нагрузкой, больше половины</source>
-        <translation>Even at %1 T no core of the catalogue will do: on the coolest, %2, the idle current at %3 V is %4 % of the primary current under load, more than half</translation>
-    </message>
-    <message>
         <source>%1 при %2 Тл: обмотки %3 °C</source>
         <translation>%1 at %2 T: windings %3 °C</translation>
     </message>
@@ -463,6 +455,22 @@ the windings = %3 A/mm²;
     <message>
         <source>, при %1 В — %2 %</source>
         <translation>, at %1 V — %2 %</translation>
+    </message>
+    <message>
+        <source>Выбрать самый легкий стандартный сердечник вместе с индукцией от 1,70 до 1,00 Тл: обмотки умещаются, не греются выше своей температуры, а при повышенной сети сердечник не уходит в насыщение: ток холостого хода растет не больше чем вдвое. Ok запишет и индукцию</source>
+        <translation>Choose the lightest standard core together with a flux density from 1.70 to 1.00 T: the windings fit, do not run above their temperature, and at high mains the core does not saturate: the no-load current no more than doubles. OK writes the flux density too</translation>
+    </message>
+    <message>
+        <source>ток холостого хода при %1 В растет с %2 до %3 мА, больше чем вдвое</source>
+        <translation>at %1 V the no-load current rises from %2 to %3 mA, more than twice</translation>
+    </message>
+    <message>
+        <source>при %1 В индукция выходит за кривую стали</source>
+        <translation>at %1 V the flux density lies beyond the steel&apos;s curve</translation>
+    </message>
+    <message>
+        <source>Даже при %1 Тл ни один сердечник каталога не подходит: на самом прохладном, %2, %3 — сердечник уходит в насыщение</source>
+        <translation>Even at %1 T no catalogue core will do: on the coolest, %2, %3 — the core saturates</translation>
     </message>
 </context>
 <context>
@@ -1575,10 +1583,6 @@ the windings = %3 A/mm²;
         <translation>The core is saturated: lower the flux density</translation>
     </message>
     <message>
-        <source> — велик: уменьшите индукцию (Расчет → Условия расчета)</source>
-        <translation> — too large: lower the flux density (Design → Design Conditions)</translation>
-    </message>
-    <message>
         <source>Схема</source>
         <translation>Circuit</translation>
     </message>
@@ -1775,6 +1779,10 @@ the windings = %3 A/mm²;
     <message>
         <source>±U</source>
         <translation>±U</translation>
+    </message>
+    <message>
+        <source> — рост в %1 раза</source>
+        <translation> — %1 times as much</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,7 @@ DesignSuggestion EveryPair(const Design& design, double I1)
     } else if (!coolestAt.empty()) {
         const Pair& coolest = coolestAt.begin()->second; // the lowest B
         describe(coolest, !coolest.sheet.withinTemperature ? DesignOutcome::NoneStaysCool
-                                                           : DesignOutcome::IdleTooLarge);
+                                                           : DesignOutcome::PastTheKnee);
     } else {
         expected.outcome = DesignOutcome::NoneFits;
     }
@@ -141,10 +141,10 @@ void TstDesignSearch::suggestion_data()
     QTest::newRow("18 V × 4 A from 230 V")
         << mains230 << DesignOutcome::Found << "Ш32×34 at 1.35 T" << "49.4" << true;
     // The guide's bench supply: the search by the winding keeps Ш20×21 at
-    // 1.5 T, whose idle current at 242 V exceeds the primary's; at 1.30 T
-    // Ш20×24 draws at most half of it.
+    // 1.5 T, past the knee at 242 V; Ш20×23 at 1.35 T is below it (its idle
+    // current grows 1.63 times there; at 1.40 T 2.17 times).
     QTest::newRow("the guide's 12 V 1 A")
-        << WithWindings({{12, 1}}) << DesignOutcome::Found << "Ш20×24 at 1.3 T" << "40.9" << false;
+        << WithWindings({{12, 1}}) << DesignOutcome::Found << "Ш20×23 at 1.35 T" << "41.4" << false;
     // The guide's 13.8 V 3 A supply: its winding of 11.42 V × 5.86 A.
     QTest::newRow("the guide's 13.8 V 3 A")
         << WithWindings({{11.42, 5.86}}) << DesignOutcome::Found << "Ш32×32 at 1.35 T" << "49.9"
@@ -161,10 +161,10 @@ void TstDesignSearch::suggestion_data()
         QTest::newRow("no core keeps within 26 °C")
             << cold << DesignOutcome::NoneStaysCool << "Ш40×40 at 1 T" << "40.8" << true;
     }
-    // 10 mW: even the smallest core at 1.00 T draws more idle current than
-    // half of its 0.05 mA under load.
+    // 10 mW: the core is judged by its knee, not by the load, so even a
+    // load below any core's idle current has one.
     QTest::newRow("a load below any core's idle current")
-        << WithWindings({{1, 0.01}}) << DesignOutcome::IdleTooLarge << "Ш12×12 at 1 T" << "28.4"
+        << WithWindings({{1, 0.01}}) << DesignOutcome::Found << "Ш10×11 at 1.4 T" << "31.2"
         << false;
 }
 
@@ -193,10 +193,11 @@ void TstDesignSearch::suggestion()
     chosen.So = CoreSo(*chosen.core);
     chosen.conditions.induction = suggested.induction;
     const WindingSheet sheet = BuildWindingSheet(chosen, I1);
-    QVERIFY(suggested.idleShare && suggested.highMainsShare);
-    QCOMPARE(*suggested.idleShare, sheet.idle.total / I1);
-    QCOMPARE(*suggested.highMainsShare, sheet.idle.high.total / I1);
-    QVERIFY(*suggested.highMainsShare <= 0.5);
+    QVERIFY(suggested.idle && suggested.highMainsIdle);
+    QCOMPARE(*suggested.idle, sheet.idle.total);
+    QCOMPARE(*suggested.highMainsIdle, sheet.idle.high.total);
+    QVERIFY(*suggested.highMainsIdle <= 2 * *suggested.idle);
+    QCOMPARE(suggested.idleShare.value_or(0), sheet.idle.total / I1);
     QCOMPARE(suggested.highMains, design.U1 * 1.1);
 }
 

@@ -187,12 +187,12 @@ void TstPrimaryForms::worstTapJudges()
     Design design = TwelveVolts();
     design.conditions.induction = 1.2;
     WindingSheet sheet = SheetOf(Shaped(design, PrimaryForm::Taps, {230, 240, 0}));
-    QCOMPARE(IdleVerdictOf(sheet.idle, sheet.windings[0].I), IdleVerdict::Sound);
+    QCOMPARE(IdleVerdictOf(sheet.idle), IdleVerdict::Sound);
     for (int k = 0; k < sheet.tapCount; ++k)
-        QCOMPARE(IdleVerdictOf(sheet.taps[k].idle, sheet.taps[k].current), IdleVerdict::Sound);
+        QCOMPARE(IdleVerdictOf(sheet.taps[k].idle), IdleVerdict::Sound);
     QCOMPARE(IdleVerdictOf(sheet), IdleVerdict::Sound);
-    // The 240 V tap with its idle current above the primary's at its high end.
-    sheet.taps[1].idle.high.total = 1.01 * sheet.taps[1].current;
+    // The 240 V tap past the knee: at its high end more than twice its idle current.
+    sheet.taps[1].idle.high.total = 2.01 * sheet.taps[1].idle.total;
     QCOMPARE(IdleVerdictOf(sheet), IdleVerdict::SaturatesAtHighMains);
     sheet.taps[0].idle.saturated = true;
     QCOMPARE(IdleVerdictOf(sheet), IdleVerdict::Saturated);

@@ -959,13 +959,13 @@ void TstCorePickerDialog::suggestCoreAndInduction_data()
            "температуру или возьмите свои размеры"
         << ""
         << "" << 1.5;
+    // The core is judged by its knee, not by the load: 10 mW has one, whose
+    // idle current is many times the primary's under load.
     QTest::newRow("a load below any core's idle current")
         << QStringList{"1", "0,01"} << ""
-        << "Даже при 1,00 Тл ни один сердечник каталога не подходит: на самом прохладном, "
-           "Ш12×12, ток холостого хода при 242 В — 5343 % тока первичной под нагрузкой, больше "
-           "половины"
-        << ""
-        << "" << 1.5;
+        << "Ш10×11 при 1,40 Тл: обмотки 31 °C, ток холостого хода 7661 %, при 242 В — 14195 %"
+        << "1.1"
+        << "0.75" << 1.4;
 }
 
 // The lightest core with the flux density that lets it: shown under the

@@ -3,6 +3,7 @@
 // the report show them.
 
 #include "buildwindingsheet.h"
+#include "designverdicts.h"
 #include "sheettexts.h"
 #include "workedfigures.h"
 
@@ -37,6 +38,8 @@ private slots:
     void turnsAgree();
     void idleLines_data();
     void idleLines();
+    void kneeJudgesTheCore_data();
+    void kneeJudgesTheCore();
     void copperLossLine_data();
     void copperLossLine();
     void rectifierRows_data();
@@ -52,9 +55,10 @@ void TstSheetTexts::idleLines_data()
     QTest::addColumn<bool>("good");
 
     // The worked example: I0 = 72.64 mA, 115 % of I1 = 63.35 mA, P0 = 3.1885 W;
-    // at 242 V I0+ = 252.53 mA, 399 % of I1: more than I1, the core saturates.
+    // at 242 V I0+ = 252.53 mA, 3.48 times I0: past the knee, whatever the load.
     const Design twelve = OnSh20x40({{12, 1.01}});
-    const QString saturates = " — при 242 В сердечник уходит в насыщение: уменьшите индукцию";
+    const QString saturates =
+        " — рост в 3,5 раза — при 242 В сердечник уходит в насыщение: уменьшите индукцию";
     QTest::newRow("large against a small load")
         << twelve << PrimaryCurrent(twelve) << "Индукция в сердечнике 1,48 Тл"
         << "Ток холостого хода 72,6 мА (115 % тока первичной под нагрузкой), при 242 В — 252,5 мА "
@@ -70,30 +74,31 @@ void TstSheetTexts::idleLines_data()
            "(132 %); потери холостого хода 2,89 Вт" +
                saturates
         << false;
-    // The same core under 360 mA: I0+ is 70 % of it, above half but below
-    // the whole. Under 600 mA 42 %: sound. The thicker primaries have R1 of
-    // about 16 and 12.5 Ω.
-    QTest::newRow("large at high mains")
+    // The same core under 360 mA and under 600 mA: the idle current's share
+    // falls, the core is the same and as far past its knee. The thicker
+    // primaries have R1 of about 16 and 12.5 Ω.
+    QTest::newRow("a heavier load")
         << twelve << 0.36 << "Индукция в сердечнике 1,48 Тл"
         << "Ток холостого хода 72,6 мА (20 % тока первичной под нагрузкой), при 242 В — 252,5 мА "
-           "(70 %); потери холостого хода 2,81 Вт — велик: уменьшите индукцию (Расчет → Условия "
-           "расчета)"
+           "(70 %); потери холостого хода 2,81 Вт" +
+               saturates
         << false;
-    QTest::newRow("sound at high mains")
+    QTest::newRow("a heavier load still")
         << twelve << 0.6 << "Индукция в сердечнике 1,48 Тл"
         << "Ток холостого хода 72,6 мА (12 % тока первичной под нагрузкой), при 242 В — 252,5 мА "
-           "(42 %); потери холостого хода 2,79 Вт"
-        << true;
+           "(42 %); потери холостого хода 2,79 Вт" +
+               saturates
+        << false;
     {
         // Mains held exactly: no figure at a high end, which is U1 itself,
-        // where I0 exceeds I1.
+        // and no knee to be past; that I0 exceeds I1 is information.
         Design steady = twelve;
         steady.conditions.tolerance = 0;
         QTest::newRow("no tolerance")
             << steady << PrimaryCurrent(steady) << "Индукция в сердечнике 1,48 Тл"
             << "Ток холостого хода 72,6 мА (115 % тока первичной под нагрузкой); потери холостого "
-               "хода 3,19 Вт — при 220 В сердечник уходит в насыщение: уменьшите индукцию"
-            << false;
+               "хода 3,19 Вт"
+            << true;
     }
     {
         // At 1.9 T the core runs at 1.877 T, high on the curve but within it;
@@ -103,8 +108,8 @@ void TstSheetTexts::idleLines_data()
         QTest::newRow("beyond the curve at high mains")
             << hard << 0.36 << "Индукция в сердечнике 1,88 Тл"
             << "Ток холостого хода 1362,8 мА (379 % тока первичной под нагрузкой); потери "
-               "холостого хода 28,28 Вт" +
-                   saturates
+               "холостого хода 28,28 Вт — при 242 В сердечник уходит в насыщение: уменьшите "
+               "индукцию"
             << false;
     }
     {
@@ -124,6 +129,41 @@ void TstSheetTexts::idleLines_data()
                                    << "Индукция в сердечнике 2,23 Тл"
                                    << "Сердечник в насыщении: уменьшите индукцию" << false;
     }
+}
+
+// The core is judged by its knee: red when 10 % more voltage more than
+// doubles the idle current, at any load; the share of I1 is information.
+void TstSheetTexts::kneeJudgesTheCore_data()
+{
+    QTest::addColumn<double>("induction");
+    QTest::addColumn<double>("I1");
+    QTest::addColumn<double>("ratio"); // I0+ / I0, tests/generator/workedfigures.cpp
+    QTest::addColumn<bool>("good");
+    // Ш20×40 at 1.5 T: 252.529 / 72.642 mA; at 1.3 T: 43.323 / 32.197 mA.
+    const double past = 0.25252927008188841 / 0.072642438319323654;
+    const double below = 0.043323106942339283 / 0.032196919063105608;
+    for (const double I1 : {0.0634, 0.36, 0.6}) {
+        QTest::addRow("1.5 T at %g A", I1) << 1.5 << I1 << past << false;
+        QTest::addRow("1.3 T at %g A", I1) << 1.3 << I1 << below << true;
+    }
+}
+
+void TstSheetTexts::kneeJudgesTheCore()
+{
+    QFETCH(double, induction);
+    QFETCH(double, I1);
+    QFETCH(double, ratio);
+    QFETCH(bool, good);
+    Design design = OnSh20x40({{12, 1.01}});
+    design.conditions.induction = induction;
+    const WindingSheet sheet = BuildWindingSheet(design, I1);
+    const std::optional<double> knee = KneeRatioOf(sheet.idle);
+    QVERIFY(knee);
+    QVERIFY2(std::abs(*knee - ratio) < 1e-6 * ratio, qPrintable(QString::number(*knee)));
+    const SheetSummary summary = SummaryOf(sheet, ',');
+    QCOMPARE(summary.idleGood, good);
+    QCOMPARE(summary.idle.contains(QStringLiteral("уходит в насыщение")), !good);
+    QVERIFY(summary.idle.contains(QStringLiteral("тока первичной под нагрузкой")));
 }
 
 void TstSheetTexts::idleLines()
