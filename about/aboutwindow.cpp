@@ -30,14 +30,14 @@ const QString AuthorEmail = QStringLiteral("vitkoved@example.org");
 QString designConditions()
 {
     return QCoreApplication::translate("AboutWindow", "- частота = %1 Гц;\n"
-                                                   "- форма тока = синус;\n"
-                                                   "- магнитная индукция\n"
-                                                   "сердечника (магнитопро-\n"
-                                                   "вода) =%2 Тл;\n"
-                                                   "- средняя плотность тока в\n"
-                                                   "обмотках = %3 А/кв.мм;\n"
-                                                   "- max температура обмоток\n"
-                                                   "= %4 'C")
+                                                      "- форма тока = синус;\n"
+                                                      "- магнитная индукция\n"
+                                                      "сердечника (магнитопро-\n"
+                                                      "вода) =%2 Тл;\n"
+                                                      "- средняя плотность тока в\n"
+                                                      "обмотках = %3 А/кв.мм;\n"
+                                                      "- max температура обмоток\n"
+                                                      "= %4 'C")
         .arg(QString::number(MainsFrequency), QString::number(CoreInduction),
              QString::number(CurrentDensity), QString::number(MaxWindingTemperature));
 }
@@ -121,10 +121,11 @@ std::vector<LabelRow> labelRows()
 {
     return {
         {"Label2", 0, 2475, 225, 2805, 285,
-         QCoreApplication::translate("AboutWindow", "Основная тематика сайта :"), RedText, 9.75, true},
+         QCoreApplication::translate("AboutWindow", "Основная тематика сайта :"), RedText, 9.75,
+         true},
         {"Label3", 0, 135, 720, 6810, 375,
-         QCoreApplication::translate("AboutWindow", "РАДИОТЕХНИКА, СХЕМОТЕХНИКА, ЭЛЕКТРОНИКА"), Cyan,
-         12, true},
+         QCoreApplication::translate("AboutWindow", "РАДИОТЕХНИКА, СХЕМОТЕХНИКА, ЭЛЕКТРОНИКА"),
+         Cyan, 12, true},
         {"Label1", 0, 2565, 1755, 4515, 1770, description(), BlueText, 12, false},
         {"Label4", 1, 135, 225, 2175, 1770, designConditions(), QColor(), 0, true},
         {"Label12", 1, 135, 1980, 2220, 645,

@@ -1,5 +1,6 @@
-#include "buildwindingsheet.h"
 #include "designresults.h"
+
+#include "buildwindingsheet.h"
 
 DesignResults ComputeDesign(const Design& design)
 {

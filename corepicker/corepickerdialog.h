@@ -32,7 +32,8 @@ class CorePickerDialog : public QDialog
 public:
     // `shown` is the core the dialog starts with; `need` the Sc·So the load
     // needs, cm⁴; `design` and `I1` the windings the fit search winds.
-    CorePickerDialog(const Core& shown, double need, const Design& design, double I1, QWidget* parent);
+    CorePickerDialog(const Core& shown, double need, const Design& design, double I1,
+                     QWidget* parent);
 
     // The chosen core, in mm; a plate's name when a catalogue plate is chosen.
     Core core() const;

@@ -1,12 +1,12 @@
 #include "mainwindow.h"
 
+#include "aboutwindow.h"
 #include "appicon.h"
 #include "decimalseparator.h"
 #include "entrygesture.h"
-#include "aboutwindow.h"
-#include "mainwindow_controls.h"
 #include "keyfilter.h"
 #include "listrow.h"
+#include "mainwindow_controls.h"
 #include "numbertext.h"
 #include "textcolour.h"
 #include "twips.h"
@@ -117,7 +117,7 @@ void MainWindow::createWidgets()
 
 // One control of the table, with its text, place, colour and tool tip.
 QWidget* MainWindow::createControl(const frmcalc::ControlSpec& control, QWidget* parent,
-                                QStyle* frameStyle)
+                                   QStyle* frameStyle)
 {
     const char* source = control.text ? control.text : "";
     const QString text = frmcalc::isCaption(control) ? tr(source) : QString::fromUtf8(source);

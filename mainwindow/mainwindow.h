@@ -233,5 +233,5 @@ private:
 
     QPointer<AboutWindow> m_about;
     QPointer<WindingSheetWindow> m_winding; // made when first shown
-    QPointer<GuideWindow> m_guide;     // made when first shown
+    QPointer<GuideWindow> m_guide;          // made when first shown
 };

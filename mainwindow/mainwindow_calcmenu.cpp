@@ -1,11 +1,11 @@
 // The Calculation menu: the core picker, the winding sheet and the design
 // conditions.
 
+#include "conditionsdialog.h"
 #include "corecatalogue.h"
 #include "coregeometry.h"
-#include "mainwindow.h"
-#include "conditionsdialog.h"
 #include "corepickerdialog.h"
+#include "mainwindow.h"
 #include "windingsheetwindow.h"
 
 #include <QApplication>
@@ -97,7 +97,8 @@ void MainWindow::mnuWinding_Click()
     const bool first = !m_winding;
     if (first) {
         m_winding = new WindingSheetWindow(m_document, this);
-        connect(m_winding, &WindingSheetWindow::rectifierRequested, this, &MainWindow::mnuRectifier_Click);
+        connect(m_winding, &WindingSheetWindow::rectifierRequested, this,
+                &MainWindow::mnuRectifier_Click);
         // The menus' keys work in the sheet as well: F2 to F5, the guide's,
         // and those of the File menu, so a design is saved from either window.
         m_winding->addActions({m_mnuCore, m_mnuWinding, m_mnuConditions, m_mnuRectifier, m_mnuGuide,

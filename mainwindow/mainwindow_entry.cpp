@@ -40,7 +40,7 @@ constexpr EntryColumn EntryColumns[] = {
 
 constexpr const char* PowerWarning =
     QT_TRANSLATE_NOOP("MainWindow", "Мощность трансформатора получается больше 1 КИЛОВАТТА."
-                                 "\rА кто ж теперь поручится за точность расчета ?...");
+                                    "\rА кто ж теперь поручится за точность расчета ?...");
 
 const EntryColumn& entryColumn(Column column)
 {

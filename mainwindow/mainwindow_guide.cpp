@@ -1,8 +1,8 @@
 // The Help menu's guide, and the example designs it opens.
 
 #include "designfile.h"
-#include "mainwindow.h"
 #include "guidewindow.h"
+#include "mainwindow.h"
 #include "messagebox.h"
 
 #include <QMessageBox>

@@ -2,9 +2,9 @@
 // tool tip and accessible name of the window and its menus in it. Numbers in
 // the lists and fields stay as they are.
 
+#include "language.h"
 #include "mainwindow.h"
 #include "mainwindow_controls.h"
-#include "language.h"
 
 #include <QAction>
 #include <QEvent>

@@ -2,11 +2,11 @@
 // the window, and each result shown in its control.
 
 #include "mainwindow.h"
-#include "windingsheetwindow.h"
 #include "messagebox.h"
 #include "numbertext.h"
 #include "textcolour.h"
 #include "userlengthlimit.h"
+#include "windingsheetwindow.h"
 
 #include <QApplication>
 #include <QGroupBox>

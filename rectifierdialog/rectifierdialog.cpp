@@ -161,7 +161,8 @@ void RectifierDialog::createWidgets()
 
 void RectifierDialog::createConnections()
 {
-    connect(m_cmbWinding, &QComboBox::currentIndexChanged, this, &RectifierDialog::cmbWinding_Click);
+    connect(m_cmbWinding, &QComboBox::currentIndexChanged, this,
+            &RectifierDialog::cmbWinding_Click);
     connect(m_cmbCircuit, &QComboBox::currentIndexChanged, this, &RectifierDialog::Fields_Change);
     connect(m_cmbTarget, &QComboBox::currentIndexChanged, this, &RectifierDialog::Fields_Change);
     for (const ValueRow& row : ValueRows)

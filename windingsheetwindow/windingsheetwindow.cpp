@@ -89,7 +89,8 @@ void showText(QLabel* label, const QString& text)
 } // namespace
 
 WindingSheetWindow::WindingSheetWindow(DesignDocument& document, QWidget* owner)
-    : QWidget(owner, Qt::Window), m_form(this, "WindingSheetWindow", WithGuideHint), m_document(document)
+    : QWidget(owner, Qt::Window), m_form(this, "WindingSheetWindow", WithGuideHint),
+      m_document(document)
 {
     setObjectName("frmWinding");
     createWidgets();
@@ -293,15 +294,18 @@ QLayout* WindingSheetWindow::createResultLines()
 
 void WindingSheetWindow::createConnections()
 {
-    connect(m_cmbGrade, &QComboBox::currentIndexChanged, this, &WindingSheetWindow::Settings_Change);
+    connect(m_cmbGrade, &QComboBox::currentIndexChanged, this,
+            &WindingSheetWindow::Settings_Change);
     connect(m_cmbSteel, &QComboBox::currentIndexChanged, this, &WindingSheetWindow::cmbSteel_Click);
     connect(m_chkCompensate, &QCheckBox::toggled, this, &WindingSheetWindow::Settings_Change);
     for (QDoubleSpinBox* spin : std::as_const(m_numbers))
         connect(spin, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
-    connect(m_spnSteelLoss, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
+    connect(m_spnSteelLoss, &QDoubleSpinBox::valueChanged, this,
+            &WindingSheetWindow::Settings_Change);
     connect(m_cmdRectifier, &QPushButton::clicked, this, &WindingSheetWindow::cmdRectifier_Click);
     connect(m_chkKeepPrimary, &QCheckBox::toggled, this, &WindingSheetWindow::chkKeepPrimary_Click);
-    connect(m_cmbPrimary, &QComboBox::currentIndexChanged, this, &WindingSheetWindow::cmbPrimary_Click);
+    connect(m_cmbPrimary, &QComboBox::currentIndexChanged, this,
+            &WindingSheetWindow::cmbPrimary_Click);
     for (NumberField* tap : std::as_const(m_spnTaps))
         connect(tap, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
     for (NumberField* spin : {m_spnPrimaryTurns, m_spnPrimaryWire, m_spnPrimaryBuild})

@@ -3,10 +3,10 @@
 // its turns.
 
 #include "decimalseparator.h"
-#include "windingsheetwindow.h"
 #include "sheettexts.h"
 #include "testwinding.h"
 #include "textcolour.h"
+#include "windingsheetwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
