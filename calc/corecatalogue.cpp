@@ -64,7 +64,7 @@ CoreSuggestion SuggestCore(double need, std::span<const Plate> plates)
             continue;
         if (best.plate && !IsLighter(plate, b, *best.plate, best.b))
             continue;
-        best = {SuggestionOutcome::Found, &plate, static_cast<int>(b), {}, 0};
+        best = {SuggestionOutcome::Found, &plate, static_cast<int>(b), {}, 0, {}};
     }
     return best;
 }

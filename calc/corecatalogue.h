@@ -55,6 +55,9 @@ struct CoreSuggestion
     // warm least, the lightest of equals, and their temperature there, °C.
     PlateStack coolest;
     double coolestTemperature = 0;
+    // The steel a search that laid the windings took the plates to be of:
+    // the design's, or the default plate steel for a grain-oriented one.
+    std::string steel;
 };
 
 // The usual stacks of a plate: from b = a to b = 2a.

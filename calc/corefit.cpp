@@ -2,6 +2,7 @@
 
 #include "buildwindingsheet.h"
 #include "coregeometry.h"
+#include "designedits.h"
 #include "windingsheet.h"
 
 CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
@@ -14,7 +15,7 @@ CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
     bool anyFits = false;
     PlateStack coolest;
     double coolestTemperature = 0;
-    Design trial = WithNewPrimary(design);
+    Design trial = WithPlateSteel(WithNewPrimary(design));
     for (const Plate& plate : plates) {
         for (int b = static_cast<int>(plate.a); b <= MaxStackPerLeg * plate.a; ++b) {
             // A thicker stack of this plate is heavier still.
@@ -36,7 +37,7 @@ CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
             }
             anyFits = anyFits || sheet.fits;
             if (sheet.fits && sheet.withinTemperature)
-                best = {SuggestionOutcome::Found, &plate, b, {}, 0};
+                best = {SuggestionOutcome::Found, &plate, b, {}, 0, {}};
         }
     }
     if (!best.plate && anyFits) {
@@ -44,5 +45,6 @@ CoreSuggestion SuggestFittingCore(const Design& design, double I1, double need,
         best.coolest = coolest;
         best.coolestTemperature = coolestTemperature;
     }
+    best.steel = trial.winding.steel;
     return best;
 }

@@ -11,7 +11,8 @@
 
 // Every plate with every whole-millimetre stack a ≤ b ≤ 2a, each with Sc =
 // a·b/100 and So = c·h/100 and the design's windings, settings and
-// conditions, the primary carrying I1: of the cores whose Sc·So reaches
+// conditions (its steel as stamped plates carry it, WithPlateSteel), the
+// primary carrying I1: of the cores whose Sc·So reaches
 // `need` (cm⁴), on which the winding sheet fits and whose windings stay
 // within T at Ta, the lightest by the rule of SuggestCore. A stack that runs
 // hot may be followed by a thicker one that does not. NoPlateFits where the

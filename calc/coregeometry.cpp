@@ -168,8 +168,8 @@ Core SizesOrZero(const Core& core)
 CoreTraits TraitsOf(const Core& core)
 {
     return std::visit(Overloaded{
-                          [](const EICore&) {
-                              return CoreTraits{false, true, false};
+                          [](const EICore& ei) {
+                              return CoreTraits{false, true, ei.tapeWound};
                           },
                           [](const UCore&) {
                               return CoreTraits{false, true, true};

@@ -19,6 +19,9 @@ struct EICore
     double b = 0;
     double c = 0;
     double h = 0;
+    // A ШЛ core wound from grain-oriented strip and cut, not stacked from
+    // stamped plates; only sizes of one's own can be.
+    bool tapeWound = false;
 
     bool operator==(const EICore&) const = default;
 };

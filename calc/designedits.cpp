@@ -48,5 +48,17 @@ Design WithCore(Design design, const Core& core)
         settings.steelLoss = FindSteelGrade(settings.steel)->loss;
     }
     design.core = core;
+    const auto* ei = std::get_if<EICore>(&core);
+    return ei && !ei->plate.empty() ? WithPlateSteel(std::move(design)) : design;
+}
+
+Design WithPlateSteel(Design design)
+{
+    WindingSettings& settings = design.winding;
+    const std::string_view plate = PlateSteelFor(settings.steel);
+    if (plate != settings.steel) {
+        settings.steel = plate;
+        settings.steelLoss = FindSteelGrade(plate)->loss;
+    }
     return design;
 }

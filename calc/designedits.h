@@ -21,5 +21,11 @@ Design WithoutRectifierOf(Design design, int row);
 
 // The core picker's choice, with the Sc and So its fields show. A steel still
 // the one the last kind of core started with becomes the one this kind
-// starts with; a steel the user chose stays.
+// starts with; a steel the user chose stays, but on a catalogue plate, which
+// is stamped, never a grain-oriented one (WithPlateSteel).
 Design WithCore(Design design, const Core& core);
+
+// The design as the catalogue's stamped plates carry it: their steel is
+// non-oriented, so a grain-oriented grade becomes the default plate steel
+// with its loss; a non-oriented grade or a steel of one's own stays.
+Design WithPlateSteel(Design design);

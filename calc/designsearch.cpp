@@ -2,6 +2,7 @@
 
 #include "buildwindingsheet.h"
 #include "coregeometry.h"
+#include "designedits.h"
 #include "designverdicts.h"
 #include "windingsheet.h"
 
@@ -75,6 +76,7 @@ DesignSuggestion SuggestionOf(DesignOutcome outcome, const PlateStack& core, dou
     shown.core = core;
     shown.induction = induction;
     shown.temperature = sheet.windingTemperature;
+    shown.steel = sheet.settings.steel;
     const double I1 = PrimaryCurrentOf(sheet);
     const IdleCurrent& idle = sheet.idle;
     shown.highMains = idle.high.U1;
@@ -95,7 +97,7 @@ class Trial
 {
 public:
     Trial(const Design& design, double I1)
-        : m_design(WithNewPrimary(design)), m_I1(I1), m_power(LoadPower(design))
+        : m_design(WithPlateSteel(WithNewPrimary(design))), m_I1(I1), m_power(LoadPower(design))
     {
     }
 

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 // The flux densities tried, from the highest down, in hundredths of a tesla.
 inline constexpr int HighestSearchInduction = 170;
@@ -40,10 +41,12 @@ struct DesignSuggestion
     std::optional<double> idleShare;
     std::optional<double> highMainsShare;
     double highMains = 0; // U1+, V
+    std::string steel;    // the plates' steel it assumed (WithPlateSteel)
 };
 
 // The flux density B in steps of 0.05 T from 1.70 T down to 1.00 T, and the
-// catalogue cores a ≤ b ≤ 2a that reach the Sc·So the load needs at it: of
+// catalogue cores a ≤ b ≤ 2a that reach the Sc·So the load needs at it, of
+// the design's steel as stamped plates carry it (WithPlateSteel): of
 // the pairs whose windings fit, stay within T (the primary carrying the idle
 // current) and stay below the knee at U1+, their idle current there at most
 // KneeIdleRatio times the one at U1 (a steel of one's own, with no curve to

@@ -110,14 +110,14 @@ constexpr const char* GrainOrientedH105 =
 // and 50 Hz (W/kg) and 100 × its nominal thickness (mm); the loss is that
 // guaranteed maximum.
 constexpr SteelGrade Table[] = {
-    // grade      mm    W/kg  curve
-    {"H105-30", 0.30, 0.82, H105_30, GrainOrientedH105},
-    {"M-6", 0.35, 1.11, M_6, GrainOrientedM6},
-    {"M270-35A", 0.35, 2.70, M270_35A, Voestalpine},
-    {"M330-50A", 0.50, 3.30, M330_50A, Voestalpine},
-    {"M400-50A", 0.50, 4.00, M400_50A, Voestalpine},
-    {"M530-50A", 0.50, 5.30, M530_50A, Voestalpine},
-    {"M800-50A", 0.50, 8.00, M800_50A, Voestalpine},
+    // grade      mm    W/kg  curve    source         grain-oriented
+    {"H105-30", 0.30, 0.82, H105_30, GrainOrientedH105, true},
+    {"M-6", 0.35, 1.11, M_6, GrainOrientedM6, true},
+    {"M270-35A", 0.35, 2.70, M270_35A, Voestalpine, false},
+    {"M330-50A", 0.50, 3.30, M330_50A, Voestalpine, false},
+    {"M400-50A", 0.50, 4.00, M400_50A, Voestalpine, false},
+    {"M530-50A", 0.50, 5.30, M530_50A, Voestalpine, false},
+    {"M800-50A", 0.50, 8.00, M800_50A, Voestalpine, false},
 };
 
 // The sheet reads H along a curve node by node: from 0, J and H must rise
@@ -134,6 +134,16 @@ constexpr bool Rising(std::span<const CurveNode> nodes)
 static_assert(std::all_of(std::begin(Table), std::end(Table),
                           [](const SteelGrade& grade) { return Rising(grade.curve); }));
 
+// EN 10106 names its non-oriented grades M…-…A; the grain-oriented strips
+// are named otherwise.
+constexpr bool OrientationByName(const SteelGrade& grade)
+{
+    const std::string_view name = grade.name;
+    const bool nonOrientedName = name.size() > 2 && name.front() == 'M' && name.back() == 'A';
+    return grade.grainOriented != nonOrientedName;
+}
+static_assert(std::all_of(std::begin(Table), std::end(Table), OrientationByName));
+
 } // namespace
 
 std::span<const SteelGrade> SteelGrades()
@@ -147,6 +157,17 @@ const SteelGrade* FindSteelGrade(std::string_view name)
         if (name == steel.name)
             return &steel;
     return nullptr;
+}
+
+bool IsGrainOriented(std::string_view grade)
+{
+    const SteelGrade* steel = FindSteelGrade(grade);
+    return steel && steel->grainOriented;
+}
+
+std::string_view PlateSteelFor(std::string_view steel)
+{
+    return IsGrainOriented(steel) ? DefaultSteelGrade : steel;
 }
 
 double DefaultSteelLoss()

@@ -20,6 +20,7 @@ struct SteelGrade
     double loss;                      // W/kg at most, at 1.5 T and 50 Hz
     std::span<const CurveNode> curve; // its magnetisation curve at 50 Hz
     const char* source;               // of the loss and the curve
+    bool grainOriented;               // strip for tape-wound cores, never stamped plates
 };
 
 // From the thinnest and least lossy to the most.
@@ -35,5 +36,13 @@ inline constexpr std::string_view DefaultSteelGrade = "M400-50A";
 // The loss the default grade's record gives, W/kg: the winding settings'
 // loss before any steel is chosen.
 double DefaultSteelLoss();
+// Whether the steel of this name is a grain-oriented grade of the table.
+bool IsGrainOriented(std::string_view grade);
+
+// The steel stamped E-I plates are made of, for a design's steel: its own
+// where it is a non-oriented grade or a steel of one's own, else the
+// default plate steel; a grain-oriented strip is never stamped into plates.
+std::string_view PlateSteelFor(std::string_view steel);
+
 // The strip most tape-wound cores, U cores and toroids, are wound from.
 inline constexpr std::string_view GrainOrientedSteelGrade = "M-6";

@@ -101,14 +101,16 @@ QList<double> FieldValues(const Core& core)
     return values;
 }
 
-Core CoreOfFields(const CorePage& page, const QList<double>& values, const Plate* plate)
+Core CoreOfFields(const CorePage& page, const QList<double>& values, const Plate* plate,
+                  bool tapeWound)
 {
     return std::visit(
         Overloaded{
             [&](const EICore&) -> Core {
                 if (plate)
                     return PlateCore(*plate, At(values, 1));
-                return EICore{"", At(values, 0), At(values, 1), At(values, 2), At(values, 3)};
+                return EICore{"",       At(values, 0), At(values, 1), At(values, 2), At(values, 3),
+                              tapeWound};
             },
             [&](const UCore&) -> Core {
                 return UCore{At(values, 0), At(values, 1), At(values, 2), At(values, 3)};

@@ -47,5 +47,6 @@ const Plate* CataloguePlate(const Core& core);
 QList<double> FieldValues(const Core& core);
 
 // A core of the kind of `page` with these sizes, or of this plate with the
-// stack among them.
-Core CoreOfFields(const CorePage& page, const QList<double>& values, const Plate* plate);
+// stack among them; sizes of one's own of a Ш core tape-wound as asked.
+Core CoreOfFields(const CorePage& page, const QList<double>& values, const Plate* plate,
+                  bool tapeWound = false);

@@ -13,6 +13,7 @@
 #include "spokenname.h"
 #include "textcolour.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -33,6 +34,11 @@ constexpr FormRow TypeRow =
 
 constexpr FormRow PlateRow =
     {"cmbPlate", QT_TRANSLATE_NOOP("CorePickerDialog", "Пластина:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Стандартная Ш-пластина без отхода или свои размеры сердечника")};
+
+// Sizes of one's own of a Ш core may be those of a tape-wound ШЛ core, of
+// grain-oriented strip; catalogue plates are stamped.
+constexpr FormRow TapeWoundRow =
+    {"chkTapeWound", QT_TRANSLATE_NOOP("CorePickerDialog", "Ленточный (ШЛ)"), QT_TRANSLATE_NOOP("CorePickerDialog", "Сердечник ШЛ, навитый из текстурованной ленты и разрезанный, а не набранный из пластин: сталь по умолчанию — M-6"), nullptr, "p-ei"};
 
 // What the core gives, as the picker works it out; the captions of Sc and So
 // are the kind's own.
@@ -114,7 +120,15 @@ void CorePickerDialog::createWidgets()
             tr("%1 (%2)").arg(QString::fromUtf8(plates[i].name),
                               QString::fromUtf8(plates[i].eiName)),
             int(i));
-    m_plateCaption = addRow(PlateRow, m_cmbPlate);
+    // The box beside the plates' list, which it goes with: sizes of one's own only.
+    m_plateCaption = m_form.add(PlateRow, m_cmbPlate).caption;
+    m_chkTapeWound = new QCheckBox(this);
+    m_form.add(TapeWoundRow, m_chkTapeWound);
+    auto* plateLine = new QHBoxLayout;
+    plateLine->addWidget(m_cmbPlate, 1);
+    plateLine->addWidget(m_chkTapeWound);
+    grid->addWidget(m_plateCaption, line, 0);
+    grid->addLayout(plateLine, line++, 1);
 
     createSizes(grid, line);
 
@@ -159,7 +173,7 @@ void CorePickerDialog::createWidgets()
     layout->addLayout(buttons.line);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QList<QWidget*> order{m_cmbCoreType, m_cmbPlate};
+    QList<QWidget*> order{m_cmbCoreType, m_cmbPlate, m_chkTapeWound};
     for (QDoubleSpinBox* spin : std::as_const(m_sizes))
         order << spin;
     order << m_cmdSuggest << m_cmdSuggestFit << m_cmdSuggestDesign << m_cmdOk << m_cmdCancel;
@@ -241,6 +255,7 @@ void CorePickerDialog::createConnections()
     connect(m_cmbCoreType, &QComboBox::currentIndexChanged, this,
             &CorePickerDialog::cmbCoreType_Click);
     connect(m_cmbPlate, &QComboBox::currentIndexChanged, this, &CorePickerDialog::cmbPlate_Click);
+    connect(m_chkTapeWound, &QCheckBox::toggled, this, &CorePickerDialog::Sizes_Change);
     for (QDoubleSpinBox* spin : std::as_const(m_sizes))
         connect(spin, &QDoubleSpinBox::valueChanged, this, &CorePickerDialog::Sizes_Change);
     connect(m_cmdSuggest, &QPushButton::clicked, this, &CorePickerDialog::cmdSuggest_Click);
@@ -282,6 +297,11 @@ void CorePickerDialog::showCore(const Core& core)
         m_cmbPlate->setCurrentIndex(
             m_cmbPlate->findData(plate ? int(plate - Plates().data()) : -1));
     }
+    {
+        const QSignalBlocker quiet(m_chkTapeWound);
+        m_chkTapeWound->setChecked(TraitsOf(core).tapeWound &&
+                                   std::holds_alternative<EICore>(core));
+    }
     showKind();
     // A plate has set the sizes it fixes.
     const QList<double> values = FieldValues(core);
@@ -303,7 +323,8 @@ Core CorePickerDialog::coreOfKind(int kind) const
     for (const SizeField& field : page.fields)
         values << size(field.name)->value();
     const int plate = page.plates ? m_cmbPlate->currentData().toInt() : -1;
-    return CoreOfFields(page, values, plate >= 0 ? &Plates()[plate] : nullptr);
+    return CoreOfFields(page, values, plate >= 0 ? &Plates()[plate] : nullptr,
+                        m_chkTapeWound->isChecked());
 }
 
 // Another kind starts from a core of about the same Sc and So.
@@ -322,6 +343,7 @@ void CorePickerDialog::showKind()
     const CorePage& page = CorePages()[m_shownKind];
     m_plateCaption->setVisible(page.plates);
     m_cmbPlate->setVisible(page.plates);
+    m_chkTapeWound->setVisible(page.plates);
     for (qsizetype i = 0; i < m_sizes.size(); ++i) {
         QDoubleSpinBox* spin = m_sizes[i];
         const SizeField* field = nullptr;
@@ -344,6 +366,11 @@ void CorePickerDialog::cmbPlate_Click()
     const CorePage& page = CorePages()[chosenKind()];
     const int index = chosenPlate();
     const bool own = index < 0;
+    m_chkTapeWound->setEnabled(own);
+    if (!own) {
+        const QSignalBlocker quiet(m_chkTapeWound);
+        m_chkTapeWound->setChecked(false);
+    }
     for (QDoubleSpinBox* spin : std::as_const(m_sizes)) {
         bool fixed = false;
         for (const SizeField& field : page.fields)
@@ -366,6 +393,13 @@ void CorePickerDialog::Sizes_Change()
 {
     const Core chosen = core();
     // A core changed by hand leaves the flux density suggested with another.
+    if (m_steelCore && !(chosen == *m_steelCore)) {
+        m_steelCore.reset();
+        if (!m_suggested) {
+            m_lblSuggestedDesign->clear();
+            m_lblSuggestedDesign->hide();
+        }
+    }
     if (m_suggested &&
         !(chosen == Core(PlateCore(*m_suggested->core.plate, m_suggested->core.b)))) {
         m_suggested.reset();
@@ -431,8 +465,20 @@ void CorePickerDialog::showSuggestion(const CoreSuggestion& suggestion, const QS
         return;
     case SuggestionOutcome::Found:
         showCore(PlateCore(*suggestion.plate, suggestion.b));
+        // Stamped plates are not of the strip the design's steel is.
+        if (!suggestion.steel.empty() && suggestion.steel != m_design.winding.steel) {
+            m_steelCore = core();
+            m_lblSuggestedDesign->setText(plateSteelNote(suggestion.steel));
+            m_lblSuggestedDesign->show();
+        }
         return;
     }
+}
+
+QString CorePickerDialog::plateSteelNote(const std::string& steel) const
+{
+    return tr("пластины из стали %1: текстурованная лента %2 в пластины не штампуется")
+        .arg(QString::fromStdString(steel), QString::fromStdString(m_design.winding.steel));
 }
 
 void CorePickerDialog::cmdSuggest_Click()
@@ -495,6 +541,8 @@ void CorePickerDialog::cmdSuggestDesign_Click()
     showCore(PlateCore(*found.core.plate, found.core.b));
     m_suggested = found;
     QString shown = tr("%1 при %2 Тл: обмотки %3 °C").arg(nameOf(found.core), induction, heat);
+    if (found.steel != m_design.winding.steel)
+        shown += QStringLiteral(", ") + plateSteelNote(found.steel);
     if (found.idleShare) {
         shown += tr(", ток холостого хода %1 %").arg(fixed(100 * *found.idleShare, 0));
         if (found.highMainsShare && m_design.conditions.tolerance > 0)

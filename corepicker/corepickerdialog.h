@@ -22,6 +22,7 @@ struct CoreSuggestion;
 class QComboBox;
 class QDoubleSpinBox;
 class QGridLayout;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -74,6 +75,7 @@ private:
     int m_shownKind = 0; // whose sizes the dialog shows
     QComboBox* m_cmbCoreType = nullptr;
     QComboBox* m_cmbPlate = nullptr;
+    QCheckBox* m_chkTapeWound = nullptr;
     QList<QDoubleSpinBox*> m_sizes; // every size of every kind, in the order of the grid
     QList<QLabel*> m_sizeCaptions;  // theirs
     QLabel* m_plateCaption = nullptr;
@@ -90,6 +92,8 @@ private:
     QPushButton* m_cmdSuggestDesign = nullptr;
     QLabel* m_lblSuggestedDesign = nullptr;
     std::optional<DesignSuggestion> m_suggested; // the core and B found together
+    std::optional<Core> m_steelCore; // the core found of another steel than the design's
+    QString plateSteelNote(const std::string& steel) const;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
 };

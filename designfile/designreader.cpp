@@ -343,8 +343,13 @@ EICore ReadPlateCore(const Fields& core)
     EICore geometry;
     geometry.plate = plateName.toStdString();
     ReadLegAndWindow(core, geometry);
+    geometry.tapeWound = core.Has("tapeWound") && core.Boolean("tapeWound");
     if (plateName.isEmpty())
         return geometry; // sizes of one's own
+    if (geometry.tapeWound)
+        Refuse(QCoreApplication::translate(
+            "DesignFile",
+            "поле «core.tapeWound» возможно только у своих размеров, без «core.plate»"));
 
     const Plate* plate = FindPlate(geometry.plate);
     if (!plate)

@@ -22,14 +22,17 @@ QJsonValue CoreValue(const std::optional<Core>& core)
     QJsonObject value;
     for (const NamedSize& size : SizesOf(*core))
         value.insert(QLatin1StringView(size.name), size.value);
-    std::visit(
-        Overloaded{
-            // E-I plates are written as the first files wrote them.
-            [&value](const EICore& ei) { value.insert("plate", QString::fromStdString(ei.plate)); },
-            [&value](const UCore&) { value.insert("type", designformat::UCore); },
-            [&value](const RingCore&) { value.insert("type", designformat::ToroidCore); },
-        },
-        *core);
+    std::visit(Overloaded{
+                   // E-I plates are written as the first files wrote them.
+                   [&value](const EICore& ei) {
+                       value.insert("plate", QString::fromStdString(ei.plate));
+                       if (ei.tapeWound)
+                           value.insert("tapeWound", true);
+                   },
+                   [&value](const UCore&) { value.insert("type", designformat::UCore); },
+                   [&value](const RingCore&) { value.insert("type", designformat::ToroidCore); },
+               },
+               *core);
     return value;
 }
 

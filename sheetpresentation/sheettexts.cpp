@@ -98,6 +98,10 @@ QString geometryText(const WindingSheet& sheet, char separator)
                 if (!ei.plate.empty())
                     return SheetTexts::tr("Сердечник %1×%2")
                         .arg(QString::fromStdString(ei.plate), number(ei.b, separator));
+                if (ei.tapeWound)
+                    return SheetTexts::tr(
+                               "Сердечник ШЛ: a = %1 мм, b = %2 мм, c = %3 мм, h = %4 мм")
+                        .arg(mm(ei.a), mm(ei.b), mm(ei.c), mm(ei.h));
                 return SheetTexts::tr("Сердечник: a = %1 мм, b = %2 мм, c = %3 мм, h = %4 мм")
                     .arg(mm(ei.a), mm(ei.b), mm(ei.c), mm(ei.h));
             },

@@ -472,6 +472,18 @@ the windings = %3 A/mm²;
         <source>Даже при %1 Тл ни один сердечник каталога не подходит: на самом прохладном, %2, %3 — сердечник уходит в насыщение</source>
         <translation>Even at %1 T no catalogue core will do: on the coolest, %2, %3 — the core saturates</translation>
     </message>
+    <message>
+        <source>Ленточный (ШЛ)</source>
+        <translation>Tape-wound (ШЛ)</translation>
+    </message>
+    <message>
+        <source>Сердечник ШЛ, навитый из текстурованной ленты и разрезанный, а не набранный из пластин: сталь по умолчанию — M-6</source>
+        <translation>A ШЛ core wound from grain-oriented strip and cut, not stacked from laminations: its steel starts as M-6</translation>
+    </message>
+    <message>
+        <source>пластины из стали %1: текстурованная лента %2 в пластины не штампуется</source>
+        <translation>laminations of %1 steel: the grain-oriented strip %2 is not stamped into laminations</translation>
+    </message>
 </context>
 <context>
     <name>DesignFile</name>
@@ -642,6 +654,10 @@ the windings = %3 A/mm²;
     <message>
         <source>поле «%1» должно быть больше %2: каждый отвод выше напряжения первичной и предыдущего отвода</source>
         <translation>the field “%1” must be more than %2: every tap lies above the primary&apos;s voltage and the tap before it</translation>
+    </message>
+    <message>
+        <source>поле «core.tapeWound» возможно только у своих размеров, без «core.plate»</source>
+        <translation>the field “core.tapeWound” is possible only with sizes of one&apos;s own, without “core.plate”</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1799,10 @@ the windings = %3 A/mm²;
     <message>
         <source> — рост в %1 раза</source>
         <translation> — %1 times as much</translation>
+    </message>
+    <message>
+        <source>Сердечник ШЛ: a = %1 мм, b = %2 мм, c = %3 мм, h = %4 мм</source>
+        <translation>ШЛ core: a = %1 mm, b = %2 mm, c = %3 mm, h = %4 mm</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,16 @@ void TstDesignEdits::steelFollowsTheCore_data()
     QTest::newRow("toroid back to plates") << on(ring, "M-6") << plates << "M400-50A";
     QTest::newRow("a chosen steel stays") << on(plates, "M530-50A") << uCore << "M530-50A";
     QTest::newRow("one's own steel stays") << on(ring, "") << plates << "";
+    // A tape-wound ШЛ core of one's own sizes is of grain-oriented strip.
+    const Core tapeWound = EICore{"", 20, 20, 20, 50, true};
+    QTest::newRow("new design onto a ШЛ core")
+        << on(std::nullopt, "M400-50A") << tapeWound << "M-6";
+    // Stamped catalogue plates are never of grain-oriented strip.
+    QTest::newRow("M-6 chosen, then a catalogue plate")
+        << on(tapeWound, "H105-30") << plates << "M400-50A";
+    const Core ownPlates = EICore{"", 20, 40, 10, 30};
+    QTest::newRow("M-6 kept on plates of one's own")
+        << on(uCore, "H105-30") << ownPlates << "H105-30";
 }
 
 void TstDesignEdits::steelFollowsTheCore()

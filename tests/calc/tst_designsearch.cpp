@@ -5,6 +5,7 @@
 
 #include "buildwindingsheet.h"
 #include "corefit.h"
+#include "designedits.h"
 #include "designsearch.h"
 #include "designverdicts.h"
 #include "numbertext.h"
@@ -120,6 +121,8 @@ class TstDesignSearch : public QObject
 private slots:
     void suggestion_data();
     void suggestion();
+    void plateSteelFollowsTheCore_data();
+    void plateSteelFollowsTheCore();
     void everyPairTriedAlike();
 };
 
@@ -204,6 +207,41 @@ void TstDesignSearch::suggestion()
 // Against every plate, stack and flux density tried one by one, for designs
 // drawn at random: compensated or not, either enamel, other temperatures,
 // tolerances and steels.
+// The catalogue's plates are stamped, so of non-oriented steel: a toroid's
+// grain-oriented M-6 is not carried onto them, and the answer names the
+// steel it took; a non-oriented grade, or a steel of one's own, stays.
+void TstDesignSearch::plateSteelFollowsTheCore_data()
+{
+    QTest::addColumn<QString>("steel");
+    QTest::addColumn<QString>("searched");
+    QTest::newRow("grain-oriented M-6") << "M-6" << "M400-50A";
+    QTest::newRow("grain-oriented H105-30") << "H105-30" << "M400-50A";
+    QTest::newRow("a non-oriented grade") << "M530-50A" << "M530-50A";
+    QTest::newRow("one's own") << "" << "";
+}
+
+void TstDesignSearch::plateSteelFollowsTheCore()
+{
+    QFETCH(QString, steel);
+    QFETCH(QString, searched);
+    Design design = WithWindings({{25, 2}, {25, 2}});
+    design.winding.steel = steel.toStdString();
+    design.winding.steelLoss = steel.isEmpty() ? 2.5 : FindSteelGrade(steel.toStdString())->loss;
+    const double I1 = PrimaryCurrent(design);
+    Design asSearched = design;
+    asSearched.winding.steel = searched.toStdString();
+    if (const SteelGrade* grade = FindSteelGrade(asSearched.winding.steel))
+        asSearched.winding.steelLoss = grade->loss;
+
+    const DesignSuggestion got = SuggestCoreAndInduction(design, I1);
+    const DesignSuggestion plates = SuggestCoreAndInduction(asSearched, I1);
+    QCOMPARE(QString::fromStdString(got.steel), searched);
+    QCOMPARE(Named(got), Named(plates));
+    QCOMPARE(got.temperature, plates.temperature);
+    const CoreSuggestion fit = SuggestFittingCore(design, I1, NeedAt(design, 1.5));
+    QCOMPARE(QString::fromStdString(fit.steel), searched);
+}
+
 void TstDesignSearch::everyPairTriedAlike()
 {
     std::mt19937 random(20261225);
@@ -229,12 +267,15 @@ void TstDesignSearch::everyPairTriedAlike()
         const double I1 = PrimaryCurrent(design);
 
         const DesignSuggestion got = SuggestCoreAndInduction(design, I1);
-        const DesignSuggestion want = EveryPair(design, I1);
+        // Stamped plates: a grain-oriented strip is searched as plate steel.
+        const DesignSuggestion want = EveryPair(WithPlateSteel(design), I1);
         const QByteArray which = "trial " + QByteArray::number(trial) + ": " +
                                  Named(got).toUtf8() + " against " + Named(want).toUtf8();
         QVERIFY2(got.outcome == want.outcome, which);
         QVERIFY2(got.core == want.core && got.induction == want.induction, which);
         QVERIFY2(got.temperature == want.temperature, which);
+        if (got.core.plate)
+            QVERIFY2(got.steel == WithPlateSteel(design).winding.steel, which);
         ++seen[got.outcome];
     }
     // The draws hold the answers that matter.

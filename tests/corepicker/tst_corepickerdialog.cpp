@@ -10,6 +10,7 @@
 #include "workedfigures.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -75,6 +76,8 @@ void press(QWidget* dialog, const char* button)
 }
 
 const QString EI = QStringLiteral("Ш-образный (пластины Ш, ленточный ШЛ)");
+// Not a kind of the list: a Ш core of its own sizes ticked tape-wound.
+const QString TapeWound = QStringLiteral("ШЛ");
 const QString U = QStringLiteral("П-образный ленточный (ПЛ)");
 const QString Ring = QStringLiteral("Тороидальный (ОЛ)");
 
@@ -135,6 +138,7 @@ private slots:
     void coreToTheFieldsAndTheSheet();
     void steelFollowsTheKindOfCore_data();
     void steelFollowsTheKindOfCore();
+    void searchNamesThePlateSteel();
     void toroidHoleBelowItsOuterDiameter();
     void typeKeptForTheNextOpening();
     void suggestByTheWinding_data();
@@ -755,6 +759,13 @@ void TstCorePickerDialog::steelFollowsTheKindOfCore_data()
     QTest::newRow("back to plates") << "" << QStringList{U, EI} << "M400-50A" << 4.0;
     QTest::newRow("a steel chosen stays")
         << "M530-50A" << QStringList{U, EI} << "M530-50A" << 5.3;
+    // A Ш core of one's own sizes ticked tape-wound is a ШЛ core of strip.
+    QTest::newRow("a ШЛ core starts with M-6") << "" << QStringList{TapeWound} << "M-6" << 1.11;
+    QTest::newRow("from a ШЛ core to a U core, both of strip")
+        << "" << QStringList{TapeWound, U} << "M-6" << 1.11;
+    // Catalogue plates are stamped: a grain-oriented steel is not carried onto them.
+    QTest::newRow("M-6 chosen, then catalogue plates")
+        << "M-6" << QStringList{EI} << "M400-50A" << 4.0;
 }
 
 void TstCorePickerDialog::steelFollowsTheKindOfCore()
@@ -774,7 +785,18 @@ void TstCorePickerDialog::steelFollowsTheKindOfCore()
     }
     for (const QString& type : types)
         QVERIFY(withPicker([&](QWidget* dialog) {
-            chooseIn(dialog, "cmbCoreType", type);
+            auto* tapeWound = part<QCheckBox>(dialog, "chkTapeWound");
+            if (type != TapeWound) {
+                chooseIn(dialog, "cmbCoreType", type);
+            } else {
+                chooseIn(dialog, "cmbCoreType", EI);
+                QVERIFY(!tapeWound->isEnabled()); // on a catalogue plate
+                chooseIn(dialog, "cmbPlate", QStringLiteral("Свои размеры"));
+                QVERIFY(tapeWound->isEnabled());
+                QTest::mouseClick(tapeWound, Qt::LeftButton, {},
+                                  QPoint(4, tapeWound->height() / 2));
+                QVERIFY(tapeWound->isChecked());
+            }
             press(dialog, "cmdOk");
         }));
     const WindingSettings settings = m_window->design().value().winding;
@@ -788,6 +810,41 @@ void TstCorePickerDialog::steelFollowsTheKindOfCore()
     QWidget* sheet = child<QWidget>("frmWinding");
     QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet));
     QCOMPARE(sheet->findChild<QComboBox*>("cmbSteel")->currentText(), steel);
+}
+
+// A search over the catalogue's stamped plates names the plate steel it
+// took for a design of grain-oriented strip, and the line goes with the core.
+void TstCorePickerDialog::searchNamesThePlateSteel()
+{
+    enterWinding("12", "1");
+    QVERIFY(tick());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
+                    Qt::Key_F3);
+    QWidget* sheet = child<QWidget>("frmWinding");
+    QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet));
+    chooseIn(sheet, "cmbSteel", QStringLiteral("M-6"));
+    sheet->close();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QString line;
+    bool shown = false;
+    bool goneWithTheCore = false;
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        press(dialog, "cmdSuggestFit");
+        auto* label = part<QLabel>(dialog, "lblSuggestedDesign");
+        line = label->text();
+        shown = label->isVisible();
+        auto* stack = part<QDoubleSpinBox>(dialog, "spnB");
+        stack->setValue(stack->value() + 1);
+        goneWithTheCore = !label->isVisible();
+        press(dialog, "cmdCancel");
+    }));
+    QVERIFY(shown);
+    QCOMPARE(line, QStringLiteral("пластины из стали M400-50A: текстурованная лента M-6 в "
+                                  "пластины не штампуется"));
+    QVERIFY(goneWithTheCore);
 }
 
 void TstCorePickerDialog::toroidHoleBelowItsOuterDiameter()

@@ -177,6 +177,19 @@ void TstDesignSettings::written_data()
                                   << QByteArray();
     }
     {
+        // A ШЛ core of one's own sizes, of its grain-oriented strip.
+        Design design = EarlierDesign();
+        design.core = EICore{"", 20, 20, 20, 50, true};
+        design.Sc = 4;
+        design.So = 10;
+        design.winding.steel = "M-6";
+        design.winding.steelLoss = 1.11;
+        QTest::newRow("a tape-wound ШЛ core")
+            << design
+            << QByteArray(R"({"plate":"","a":20,"b":20,"c":20,"h":50,"tapeWound":true})")
+            << QByteArray(R"("steel":"M-6")");
+    }
+    {
         Design design = EarlierDesign();
         design.core = Toroid(80, 40, 30);
         design.Sc = 6;
@@ -499,6 +512,12 @@ void TstDesignSettings::refused_data()
     QTest::newRow("a type the program does not know")
         << WithCore(R"({"type":"pot","a":20,"b":40,"c":10,"h":30})")
         << QString("поле «core.type» должно быть строкой «ei», «u» или «toroid»");
+    QTest::newRow("a catalogue plate is stamped, not tape-wound")
+        << WithCore(R"({"plate":"Ш20","a":20,"b":40,"c":10,"h":30,"tapeWound":true})")
+        << QString("поле «core.tapeWound» возможно только у своих размеров, без «core.plate»");
+    QTest::newRow("tape-wound not a truth value")
+        << WithCore(R"({"plate":"","a":20,"b":40,"c":10,"h":30,"tapeWound":1})")
+        << QString("поле «core.tapeWound» должно быть равно true или false");
     QTest::newRow("a U core without its window")
         << WithCore(R"({"type":"u","a":16,"b":32,"c":25})") << QString("в файле нет поля «core.h»");
     QTest::newRow("a U core of 301 mm") << WithCore(R"({"type":"u","a":16,"b":301,"c":25,"h":50})")
