@@ -159,21 +159,27 @@ double TapTurns(double N1, double U1, double U)
     return std::ceil(N1 * U / U1 - Noise);
 }
 
-// The primary's turns: the kept ones, or those the method gives U1.
+// The primary's turns: the kept ones with a section added over them, or
+// those the method gives U1.
 double PrimaryTurns(const Design& design, const WindingSettings& s, double sc)
 {
-    return s.keptPrimary ? s.keptPrimary->turns
-                         : TurnsFor(design.U1, PrimaryTurnsPerVolt, sc, design.conditions);
+    if (!s.keptPrimary)
+        return TurnsFor(design.U1, PrimaryTurnsPerVolt, sc, design.conditions);
+    // Two halves stay as they were kept: nothing is added to them.
+    const bool halves = s.primary.form == PrimaryForm::Halves;
+    return s.keptPrimary->turns + (halves ? 0 : s.keptPrimary->added);
 }
 
 // A secondary's turns by the method; over a kept primary, by the method's
-// ratio of secondary to primary turns per volt: U·(W1/U1)·(35/32).
+// ratio of secondary to primary turns per volt: U·(W1/U1)·(35/32), with W1
+// the turns in use, a section added over it included.
 double SecondaryTurnsFor(double U, const Design& design, const WindingSettings& s, double sc)
 {
     const double U1 = design.U1;
     if (!s.keptPrimary || !(U1 > 0 && std::isfinite(U1)))
         return TurnsFor(U, SecondaryTurnsPerVolt, sc, design.conditions);
-    const double perVolt = s.keptPrimary->turns / U1 * SecondaryTurnsPerVolt / PrimaryTurnsPerVolt;
+    const double perVolt =
+        PrimaryTurns(design, s, sc) / U1 * SecondaryTurnsPerVolt / PrimaryTurnsPerVolt;
     return std::max(0.0, std::ceil(U * perVolt - Noise));
 }
 
@@ -185,14 +191,34 @@ struct PrimaryPart
     double U = 0; // across it: U1, U1/2 for a half, a tap's voltage for its section
     double turns = 0;
     bool carries = true;
+    bool added = false; // the section wound over a kept primary
 };
 
 struct PrimaryParts
 {
-    std::array<PrimaryPart, MostTaps + 1> parts{};
+    std::array<PrimaryPart, MostTaps + 2> parts{};
     int count = 0;
     double turns = 0; // of them all
 };
+
+// The section for U1 of a kept primary with a section added over it: the
+// kept turns first, the added ones in series over them, each with its share
+// of U1. Two halves stay as they were kept.
+void AddSection(PrimaryParts& laid, const KeptPrimary& kept)
+{
+    if (!(kept.added > 0) || laid.count == 0 || laid.parts[0].form == PrimaryForm::Halves)
+        return;
+    PrimaryPart& section = laid.parts[0];
+    const double whole = section.turns;
+    const PrimaryPart added{section.form, 0,    section.U * kept.added / whole,
+                            kept.added,   true, true};
+    section.U *= kept.turns / whole;
+    section.turns = kept.turns;
+    std::copy_backward(laid.parts.begin() + 1, laid.parts.begin() + laid.count,
+                       laid.parts.begin() + laid.count + 1);
+    laid.parts[1] = added;
+    ++laid.count;
+}
 
 // The primary of N turns for U1 in its parts: the one winding; two halves
 // of ⌈N/2⌉ turns; or the section of N turns for U1 and one for each tap,
@@ -244,6 +270,7 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
         w.form = part.form;
         w.part = part.index;
         w.carries = part.carries;
+        w.added = part.added;
         if (!w.carries)
             w.drop = w.loss = 0;
         // A winding that does not fit the height has no build, but its
@@ -255,15 +282,21 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
         allFitHeight = allFitHeight && w.fitsHeight;
     };
     if (InUse(design.U1, I1)) {
-        const PrimaryParts parts =
+        PrimaryParts parts =
             PartsOf(settings.primary, design.U1, PrimaryTurns(design, settings, sc));
+        const std::optional<KeptPrimary>& kept = settings.keptPrimary;
+        if (kept)
+            AddSection(parts, *kept);
+        const double addedTurns = kept && parts.count > 1 && parts.parts[1].added ? kept->added : 0;
         for (int i = 0; i < parts.count; ++i) {
             const PrimaryPart& part = parts.parts[i];
-            // A measured build is the whole primary's: each part has its share.
-            std::optional<KeptPrimary> kept = settings.keptPrimary;
-            if (kept)
-                kept->build *= part.turns / parts.turns;
-            add(PrimaryWinding, part.U, I1, part.turns, kept ? &*kept : nullptr, part);
+            // A measured build is the kept primary's: each of its parts has
+            // its share; the added section is laid, of the same wire.
+            std::optional<KeptPrimary> wire = kept;
+            if (wire)
+                wire->build =
+                    part.added ? 0 : wire->build * part.turns / (parts.turns - addedTurns);
+            add(PrimaryWinding, part.U, I1, part.turns, wire ? &*wire : nullptr, part);
         }
     }
     for (int row = 0; row < SecondaryCount; ++row) {
@@ -390,6 +423,7 @@ WindingSheet Unwound(const Design& design)
         sheet.estimated = true;
     }
     sheet.settings = SettingsWithin(design.winding);
+    sheet.conditions = design.conditions;
     return sheet;
 }
 

@@ -58,6 +58,10 @@ inline constexpr double TransformerEquationFactor = 4.44;
 // magnetising current grows about as the flux does; past it, many times as fast.
 inline constexpr double KneeIdleRatio = 2; // I0+ / I0
 
+// A kept primary's wire is too thin for the load once its current, the idle
+// current in it, runs this much above the design's current density.
+inline constexpr double KeptWireOverload = 1.2;
+
 // The primary's current with the idle current in it is worth telling once it
 // exceeds its current under load by more than this share.
 inline constexpr double IdleCurrentShown = 0.05;

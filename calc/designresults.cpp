@@ -1,6 +1,7 @@
 #include "designresults.h"
 
 #include "buildwindingsheet.h"
+#include "keptprimaryadvice.h"
 
 DesignResults ComputeDesign(const Design& design)
 {
@@ -8,8 +9,9 @@ DesignResults ComputeDesign(const Design& design)
     results.method = MethodFiguresOf(design);
     // The sheet's primary carries the method's current, as the main window
     // shows it; a sizing that stops before it leaves the sheet the same current.
-    results.sheet = BuildWindingSheet(
-        design, results.method.windings.I1.value_or(MethodPrimaryCurrent(design)));
+    const double I1 = results.method.windings.I1.value_or(MethodPrimaryCurrent(design));
+    results.sheet = BuildWindingSheet(design, I1);
     results.rectifiers = RectifiersOfSheet(results.sheet, design);
+    results.turnsToAdd = TurnsToAdd(design, I1);
     return results;
 }

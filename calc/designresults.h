@@ -10,6 +10,7 @@
 #include "sheetrectifier.h"
 #include "windingsheet.h"
 
+#include <optional>
 #include <vector>
 
 struct DesignResults
@@ -17,6 +18,8 @@ struct DesignResults
     MethodFigures method;
     WindingSheet sheet;
     std::vector<SheetRectifier> rectifiers; // on that sheet, by row
+    // The turns to add over a kept primary past its knee (TurnsToAdd).
+    std::optional<double> turnsToAdd;
 };
 
 DesignResults ComputeDesign(const Design& design);

@@ -3,6 +3,7 @@
 #include "designconstants.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::optional<double> KneeRatioOf(const IdleCurrent& idle)
 {
@@ -38,6 +39,30 @@ double PrimaryCurrentOf(const WindingSheet& sheet)
         if (sheet.windings[i].secondary == PrimaryWinding)
             return sheet.windings[i].I;
     return 0;
+}
+
+std::optional<KeptWireVerdict> KeptWireOf(const WindingSheet& sheet)
+{
+    const double density = sheet.conditions.density;
+    const std::optional<KeptPrimary>& kept = sheet.settings.keptPrimary;
+    const double I1 = PrimaryCurrentOf(sheet);
+    if (!kept || !(I1 > 0) || !(sheet.primaryCurrent > 0))
+        return std::nullopt;
+    const double carried = density * Pi * kept->wire * kept->wire / 4; // A at J
+    KeptWireVerdict verdict;
+    verdict.tooThin = sheet.primaryCurrent > KeptWireOverload * carried;
+    // The primary carries √((I + Ife)² + Iµ²) for a load current I = 1.15·S/U1:
+    // at J the load is that of I = √(carried² − Iµ²) − Ife.
+    const IdleCurrent& idle = sheet.idle;
+    const bool idleKnown = idle.curve && !idle.saturated;
+    const double magnetising = idleKnown ? idle.magnetising : 0;
+    const double iron = idleKnown ? idle.ironCurrent : 0;
+    const double load =
+        carried > magnetising ? std::sqrt(carried * carried - magnetising * magnetising) - iron : 0;
+    // I1 is 1.15·S/U1 of the load S the sheet carries now.
+    const double perAmpere = sheet.output > 0 ? sheet.output / I1 : 0;
+    verdict.mostLoad = std::max(0.0, load) * perAmpere;
+    return verdict;
 }
 
 bool CarriesMoreThanItsWire(double rms, double current)

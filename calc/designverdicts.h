@@ -33,6 +33,17 @@ std::optional<double> KneeRatioOf(const IdleCurrent& idle);
 // primary carries none.
 double PrimaryCurrentOf(const WindingSheet& sheet);
 
+// A kept primary's wire against the current it carries, the idle current in
+// it: too thin when that runs more than KeptWireOverload above the current
+// density J; with the most load Σ U·I the wire carries at J, VA.
+struct KeptWireVerdict
+{
+    bool tooThin = false;
+    double mostLoad = 0;
+};
+// Nothing where the primary is not kept or carries no current.
+std::optional<KeptWireVerdict> KeptWireOf(const WindingSheet& sheet);
+
 // A current of `rms` A through a winding whose wire is sized for `current` A.
 bool CarriesMoreThanItsWire(double rms, double current);
 

@@ -135,7 +135,7 @@ void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primar
         turns += w.turns;
         resistance += w.resistance;
         if (w.part == 0) {
-            load = w.I * w.U; // the primary's power is the same on every tap
+            load = w.I * primary.U1; // the primary's power is the same on every tap
             continue;
         }
         WindingSheet::Tap& tap = sheet.taps[sheet.tapCount++];

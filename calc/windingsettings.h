@@ -17,12 +17,16 @@ enum class EnamelGrade
     Grade2 = 2, // the usual thicker enamel of mains windings (ПЭТВ-2)
 };
 
-// The primary of a salvaged transformer, left on its core as it is.
+// The primary of a salvaged transformer, left on its core as it is, and the
+// section that may be wound over it.
 struct KeptPrimary
 {
     double turns = 1000; // whole turns W1
     double wire = 0.35;  // bare diameter, mm
     double build = 0;    // radial thickness as measured, mm; 0: laid as the sheet lays a winding
+    // Turns wound over it with the same wire, in series: the mains then goes
+    // to the added section's end, and the old end is a tap for a lower mains.
+    double added = 0;
 
     bool operator==(const KeptPrimary&) const = default;
 };
@@ -117,4 +121,5 @@ inline constexpr SettingRange InterlayerRange{0, 0.50, 2, 0.01};
 inline constexpr SettingRange PrimaryTurnsRange{1, 20000, 0, 1};
 inline constexpr SettingRange PrimaryWireRange{0.05, 3.00, 2, 0.01};
 inline constexpr SettingRange PrimaryBuildRange{0, 30, 2, 0.1};
+inline constexpr SettingRange AddedTurnsRange{0, 20000, 0, 1};
 inline constexpr SettingRange TapRange{0, 1000, 1, 1};

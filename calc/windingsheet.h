@@ -54,6 +54,8 @@ struct SheetWinding
     // the other: the halves 0 and 1, the sections from 0 (0–U1) up.
     PrimaryForm form = PrimaryForm::Single;
     int part = 0;
+    // The section wound over a kept primary, in series with it.
+    bool added = false;
     // It carries the primary's current at U1: all but a tap's section.
     bool carries = true;
 
@@ -62,12 +64,14 @@ struct SheetWinding
 
 struct WindingSheet
 {
-    Core core;                // the core the sheet used
-    bool estimated = false;   // its sizes were guessed from Sc and So
-    WindingSettings settings; // and how it laid the windings
+    Core core;                   // the core the sheet used
+    bool estimated = false;      // its sizes were guessed from Sc and So
+    WindingSettings settings;    // and how it laid the windings
+    DesignConditions conditions; // the design's, which it worked at
 
     // The windings in use: the primary's parts, then the secondaries by row.
-    std::array<SheetWinding, SecondaryCount + 1 + MostTaps> windings{};
+    // (the primary, an added section over a kept one, the taps)
+    std::array<SheetWinding, SecondaryCount + 2 + MostTaps> windings{};
     int count = 0;
 
     double build = 0;     // Σ(t + ti), mm

@@ -445,7 +445,8 @@ void ReadLoadSettings(const Fields& winding, WindingSettings& settings)
         const Fields kept = winding.Object("keptPrimary");
         settings.keptPrimary = KeptPrimary{ReadSetting(kept, "turns", PrimaryTurnsRange),
                                            ReadSetting(kept, "wire", PrimaryWireRange),
-                                           ReadSetting(kept, "build", PrimaryBuildRange)};
+                                           ReadSetting(kept, "build", PrimaryBuildRange),
+                                           kept.SettingOr("addedTurns", AddedTurnsRange, 0)};
     }
 }
 

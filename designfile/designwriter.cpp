@@ -76,10 +76,12 @@ QJsonObject WindingValue(const WindingSettings& winding, double U1)
             value.insert(QLatin1StringView(key), winding.*setting);
     if (winding.compensate != defaults.compensate)
         value.insert("compensate", winding.compensate);
-    if (const std::optional<KeptPrimary>& kept = winding.keptPrimary)
-        value.insert(
-            "keptPrimary",
-            QJsonObject{{"turns", kept->turns}, {"wire", kept->wire}, {"build", kept->build}});
+    if (const std::optional<KeptPrimary>& kept = winding.keptPrimary) {
+        QJsonObject primary{{"turns", kept->turns}, {"wire", kept->wire}, {"build", kept->build}};
+        if (kept->added > 0)
+            primary.insert("addedTurns", kept->added);
+        value.insert("keptPrimary", primary);
+    }
     // A primary with no tap above U1 is one winding.
     if (winding.primary.form == PrimaryForm::Halves || WoundTapsOf(winding.primary, U1).count > 0)
         value.insert("primary", PrimaryShapeValue(winding.primary, U1));

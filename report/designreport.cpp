@@ -189,9 +189,10 @@ void winding(ReportPage& page, const DesignResults& results, const SheetSummary&
         page.line(QCoreApplication::translate("DesignReport", "Между слоями каждой обмотки — "
                                                               "изоляция %1 мм")
                       .arg(texts.fixed(settings.interlayer, 2)));
-    for (const QString& primary : {summary.keptPrimary, summary.primaryForm})
-        if (!primary.isEmpty())
-            page.line(primary);
+    if (!summary.keptPrimary.isEmpty())
+        page.line(summary.keptPrimary, summary.keptWireGood ? Qt::black : Qt::red);
+    if (!summary.primaryForm.isEmpty())
+        page.line(summary.primaryForm);
     if (!sheet.empty()) {
         // The figures at full load have a section of their own.
         sheetTable(page, sheet, SheetColumn::Voltage, int(SheetColumn::OffLoad), false, texts);
@@ -314,7 +315,7 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
     inputs(page, source, texts);
     results(page, source, texts);
     // The transformer at full load stands beside the picture of its windings.
-    const SheetSummary summary = SummaryOf(computed.sheet, texts.separator);
+    const SheetSummary summary = SummaryOf(computed.sheet, texts.separator, computed.turnsToAdd);
     winding(page, computed, summary, texts, [&] { underLoad(page, computed, summary, texts); });
     rectifiers(page, computed, source.design.conditions.tolerance, texts);
 }

@@ -180,15 +180,32 @@ QString primaryFormText(const WindingSheet& sheet, char separator)
     return {};
 }
 
-QString keptPrimaryText(const WindingSheet& sheet, char separator)
+QString keptPrimaryText(const WindingSheet& sheet, char separator, bool& wireGood)
 {
     const std::optional<KeptPrimary>& kept = sheet.settings.keptPrimary;
+    wireGood = true;
     if (!kept)
         return {};
     QString text = SheetTexts::tr("Первичная намотана: %1, провод %2 мм")
                        .arg(TurnsCount(kept->turns, separator), fixed(kept->wire, 2, separator));
     if (kept->build > 0)
         text += SheetTexts::tr(", толщина %1 мм").arg(fixed(kept->build, 2, separator));
+    // The added section's end takes the mains; the old end is a tap below it.
+    for (int i = 0; i < sheet.count; ++i) {
+        const SheetWinding& w = sheet.windings[i];
+        if (w.secondary == PrimaryWinding && w.part == 0 && !w.added && kept->added > 0 &&
+            w.form != PrimaryForm::Halves)
+            text += SheetTexts::tr("; поверх нее %1 тем же проводом: сеть — на конец "
+                                   "добавленной секции, прежний конец — отвод на %2 В")
+                        .arg(TurnsCount(kept->added, separator), fixed(w.U, 1, separator));
+    }
+    if (const std::optional<KeptWireVerdict> wire = KeptWireOf(sheet); wire && wire->tooThin) {
+        wireGood = false;
+        text += SheetTexts::tr(" — провод первичной мал для этой нагрузки: не более %1 ВА при "
+                               "%2 А/мм²")
+                    .arg(fixed(wire->mostLoad, 0, separator),
+                         number(sheet.conditions.density, separator));
+    }
     return text;
 }
 
@@ -225,7 +242,24 @@ void addLoadLines(SheetSummary& summary, const WindingSheet& sheet, char separat
             : SheetTexts::tr("Под полной нагрузкой напряжение вторичных обмоток падает до нуля");
 }
 
-void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separator)
+// What helps a core past its knee: a lower flux density in the conditions,
+// or, where the primary is kept and sets the flux itself, more turns over it.
+QString remedy(const WindingSheet& sheet, char separator, std::optional<double> turnsToAdd)
+{
+    if (!sheet.settings.keptPrimary)
+        return SheetTexts::tr("уменьшите индукцию");
+    if (!turnsToAdd)
+        return SheetTexts::tr("у оставленной первичной слишком мало витков для этой сети");
+    double U1 = 0; // the section for U1, with what is added over it
+    for (int i = 0; i < sheet.count; ++i)
+        if (sheet.windings[i].secondary == PrimaryWinding && sheet.windings[i].carries)
+            U1 += sheet.windings[i].form == PrimaryForm::Halves ? 0 : sheet.windings[i].U;
+    return SheetTexts::tr("добавьте к первичной %1 тем же проводом (отвод на %2 В)")
+        .arg(TurnsCount(*turnsToAdd, separator), number(std::round(U1 * 10) / 10, separator));
+}
+
+void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separator,
+                  std::optional<double> turnsToAdd)
 {
     const auto f = [separator](double value, int decimals) {
         return fixed(value, decimals, separator);
@@ -241,7 +275,8 @@ void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separat
         return;
     }
     if (verdict == IdleVerdict::Saturated) {
-        summary.idle = SheetTexts::tr("Сердечник в насыщении: уменьшите индукцию");
+        summary.idle =
+            SheetTexts::tr("Сердечник в насыщении: %1").arg(remedy(sheet, separator, turnsToAdd));
         return;
     }
     constexpr double MilliampsPerAmpere = 1000;
@@ -281,8 +316,8 @@ void addIdleLines(SheetSummary& summary, const WindingSheet& sheet, char separat
     // Past the knee: 10 % more voltage more than doubles the current.
     if (const std::optional<double> ratio = KneeRatioOf(idle); ratio && *ratio > KneeIdleRatio)
         summary.idle += SheetTexts::tr(" — рост в %1 раза").arg(f(*ratio, 1));
-    summary.idle += SheetTexts::tr(" — при %1 В сердечник уходит в насыщение: уменьшите индукцию")
-                        .arg(highMains);
+    summary.idle += SheetTexts::tr(" — при %1 В сердечник уходит в насыщение: %2")
+                        .arg(highMains, remedy(sheet, separator, turnsToAdd));
 }
 
 } // namespace
@@ -320,6 +355,9 @@ QString WindingName(const SheetWinding& winding)
 {
     if (winding.secondary != PrimaryWinding)
         return SecondaryName(winding.secondary);
+    if (winding.added)
+        //: The section wound over a kept primary, in series with it.
+        return SheetTexts::tr("добавленная секция");
     const QString volts = QLocale().toString(winding.U, 'f', QLocale::FloatingPointShortest);
     switch (winding.form) {
     case PrimaryForm::Single:
@@ -376,14 +414,22 @@ QStringList WindingRowTexts(const SheetWinding& winding, char separator)
     return texts;
 }
 
-SheetSummary SummaryOf(const WindingSheet& sheet, char separator)
+bool WindingRowGood(const WindingSheet& sheet, const SheetWinding& winding)
+{
+    if (winding.secondary != PrimaryWinding || winding.added || !sheet.settings.keptPrimary)
+        return true;
+    const std::optional<KeptWireVerdict> wire = KeptWireOf(sheet);
+    return !wire || !wire->tooThin;
+}
+
+SheetSummary SummaryOf(const WindingSheet& sheet, char separator, std::optional<double> turnsToAdd)
 {
     const auto f = [separator](double value, int decimals) {
         return fixed(value, decimals, separator);
     };
     SheetSummary summary;
     summary.geometry = geometryText(sheet, separator);
-    summary.keptPrimary = keptPrimaryText(sheet, separator);
+    summary.keptPrimary = keptPrimaryText(sheet, separator, summary.keptWireGood);
     summary.primaryForm = primaryFormText(sheet, separator);
     if (sheet.empty()) {
         summary.fits = SheetTexts::tr("Задайте напряжения, токи и сердечник");
@@ -404,7 +450,7 @@ SheetSummary SummaryOf(const WindingSheet& sheet, char separator)
     summary.good = sheet.fits;
     summary.fits = fitsText(sheet, separator);
     addLoadLines(summary, sheet, separator);
-    addIdleLines(summary, sheet, separator);
+    addIdleLines(summary, sheet, separator, turnsToAdd);
     return summary;
 }
 

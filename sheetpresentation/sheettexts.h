@@ -56,15 +56,16 @@ QStringList WindingRowTexts(const SheetWinding& winding, char decimalSeparator);
 // The lines under the table.
 struct SheetSummary
 {
-    QString geometry;    // which core the sheet used
-    QString keptPrimary; // the primary left on the core, where it is kept; else empty
-    QString primaryForm; // how a primary of halves or taps is joined; else empty
-    QString build;       // the windings' thickness against the room for it
-    QString fill;        // window fill with enamel, %
-    QString mass;        // copper mass, and with a reserve for buying
-    QString loss;        // copper loss, W
-    QString fits;        // the verdict
-    bool good = false;   // the verdict is that everything fits
+    QString geometry;         // which core the sheet used
+    QString keptPrimary;      // the primary left on the core, where it is kept; else empty
+    bool keptWireGood = true; // the kept primary's wire carries the load's current
+    QString primaryForm;      // how a primary of halves or taps is joined; else empty
+    QString build;            // the windings' thickness against the room for it
+    QString fill;             // window fill with enamel, %
+    QString mass;             // copper mass, and with a reserve for buying
+    QString loss;             // copper loss, W
+    QString fits;             // the verdict
+    bool good = false;        // the verdict is that everything fits
 
     // At full load.
     QString iron;       // the steel's mass and loss
@@ -82,7 +83,14 @@ struct SheetSummary
     bool idleGood = false; // neither saturated nor large against the primary current
 };
 
-SheetSummary SummaryOf(const WindingSheet& sheet, char decimalSeparator);
+// `turnsToAdd`: what a kept primary past its knee needs (TurnsToAdd), for
+// the idle line's advice.
+SheetSummary SummaryOf(const WindingSheet& sheet, char decimalSeparator,
+                       std::optional<double> turnsToAdd = std::nullopt);
+
+// Whether a row of the sheet's table is red: a kept primary's wire too thin
+// for the load it carries.
+bool WindingRowGood(const WindingSheet& sheet, const SheetWinding& winding);
 
 // The sizes a core is measured by, named: "a = 32 мм, b = 32 мм, c = 16 мм,
 // h = 48 мм", or a toroid's D, d and H.

@@ -1595,10 +1595,6 @@ the windings = %3 A/mm²;
         <translation>Idle current: a steel of one&apos;s own has no magnetisation curve</translation>
     </message>
     <message>
-        <source>Сердечник в насыщении: уменьшите индукцию</source>
-        <translation>The core is saturated: lower the flux density</translation>
-    </message>
-    <message>
         <source>Схема</source>
         <translation>Circuit</translation>
     </message>
@@ -1692,10 +1688,6 @@ the windings = %3 A/mm²;
     <message>
         <source>; потери холостого хода %1 Вт</source>
         <translation>; no-load loss %1 W</translation>
-    </message>
-    <message>
-        <source> — при %1 В сердечник уходит в насыщение: уменьшите индукцию</source>
-        <translation> — at %1 V the core saturates: lower the flux density</translation>
     </message>
     <message>
         <source>; первичная с током холостого хода несет %1 мА, а не %2 мА</source>
@@ -1803,6 +1795,39 @@ the windings = %3 A/mm²;
     <message>
         <source>Сердечник ШЛ: a = %1 мм, b = %2 мм, c = %3 мм, h = %4 мм</source>
         <translation>ШЛ core: a = %1 mm, b = %2 mm, c = %3 mm, h = %4 mm</translation>
+    </message>
+    <message>
+        <source>; поверх нее %1 тем же проводом: сеть — на конец добавленной секции, прежний конец — отвод на %2 В</source>
+        <translation>; over it %1 of the same wire: the mains to the added section&apos;s end, the old end a tap for %2 V</translation>
+    </message>
+    <message>
+        <source> — провод первичной мал для этой нагрузки: не более %1 ВА при %2 А/мм²</source>
+        <translation> — the primary&apos;s wire is too thin for this load: at most %1 VA at %2 A/mm²</translation>
+    </message>
+    <message>
+        <source>уменьшите индукцию</source>
+        <translation>lower the flux density</translation>
+    </message>
+    <message>
+        <source>у оставленной первичной слишком мало витков для этой сети</source>
+        <translation>the kept primary has too few turns for these mains</translation>
+    </message>
+    <message>
+        <source>добавьте к первичной %1 тем же проводом (отвод на %2 В)</source>
+        <translation>add %1 of the same wire to the primary (a tap for %2 V)</translation>
+    </message>
+    <message>
+        <source>Сердечник в насыщении: %1</source>
+        <translation>The core is saturated: %1</translation>
+    </message>
+    <message>
+        <source> — при %1 В сердечник уходит в насыщение: %2</source>
+        <translation> — at %1 V the core saturates: %2</translation>
+    </message>
+    <message>
+        <source>добавленная секция</source>
+        <extracomment>The section wound over a kept primary, in series with it.</extracomment>
+        <translation>added section</translation>
     </message>
 </context>
 <context>
@@ -2097,6 +2122,22 @@ the windings = %3 A/mm²;
     <message>
         <source>по пробной обмотке: %1</source>
         <translation>from the test winding: %1</translation>
+    </message>
+    <message>
+        <source>Добавлено витков:</source>
+        <translation>Turns added:</translation>
+    </message>
+    <message>
+        <source>Витки, намотанные поверх оставленной первичной тем же проводом и соединенные с ней последовательно: сеть подключают к концу добавленной секции. 0 — без добавленной секции</source>
+        <translation>Turns wound over the kept primary with the same wire and joined to it in series: the mains goes to the added section&apos;s end. 0: no added section</translation>
+    </message>
+    <message>
+        <source>Намотать поверх первичной столько витков тем же проводом, сколько нужно, чтобы при повышенной сети сердечник не уходил в насыщение</source>
+        <translation>Wind over the primary as many turns of the same wire as keep the core out of saturation at high mains</translation>
+    </message>
+    <message>
+        <source>Добавить &amp;секцию</source>
+        <translation>Add &amp;section</translation>
     </message>
 </context>
 </TS>

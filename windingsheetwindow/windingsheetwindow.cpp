@@ -239,9 +239,10 @@ void WindingSheetWindow::createTable()
     // The check box stands under the tables, below the lines of the load, so
     // Tab goes to it from them, in the order the user reads the window.
     QWidget* const order[] = {
-        m_tblWindings,     m_tblRectifiers, m_chkCompensate,  m_cmbPrimary,      m_spnTaps[0],
-        m_spnTaps[1],      m_spnTaps[2],    m_chkKeepPrimary, m_spnPrimaryTurns, m_spnPrimaryWire,
-        m_spnPrimaryBuild, m_spnTestTurns,  m_spnTestVoltage, m_cmdFromTest};
+        m_tblWindings,     m_tblRectifiers,  m_chkCompensate,   m_cmbPrimary,
+        m_spnTaps[0],      m_spnTaps[1],     m_spnTaps[2],      m_chkKeepPrimary,
+        m_spnPrimaryTurns, m_spnPrimaryWire, m_spnPrimaryBuild, m_spnAddedTurns,
+        m_cmdAddSection,   m_spnTestTurns,   m_spnTestVoltage,  m_cmdFromTest};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -308,8 +309,10 @@ void WindingSheetWindow::createConnections()
             &WindingSheetWindow::cmbPrimary_Click);
     for (NumberField* tap : std::as_const(m_spnTaps))
         connect(tap, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
-    for (NumberField* spin : {m_spnPrimaryTurns, m_spnPrimaryWire, m_spnPrimaryBuild})
+    for (NumberField* spin :
+         {m_spnPrimaryTurns, m_spnPrimaryWire, m_spnPrimaryBuild, m_spnAddedTurns})
         connect(spin, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
+    connect(m_cmdAddSection, &QPushButton::clicked, this, &WindingSheetWindow::cmdAddSection_Click);
     connect(m_cmdFromTest, &QPushButton::clicked, this, &WindingSheetWindow::cmdFromTest_Click);
     // A design opened, made new or given another core brings its settings.
     connect(&m_document, &DesignDocument::changed, this, &WindingSheetWindow::showSettings);
@@ -446,9 +449,11 @@ void WindingSheetWindow::showSheet()
     m_rectifierModel->setRectifiers(rectifiers, m_document.design().conditions.tolerance);
     if (m_tblRectifiers->isVisibleTo(this) == rectifiers.empty())
         m_tblRectifiers->setVisible(!rectifiers.empty());
-    const SheetSummary summary = SummaryOf(sheet, LocaleDecimalSeparator());
+    const SheetSummary summary =
+        SummaryOf(sheet, LocaleDecimalSeparator(), m_document.results().turnsToAdd);
     showText(m_lblGeometry, summary.geometry);
     showText(m_lblKeptPrimary, summary.keptPrimary);
+    showAddSection();
     if (m_lblKeptPrimary->isVisibleTo(this) == summary.keptPrimary.isEmpty())
         m_lblKeptPrimary->setVisible(!summary.keptPrimary.isEmpty());
     showText(m_lblPrimaryForm, summary.primaryForm);
@@ -474,6 +479,7 @@ void WindingSheetWindow::showSheet()
             SetTextColour(label, colour);
     };
     tint(m_lblFits, summary.good);
+    tint(m_lblKeptPrimary, summary.keptWireGood);
     tint(m_lblHeat, summary.cool || sheet.empty());
     tint(m_lblIdle, summary.idleGood || sheet.empty());
     m_wndPicture->setSheet(sheet);

@@ -55,6 +55,7 @@ public slots:
     void chkKeepPrimary_Click();
     void cmbPrimary_Click();
     void cmdFromTest_Click();
+    void cmdAddSection_Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -76,6 +77,7 @@ private:
     void showSheet();
     void showSteel();
     void showKeptPrimary();
+    void showAddSection();
     void showPrimaryForm();
     void readPrimary(WindingSettings& settings) const;
     void showPrimary(const WindingSettings& settings);
@@ -95,6 +97,8 @@ private:
     NumberField* m_spnPrimaryTurns = nullptr;
     NumberField* m_spnPrimaryWire = nullptr;
     NumberField* m_spnPrimaryBuild = nullptr;
+    NumberField* m_spnAddedTurns = nullptr;
+    QPushButton* m_cmdAddSection = nullptr;
     NumberField* m_spnTestTurns = nullptr;
     NumberField* m_spnTestVoltage = nullptr;
     QPushButton* m_cmdFromTest = nullptr;

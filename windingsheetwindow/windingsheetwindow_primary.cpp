@@ -24,6 +24,8 @@ namespace {
 const FormRow KeepPrimaryRow{"chkKeepPrimary", QT_TRANSLATE_NOOP("WindingSheetWindow", "Первичная уже намотана"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Первичная обмотка разобранного трансформатора остается на сердечнике: лист считает с ее витками и проводом, вторичные наматываются поверх")};
 const FormRow PrimaryTurnsRow{"spnPrimaryTurns", QT_TRANSLATE_NOOP("WindingSheetWindow", "Витков первичной:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько витков у оставленной первичной: сосчитанные при разборке или по пробной обмотке"), &PrimaryTurnsRange, "chkKeepPrimary"};
 const FormRow PrimaryWireRow{"spnPrimaryWire", QT_TRANSLATE_NOOP("WindingSheetWindow", "Провод первичной, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Диаметр провода первичной без изоляции, мм: микрометром, после того как эмаль обожжена"), &PrimaryWireRange, "chkKeepPrimary"};
+const FormRow AddedTurnsRow{"spnAddedTurns", QT_TRANSLATE_NOOP("WindingSheetWindow", "Добавлено витков:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Витки, намотанные поверх оставленной первичной тем же проводом и соединенные с ней последовательно: сеть подключают к концу добавленной секции. 0 — без добавленной секции"), &AddedTurnsRange, "chkKeepPrimary"};
+const FormRow AddSectionRow{"cmdAddSection", nullptr, QT_TRANSLATE_NOOP("WindingSheetWindow", "Намотать поверх первичной столько витков тем же проводом, сколько нужно, чтобы при повышенной сети сердечник не уходил в насыщение"), nullptr, "chkKeepPrimary"};
 const FormRow PrimaryBuildRow{"spnPrimaryBuild", QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина первичной, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Измеренная толщина первичной вместе с ее изоляцией, мм; 0 — рассчитать по виткам и проводу, как укладывается обмотка"), &PrimaryBuildRange, "chkKeepPrimary"};
 const FormRow TestTurnsRow{"spnTestTurns", QT_TRANSLATE_NOOP("WindingSheetWindow", "Пробная обмотка, витков:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько витков пробной обмотки намотано поверх первичной"), &TestTurnsRange, "chkKeepPrimary"};
 const FormRow TestVoltageRow{"spnTestVoltage", QT_TRANSLATE_NOOP("WindingSheetWindow", "ее напряжение, В:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Напряжение, измеренное на пробной обмотке, когда первичная включена на U1, В"), &TestVoltageRange, "chkKeepPrimary"};
@@ -100,10 +102,16 @@ QLayout* WindingSheetWindow::createKeptPrimary()
         return std::pair{line, numbers};
     };
     const auto [kept, keptNumbers] =
-        fieldsOf({&PrimaryTurnsRow, &PrimaryWireRow, &PrimaryBuildRow});
+        fieldsOf({&PrimaryTurnsRow, &PrimaryWireRow, &PrimaryBuildRow, &AddedTurnsRow});
     m_spnPrimaryTurns = keptNumbers[0];
     m_spnPrimaryWire = keptNumbers[1];
     m_spnPrimaryBuild = keptNumbers[2];
+    m_spnAddedTurns = keptNumbers[3];
+    // Shown while the core of a kept primary is past its knee.
+    m_cmdAddSection = new QPushButton(this);
+    m_form.add(AddSectionRow, m_cmdAddSection);
+    m_cmdAddSection->hide();
+    kept->addWidget(m_cmdAddSection);
     kept->addStretch(1);
     const auto [test, testNumbers] = fieldsOf({&TestTurnsRow, &TestVoltageRow});
     m_spnTestTurns = testNumbers[0];
@@ -127,7 +135,7 @@ void WindingSheetWindow::readPrimary(WindingSettings& settings) const
 {
     if (m_chkKeepPrimary->isChecked())
         settings.keptPrimary = KeptPrimary{m_spnPrimaryTurns->value(), m_spnPrimaryWire->value(),
-                                           m_spnPrimaryBuild->value()};
+                                           m_spnPrimaryBuild->value(), m_spnAddedTurns->value()};
     settings.primary.form = PrimaryForm(m_cmbPrimary->currentData().toInt());
     // The taps' fields keep what they hold under another form, for the
     // taps chosen again; the design has them only with taps.
@@ -143,7 +151,7 @@ void WindingSheetWindow::showPrimary(const WindingSettings& settings)
     if (const std::optional<KeptPrimary>& kept = settings.keptPrimary) {
         for (const auto& [spin, value] :
              {std::pair{m_spnPrimaryTurns, kept->turns}, std::pair{m_spnPrimaryWire, kept->wire},
-              std::pair{m_spnPrimaryBuild, kept->build}}) {
+              std::pair{m_spnPrimaryBuild, kept->build}, std::pair{m_spnAddedTurns, kept->added}}) {
             const QSignalBlocker quiet(spin);
             spin->setValue(value);
         }
@@ -170,6 +178,7 @@ void WindingSheetWindow::retranslatePrimary()
     for (int i = 0; i < m_cmbPrimary->count(); ++i)
         m_cmbPrimary->setItemText(i, tr(PrimaryForms[i].second));
     m_cmdFromTest->setText(tr("&Посчитать"));
+    m_cmdAddSection->setText(tr("Добавить &секцию"));
     m_cmdFromTest->setAccessibleName(tr("Посчитать витки первичной по пробной обмотке"));
     m_lblFromTest->clear();
 }
@@ -199,6 +208,23 @@ void WindingSheetWindow::showKeptPrimary()
     for (QWidget* fields : std::as_const(m_keptPrimaryFields))
         if (fields->isVisibleTo(this) != kept)
             fields->setVisible(kept);
+}
+
+// The turns the advice gives, added to those added before.
+void WindingSheetWindow::cmdAddSection_Click()
+{
+    const std::optional<double> more = m_document.results().turnsToAdd;
+    if (!more)
+        return;
+    m_spnAddedTurns->setValue(m_spnAddedTurns->value() + *more);
+}
+
+// What the advice offers to lay: shown while it has turns to add.
+void WindingSheetWindow::showAddSection()
+{
+    const bool offered = m_document.results().turnsToAdd.has_value();
+    if (m_cmdAddSection->isVisibleTo(this) != offered)
+        m_cmdAddSection->setVisible(offered);
 }
 
 // n turns reading u volts with the primary on U1: the primary has n·U1/u.

@@ -2,6 +2,9 @@
 
 #include "decimalseparator.h"
 #include "sheettexts.h"
+#include "textcolour.h"
+
+#include <QColor>
 
 WindingTableModel::WindingTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -18,12 +21,22 @@ void WindingTableModel::refresh()
     for (int i = 0; i < m_sheet.count; ++i)
         rows << WindingRowTexts(m_sheet.windings[i], separator);
 
+    QList<bool> good;
+    for (int i = 0; i < m_sheet.count; ++i)
+        good << WindingRowGood(m_sheet, m_sheet.windings[i]);
+
     if (rows.size() != m_rows.size()) {
         beginResetModel();
         m_rows = rows;
+        m_good = good;
         endResetModel();
         return;
     }
+    for (int row = 0; row < rows.size(); ++row)
+        if (good[row] != m_good[row]) {
+            m_good[row] = good[row];
+            emit dataChanged(index(row, 0), index(row, SheetColumnCount - 1), {Qt::ForegroundRole});
+        }
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < SheetColumnCount; ++column) {
             if (rows[row][column] == m_rows[row][column])
@@ -53,6 +66,8 @@ QVariant WindingTableModel::data(const QModelIndex& index, int role) const
         return m_rows[index.row()][index.column()];
     if (role == Qt::TextAlignmentRole && index.column() != int(SheetColumn::Name))
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ForegroundRole && !m_good.value(index.row(), true))
+        return QColor(RedText);
     return {};
 }
 

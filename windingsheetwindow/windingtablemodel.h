@@ -32,4 +32,5 @@ private:
 
     WindingSheet m_sheet;
     QList<QStringList> m_rows;
+    QList<bool> m_good; // by row: drawn red where it is not
 };

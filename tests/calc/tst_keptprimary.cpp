@@ -5,6 +5,8 @@
 #include "buildwindingsheet.h"
 #include "corefit.h"
 #include "designsearch.h"
+#include "designverdicts.h"
+#include "keptprimaryadvice.h"
 #include "testwinding.h"
 #include "windingsheet.h"
 #include "workedfigures.h"
@@ -43,7 +45,124 @@ private slots:
     void testWinding_data();
     void testWinding();
     void searchesWindANewPrimary();
+    void turnsToAddHoldTheKnee();
+    void addedSectionLaidOverIt();
+    void keptWireAgainstItsCurrent_data();
+    void keptWireAgainstItsCurrent();
 };
+
+namespace {
+
+// The guide's rewound core, a 25, b 30, c 16, h 40, on 230 V mains: its kept
+// primary of 1048 turns of 0.35 mm wire and a new 24 V winding over it.
+Design Rewound(double amperes = 1.5, double added = 0)
+{
+    Design design;
+    design.U1 = 230;
+    design.Sc = 7.5;
+    design.So = 6.4;
+    design.core = EICore{"", 25, 30, 16, 40};
+    design.conditions.induction = 1.3;
+    design.secondaries[0] = {24, amperes};
+    design.winding.interlayer = 0.03;
+    design.winding.keptPrimary = KeptPrimary{1048, 0.35, 0, added};
+    return design;
+}
+
+bool Close(double got, double want)
+{
+    return std::abs(got - want) <= 1e-6 * std::abs(want);
+}
+
+} // namespace
+
+// The kept turns set the flux, so the cure of a core past its knee is more
+// turns: the fewest whole ones with which the idle current at 253 V no more
+// than doubles. Worked apart from calc/ (tests/generator/workedfigures.cpp):
+// 1048 turns idle at 47.00 mA, at 253 V 111.04 mA (2.36 times); 1067 turns
+// 43.100 → 86.498 mA (2.007), 1068 turns 42.920 → 85.430 mA (1.990).
+void TstKeptPrimary::turnsToAddHoldTheKnee()
+{
+    const WindingSheet before = SheetOf(Rewound());
+    QVERIFY(Close(before.idle.total, 0.04699856669106852));
+    QVERIFY(Close(before.idle.high.total, 0.11103670259043022));
+    QCOMPARE(IdleVerdictOf(before), IdleVerdict::SaturatesAtHighMains);
+    QCOMPARE(TurnsToAdd(Rewound(), PrimaryCurrent(Rewound())), std::optional<double>(20));
+    // A lower flux density in the conditions does nothing to a kept primary.
+    Design lower = Rewound();
+    lower.conditions.induction = 1.0;
+    QCOMPARE(SheetOf(lower).coreInduction, before.coreInduction);
+
+    const WindingSheet short19 = SheetOf(Rewound(1.5, 19));
+    QVERIFY(Close(short19.idle.total, 0.043100409298372055));
+    QVERIFY(Close(short19.idle.high.total, 0.086498296664895363));
+    QCOMPARE(IdleVerdictOf(short19), IdleVerdict::SaturatesAtHighMains);
+    const WindingSheet added20 = SheetOf(Rewound(1.5, 20));
+    QVERIFY(Close(added20.idle.total, 0.042919537019501713));
+    QVERIFY(Close(added20.idle.high.total, 0.085429964388626031));
+    QCOMPARE(IdleVerdictOf(added20), IdleVerdict::Sound);
+    // Added, nothing more is asked; a steel without a curve cannot tell.
+    QCOMPARE(TurnsToAdd(Rewound(1.5, 20), PrimaryCurrent(Rewound())), std::nullopt);
+    Design own = Rewound();
+    own.winding.steel.clear();
+    QCOMPARE(TurnsToAdd(own, PrimaryCurrent(own)), std::nullopt);
+    // Two halves of a kept primary take no section.
+    Design halves = Rewound();
+    halves.winding.primary.form = PrimaryForm::Halves;
+    QCOMPARE(TurnsToAdd(halves, PrimaryCurrent(halves)), std::nullopt);
+}
+
+// The added section is laid over the kept primary, of its wire, in series
+// with it: 230 V across 1068 turns, the old end at 230·1048/1068 = 225.69 V.
+void TstKeptPrimary::addedSectionLaidOverIt()
+{
+    const WindingSheet kept = SheetOf(Rewound());
+    const WindingSheet sheet = SheetOf(Rewound(1.5, 20));
+    QCOMPARE(sheet.count, kept.count + 1);
+    const SheetWinding& old = sheet.windings[0];
+    const SheetWinding& added = sheet.windings[1];
+    QVERIFY(!old.added && added.added);
+    QCOMPARE(old.turns, 1048.0);
+    QCOMPARE(added.turns, 20.0);
+    QVERIFY(Close(old.U, 230.0 * 1048 / 1068));
+    QVERIFY(Close(old.U + added.U, 230));
+    QCOMPARE(added.bare, 0.35);
+    QVERIFY(added.carries && added.resistance > 0);
+    // The kept primary is as it was; the section adds its build and turns.
+    QCOMPARE(old.build, kept.windings[0].build);
+    QVERIFY(Close(sheet.build, kept.build + added.build + sheet.settings.insulation));
+    QVERIFY(Close(sheet.coreInduction, kept.coreInduction * 1048 / 1068));
+    // The secondary keeps the method's ratio to the primary's turns.
+    QCOMPARE(sheet.windings[2].turns, std::ceil(24 * (1068.0 / 230) * 35 / 32 - 1e-9));
+}
+
+// The kept wire against the current it carries, the idle current in it: at
+// J = 2.5 A/mm² its 0.35 mm carry 2.5·π·0.35²/4 = 0.240528 A. With the
+// idle's Iµ 45.125 mA and Ife 13.139 mA (the generator's), the load it carries
+// at J is (√(0.240528² − 0.045125²) − 0.013139)·230/1.15 = 44.62 VA.
+void TstKeptPrimary::keptWireAgainstItsCurrent_data()
+{
+    QTest::addColumn<double>("amperes");
+    QTest::addColumn<bool>("tooThin");
+    // 24 V 1.5 A: I1,total 0.198 A, below 1.2 × 0.2405; 24 V 3 A: 0.37 A.
+    QTest::newRow("within") << 1.5 << false;
+    QTest::newRow("too thin") << 3.0 << true;
+}
+
+void TstKeptPrimary::keptWireAgainstItsCurrent()
+{
+    QFETCH(double, amperes);
+    QFETCH(bool, tooThin);
+    const std::optional<KeptWireVerdict> wire = KeptWireOf(SheetOf(Rewound(amperes)));
+    QVERIFY(wire);
+    QCOMPARE(wire->tooThin, tooThin);
+    const double carried = 2.5 * 3.14159265 * 0.35 * 0.35 / 4;
+    const double Imu = 0.045124573454994744;
+    const double Ife = 0.013139183441888561;
+    const double most = (std::sqrt(carried * carried - Imu * Imu) - Ife) * 230 / 1.15;
+    QVERIFY2(std::abs(wire->mostLoad - most) < 1e-6 * most, qPrintable(QString::number(wire->mostLoad)));
+    QVERIFY(!KeptWireOf(SheetOf(TwelveVolts())));
+}
 
 // 1000 turns on Ш20×40 at 220 V: B = 220·10⁴/(4.44·50·1000·8·0.95).
 void TstKeptPrimary::worked()
@@ -60,7 +179,7 @@ void TstKeptPrimary::worked()
     QVERIFY2(std::abs(sheet.idle.high.induction - 1.1 * sheet.coreInduction) < 1e-12,
              Mismatch("B+", sheet.idle.high.induction, 1.1 * sheet.coreInduction));
     // The main window's figures stay the method's: the primary's current is its.
-    QVERIFY(Near(sheet.windings[0].I, PrimaryCurrent(TwelveVolts())));
+    QVERIFY(Close(sheet.windings[0].I, PrimaryCurrent(TwelveVolts())));
 }
 
 void TstKeptPrimary::primaryLaidFromItsWire_data()

@@ -215,6 +215,11 @@ void TstDesignSettings::written_data()
         QTest::newRow("a kept primary at its limits, and paper")
             << design << plate
             << QByteArray(R"("keptPrimary":{"turns":20000,"wire":3,"build":30},"interlayer":0.5)");
+        design.winding.keptPrimary = KeptPrimary{1048, 0.35, 0, 20};
+        design.winding.interlayer = 0;
+        QTest::newRow("a section added over a kept primary")
+            << design << plate
+            << QByteArray(R"("keptPrimary":{"turns":1048,"wire":0.35,"build":0,"addedTurns":20})");
     }
     {
         Design design = EarlierDesign();
@@ -468,6 +473,9 @@ void TstDesignSettings::refused_data()
     QTest::newRow("a kept primary of 0.04 mm wire")
         << kept(R"("turns":1000,"wire":0.04,"build":0)")
         << QString("поле «winding.keptPrimary.wire» должно быть числом от 0.05 до 3");
+    QTest::newRow("half a turn added")
+        << kept(R"("turns":1000,"wire":0.35,"build":0,"addedTurns":2.5)")
+        << QString("поле «winding.keptPrimary.addedTurns» должно быть целым числом от 0 до 20000");
     QTest::newRow("a kept primary 31 mm thick")
         << kept(R"("turns":1000,"wire":0.35,"build":31)")
         << QString("поле «winding.keptPrimary.build» должно быть числом от 0 до 30");

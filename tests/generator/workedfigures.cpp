@@ -87,6 +87,7 @@ struct Magnet
     double t = 0.1;  // the mains' tolerance
     double I1 = 0;   // the primary's current under load, A; 0: not asked
     double R1 = 0;   // its resistance, Ω, as the sheet lays it
+    double N1 = 0;   // a kept primary's turns; 0: the method's for U1
 };
 
 // Iµ = (1/N1)·√((1/K)·Σ [H(B·sin θk)·l + B·sin θk·g/µ0]²), θk = (k + ½)·π/(2K).
@@ -111,7 +112,7 @@ struct Drawn
 Drawn Idle(const Magnet& m, const std::vector<Node>& curve)
 {
     const double k = (50 / m.f) * (1.5 / m.Bset);
-    const double N1 = std::ceil(m.U1 * 32 / m.sc * k - 1e-9);
+    const double N1 = m.N1 > 0 ? m.N1 : std::ceil(m.U1 * 32 / m.sc * k - 1e-9);
     const double B = m.U1 * 1e4 / (4.44 * m.f * N1 * m.sc * m.kst);
     const double Imu = Magnetising(m, curve, N1, B);
     const double mass = 7.65 * m.kst * m.volume / 1000;
@@ -353,6 +354,26 @@ int main(int argc, char* argv[])
     lower.name = "1.3 T";
     lower.Bset = 1.3;
     Idle(lower, m400->second);
+    // The guide's rewound core, a 25, b 30, c 16, h 40, its kept primary of
+    // 1048 turns on 230 V mains (tst_keptprimary, turnsToAdd), and with 19
+    // and 20 turns added over it.
+    Magnet rewound{"kept primary, 1048 turns at 230 V"};
+    rewound.U1 = 230;
+    rewound.sc = 7.5;
+    rewound.path = 2 * (16 + 40) + 2.5 * 25;
+    rewound.volume = ((2 * 25 + 2 * 16) * (40 + 25) - 2 * 16 * 40) * 30.0 / 1000;
+    rewound.gap = 0.02;
+    const std::pair<double, const char*> kept[] = {
+        {1048, "kept primary of 1048 turns at 230 V"},
+        {1067, "kept primary of 1067 turns at 230 V"},
+        {1068, "kept primary of 1068 turns at 230 V"},
+    };
+    for (const auto& [turns, name] : kept) {
+        Magnet primary = rewound;
+        primary.name = name;
+        primary.N1 = turns;
+        Idle(primary, m400->second);
+    }
     // ПЛ16×32×25×50: two legs and yokes a wide round one window.
     Magnet u{"U core"};
     u.sc = 5.12;

@@ -97,6 +97,7 @@ private slots:
     void linesWhole();
     void keptPrimary_data();
     void keptPrimary();
+    void addSectionLaysTheTurns();
     void primaryForms_data();
     void primaryForms();
 
@@ -421,6 +422,47 @@ void TstWindingSheetWindow::openDesign(int secondaries)
     QCOMPARE(SaveDesignFile(path, design), QString());
     QVERIFY(m_window->openFile(path));
     QVERIFY(tick());
+}
+
+// A kept primary past its knee: the idle line names the turns to add over
+// it, and the button lays them; the core then holds at high mains.
+void TstWindingSheetWindow::addSectionLaysTheTurns()
+{
+    Design design;
+    design.U1 = 230;
+    design.Sc = 7.5;
+    design.So = 6.4;
+    design.core = EICore{"", 25, 30, 16, 40};
+    design.conditions.induction = 1.3;
+    design.secondaries[0] = {24, 1.5};
+    design.winding.interlayer = 0.03;
+    design.winding.keptPrimary = KeptPrimary{1048, 0.35, 0};
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rewound.vitkoved"));
+    QCOMPARE(SaveDesignFile(path, design), QString());
+    QVERIFY(m_window->openFile(path));
+    QVERIFY(tick());
+    openSheet();
+    settle();
+    QVERIFY2(line("lblIdle").endsWith(QStringLiteral(
+                 "при 253 В сердечник уходит в насыщение: добавьте к первичной 20 витков тем же "
+                 "проводом (отвод на 230 В)")),
+             qPrintable(line("lblIdle")));
+    QCOMPARE(sheetPart<QLabel>("lblIdle")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    auto* add = sheetPart<QPushButton>("cmdAddSection");
+    QVERIFY(add->isVisibleTo(sheet()));
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(sheetPart<QDoubleSpinBox>("spnAddedTurns")->value(), 20.0);
+    QCOMPARE(m_window->design().value().winding.keptPrimary->added, 20.0);
+    QVERIFY(!add->isVisibleTo(sheet()));
+    QVERIFY(!line("lblIdle").contains(QStringLiteral("насыщение")));
+    QCOMPARE(sheetPart<QLabel>("lblIdle")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(cell(1, 0), QStringLiteral("добавленная секция"));
+    QCOMPARE(cell(1, 3), QStringLiteral("20"));
+    QVERIFY2(line("lblKeptPrimary").contains(QStringLiteral(
+                 "поверх нее 20 витков тем же проводом: сеть — на конец добавленной секции, "
+                 "прежний конец — отвод на 225,7 В")),
+             qPrintable(line("lblKeptPrimary")));
 }
 
 void TstWindingSheetWindow::wholeTableShows_data()
