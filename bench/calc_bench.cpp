@@ -9,6 +9,7 @@
 #include "coregeometry.h"
 #include "designsearch.h"
 #include "designvalues.h"
+#include "mainsdeviation.h"
 #include "numbertext.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
@@ -253,6 +254,19 @@ void BuildWindingSheet_11windings(benchmark::State& state)
     SheetOf(state, ElevenWindings());
 }
 
+// The sheet and what its windings give at the mains' ends.
+void BuildWindingSheet_11windings_deviation(benchmark::State& state)
+{
+    const Design design = ElevenWindings();
+    const double I1 = 1.0;
+    const std::vector<SheetRectifier> none;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design);
+        const WindingSheet sheet = ::BuildWindingSheet(design, I1);
+        benchmark::DoNotOptimize(::MainsDeviationOf(sheet, design, none));
+    }
+}
+
 // Wound a second time with the turns for the voltages under load.
 void BuildWindingSheet_11windings_compensated(benchmark::State& state)
 {
@@ -401,6 +415,7 @@ BENCHMARK(RecalcWindings_10rows);
 BENCHMARK(RecalcWindings_10rows_strtod_snprintf);
 BENCHMARK(BuildWindingSheet_11windings);
 BENCHMARK(BuildWindingSheet_11windings_compensated);
+BENCHMARK(BuildWindingSheet_11windings_deviation);
 BENCHMARK(BuildWindingSheet_11windings_toroid);
 BENCHMARK(BuildWindingSheet_11windings_kept);
 BENCHMARK(SuggestFittingCore_11windings)->Unit(benchmark::kMicrosecond);

@@ -58,6 +58,13 @@ inline constexpr double TransformerEquationFactor = 4.44;
 // magnetising current grows about as the flux does; past it, many times as fast.
 inline constexpr double KneeIdleRatio = 2; // I0+ / I0
 
+// A winding whose voltage under full load lies further than this from the
+// voltage asked for is marked, as information, in the table of the mains'
+// deviation: 5 % at U1; 10 % at the mains' ends, the usual tolerance of a
+// valve's heater (6.3 V ±10 %).
+inline constexpr double DeviationMarkNominal = 0.05;
+inline constexpr double DeviationMarkEnds = 0.10;
+
 // A kept primary's wire is too thin for the load once its current, the idle
 // current in it, runs this much above the design's current density.
 inline constexpr double KeptWireOverload = 1.2;

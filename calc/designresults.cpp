@@ -13,5 +13,6 @@ DesignResults ComputeDesign(const Design& design)
     results.sheet = BuildWindingSheet(design, I1);
     results.rectifiers = RectifiersOfSheet(results.sheet, design);
     results.turnsToAdd = TurnsToAdd(design, I1);
+    results.deviation = MainsDeviationOf(results.sheet, design, results.rectifiers);
     return results;
 }

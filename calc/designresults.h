@@ -6,6 +6,7 @@
 // report show these.
 
 #include "design.h"
+#include "mainsdeviation.h"
 #include "methodsizing.h"
 #include "sheetrectifier.h"
 #include "windingsheet.h"
@@ -20,6 +21,8 @@ struct DesignResults
     std::vector<SheetRectifier> rectifiers; // on that sheet, by row
     // The turns to add over a kept primary past its knee (TurnsToAdd).
     std::optional<double> turnsToAdd;
+    // What the windings and rectifiers give at the mains' ends.
+    std::optional<MainsDeviation> deviation;
 };
 
 DesignResults ComputeDesign(const Design& design);

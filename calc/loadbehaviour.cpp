@@ -33,8 +33,7 @@ void AddIdleToThePrimary(WindingSheet& sheet)
         sheet.primaryCurrent = w.I;
         if (!idle.curve || idle.saturated || !(w.I > 0))
             return;
-        const double inPhase = w.I + idle.ironCurrent;
-        sheet.primaryCurrent = std::sqrt(inPhase * inPhase + idle.magnetising * idle.magnetising);
+        sheet.primaryCurrent = PrimaryCurrentWithIdle(w.I, idle, false);
         const double loss = sheet.primaryCurrent * sheet.primaryCurrent * w.resistance;
         sheet.loss += loss - w.loss;
         w.loss = loss;
@@ -116,9 +115,8 @@ void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primar
 
     sheet.pathLength = MagneticPathLength(sizes);
     const auto idleAt = [&](double U, double N, double R, double induction, double ironLoss) {
-        const MagneticCircuit circuit{MagnetisationCurve(s.steel), induction, sheet.pathLength,
-                                      TraitsOf(sizes).joints ? s.jointGap : 0, N};
-        return IdleCurrentOf(circuit, ironLoss, U, R, HighMainsFactor(conditions));
+        return IdleCurrentOf(SheetCircuit(sheet, induction, N), ironLoss, U, R,
+                             HighMainsFactor(conditions));
     };
     sheet.idle = idleAt(primary.U1, primary.N1, primary.R1, sheet.coreInduction, sheet.ironLoss);
     AddIdleToThePrimary(sheet);
@@ -166,4 +164,22 @@ void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primar
     sheet.temperatureRise = transfer > 0 ? losses / transfer : 0;
     sheet.windingTemperature = s.ambient + sheet.temperatureRise;
     sheet.withinTemperature = sheet.windingTemperature <= s.temperature;
+}
+
+MagneticCircuit SheetCircuit(const WindingSheet& sheet, double induction, double turns)
+{
+    const WindingSettings& s = sheet.settings;
+    return {MagnetisationCurve(s.steel), induction, sheet.pathLength,
+            TraitsOf(sheet.core).joints ? s.jointGap : 0, turns};
+}
+
+double PrimaryCurrentWithIdle(double I1, const IdleCurrent& idle, bool atFactor)
+{
+    const bool known = idle.curve && !idle.saturated && !(atFactor && idle.high.saturated);
+    if (!known)
+        return I1;
+    const double iron = atFactor ? idle.high.ironCurrent : idle.ironCurrent;
+    const double magnetising = atFactor ? idle.high.magnetising : idle.magnetising;
+    const double inPhase = I1 + iron;
+    return std::sqrt(inPhase * inPhase + magnetising * magnetising);
 }

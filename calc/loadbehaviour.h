@@ -4,6 +4,7 @@
 // resistive and at the rated currents, leakage neglected: the voltages of its
 // secondaries, the loss in its steel, its efficiency and how warm it runs.
 
+#include "idlecurrent.h"
 #include "windingsheet.h"
 
 // The primary as the secondaries see it.
@@ -34,3 +35,12 @@ void AddLoadVoltages(WindingSheet& sheet, const Primary& primary);
 // a tapped primary each tap's flux density and idle current on its own mains.
 void AddLoadTotals(WindingSheet& sheet, const Core& sizes, const Primary& primary, double sc,
                    const DesignConditions& conditions);
+
+// The sheet's magnetic circuit at a flux density, driven by N turns: its
+// steel's curve, the core's path and, on a core made of parts, the joints' gap.
+MagneticCircuit SheetCircuit(const WindingSheet& sheet, double induction, double turns);
+
+// The sheet's primary current with the idle current in it, √((I1 + Ife)² + Iµ²),
+// for the idle current at mains `factor` times U1 (the `high` part of idle's
+// figures where the factor is not 1); I1 where the idle current is not known.
+double PrimaryCurrentWithIdle(double I1, const IdleCurrent& idle, bool atFactor);

@@ -5,6 +5,7 @@
 #include "decimalseparator.h"
 #include "designconstants.h"
 #include "designresults.h"
+#include "deviationtexts.h"
 #include "numbertext.h"
 #include "overloaded.h"
 #include "recalcpower.h"
@@ -258,6 +259,22 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
     page.line(summary.idle, summary.idleGood ? Qt::blue : Qt::red);
 }
 
+// What the windings give at the mains' ends, where the mains may stray.
+void mainsDeviation(ReportPage& page, const DesignResults& results, double tolerance,
+                    const Texts& texts)
+{
+    if (!results.deviation || !(tolerance > 0))
+        return;
+    const MainsDeviation& deviation = *results.deviation;
+    page.heading(DeviationTitle());
+    QList<QStringList> rows;
+    for (const DeviationRow& row : deviation.rows)
+        rows << DeviationRowTexts(row, texts.separator);
+    rows << DeviationTemperatureTexts(deviation, texts.separator);
+    page.table(DeviationHeaders(deviation, tolerance, texts.separator), rows);
+    page.line(DeviationNote());
+}
+
 // The rectifiers the secondaries feed, where any does, with their faults in red.
 void rectifiers(ReportPage& page, const DesignResults& results, double tolerance,
                 const Texts& texts)
@@ -317,6 +334,7 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
     // The transformer at full load stands beside the picture of its windings.
     const SheetSummary summary = SummaryOf(computed.sheet, texts.separator, computed.turnsToAdd);
     winding(page, computed, summary, texts, [&] { underLoad(page, computed, summary, texts); });
+    mainsDeviation(page, computed, source.design.conditions.tolerance, texts);
     rectifiers(page, computed, source.design.conditions.tolerance, texts);
 }
 

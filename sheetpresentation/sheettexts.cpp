@@ -334,6 +334,11 @@ QString TurnsCount(double turns, char separator)
     return SheetTexts::tr("%1 витков").arg(count);
 }
 
+QString SheetFigure(double value, int decimals, char separator)
+{
+    return fixed(value, decimals, separator);
+}
+
 QString TemperatureBeside(double temperature, double limit, char separator)
 {
     const QString whole = fixed(temperature, 0, separator);

@@ -40,6 +40,10 @@ QString SheetColumnTitle(SheetColumn column);
 // "1 виток", "3 витка", "1048 витков": whole turns with the noun agreeing.
 QString TurnsCount(double turns, char decimalSeparator);
 
+// A figure of the sheet with `decimals` decimals; "—" for one that is not a
+// number one can show, rather than stop the sheet.
+QString SheetFigure(double value, int decimals, char decimalSeparator);
+
 // A temperature said beside the limit it is judged by, °C: whole degrees, or
 // one decimal where it is above the limit and would read the same
 // ("62,4 °C — выше 62 °C", not "62 °C — выше 62 °C").

@@ -828,6 +828,47 @@ the windings = %3 A/mm²;
     </message>
 </context>
 <context>
+    <name>DeviationTexts</name>
+    <message>
+        <source>При отклонении сети</source>
+        <translation>At off-nominal mains</translation>
+    </message>
+    <message>
+        <source>Обмотка</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>%1 В (−%2 %)</source>
+        <extracomment>The mains at its low end: its voltage, and how far below U1.</extracomment>
+        <translation>%1 V (−%2 %)</translation>
+    </message>
+    <message>
+        <source>%1 В</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 В (+%2 %)</source>
+        <translation>%1 V (+%2 %)</translation>
+    </message>
+    <message>
+        <source>%1, выпрямитель</source>
+        <translation>%1, rectifier</translation>
+    </message>
+    <message>
+        <source>мин. %1 (ср. %2)</source>
+        <extracomment>A rectifier held at its valley: the least voltage, then the mean.</extracomment>
+        <translation>min %1 (mean %2)</translation>
+    </message>
+    <message>
+        <source>Обмотки, °C</source>
+        <translation>Windings, °C</translation>
+    </message>
+    <message>
+        <source>В ячейке — напряжение под полной нагрузкой / без нагрузки, В; у выпрямителя — постоянное на конденсаторе. * — под нагрузкой дальше %1 % от заданного при U1 или %2 % при отклонении сети</source>
+        <translation>Each cell: the voltage at full load / off load, V; for a rectifier the DC on its capacitor. * — at full load more than %1 % from the voltage asked for at U1, or %2 % at off-nominal mains</translation>
+    </message>
+</context>
+<context>
     <name>DialogForm</name>
     <message>
         <source>Ok</source>

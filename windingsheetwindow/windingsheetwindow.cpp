@@ -2,6 +2,8 @@
 
 #include "coregeometry.h"
 #include "decimalseparator.h"
+#include "deviationtablemodel.h"
+#include "deviationtexts.h"
 #include "dialogform.h"
 #include "guidepages.h"
 #include "linearea.h"
@@ -115,6 +117,7 @@ void WindingSheetWindow::createWidgets()
     auto* resultsLayout = new QVBoxLayout(results);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
     resultsLayout->addLayout(lines);
+    resultsLayout->addLayout(createDeviation(results));
     resultsLayout->addLayout(m_underTheLines);
     resultsLayout->addStretch(1);
     auto* lineArea = new LineArea(results, this);
@@ -293,6 +296,38 @@ QLayout* WindingSheetWindow::createResultLines()
     return lines;
 }
 
+// What the windings give at the mains' ends, under the lines of the load.
+QLayout* WindingSheetWindow::createDeviation(QWidget* parent)
+{
+    auto* part = new QVBoxLayout;
+    part->setSpacing(LineSpacing);
+    m_lblDeviation = new QLabel(parent);
+    m_lblDeviation->setObjectName("lblDeviation");
+    QFont bold = m_lblDeviation->font();
+    bold.setBold(true);
+    m_lblDeviation->setFont(bold);
+    m_deviationModel = new DeviationTableModel(this);
+    m_tblDeviation = new WindingTableView(parent);
+    m_tblDeviation->setObjectName("tblDeviation");
+    m_tblDeviation->setModel(m_deviationModel);
+    m_tblDeviation->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tblDeviation->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tblDeviation->setWordWrap(false);
+    m_lblDeviationNote = new QLabel(parent);
+    m_lblDeviationNote->setObjectName("lblDeviationNote");
+    m_lblDeviationNote->setWordWrap(true);
+    m_lblDeviationNote->setTextFormat(Qt::PlainText);
+    SetTextColour(m_lblDeviationNote, BlueText);
+    part->addWidget(m_lblDeviation);
+    part->addWidget(m_tblDeviation);
+    part->addWidget(m_lblDeviationNote);
+    for (QWidget* shown :
+         {static_cast<QWidget*>(m_lblDeviation), static_cast<QWidget*>(m_tblDeviation),
+          static_cast<QWidget*>(m_lblDeviationNote)})
+        shown->hide();
+    return part;
+}
+
 void WindingSheetWindow::createConnections()
 {
     connect(m_cmbGrade, &QComboBox::currentIndexChanged, this,
@@ -340,6 +375,10 @@ void WindingSheetWindow::retranslate()
                                   "напряжение и ток обмотки для нужного постоянного напряжения"));
     m_model->retranslate();
     m_rectifierModel->retranslate();
+    m_deviationModel->retranslate();
+    m_lblDeviation->setText(DeviationTitle());
+    m_lblDeviationNote->setText(DeviationNote());
+    m_tblDeviation->setAccessibleName(DeviationTitle());
     showSheet();
 }
 
@@ -449,6 +488,16 @@ void WindingSheetWindow::showSheet()
     m_rectifierModel->setRectifiers(rectifiers, m_document.design().conditions.tolerance);
     if (m_tblRectifiers->isVisibleTo(this) == rectifiers.empty())
         m_tblRectifiers->setVisible(!rectifiers.empty());
+    // The mains' ends tell nothing where the mains is held exactly.
+    const std::optional<MainsDeviation>& deviation = m_document.results().deviation;
+    const double tolerance = m_document.design().conditions.tolerance;
+    const bool deviates = deviation && tolerance > 0;
+    m_deviationModel->setDeviation(deviates ? deviation : std::nullopt, tolerance);
+    for (QWidget* part :
+         {static_cast<QWidget*>(m_lblDeviation), static_cast<QWidget*>(m_tblDeviation),
+          static_cast<QWidget*>(m_lblDeviationNote)})
+        if (part->isVisibleTo(this) != deviates)
+            part->setVisible(deviates);
     const SheetSummary summary =
         SummaryOf(sheet, LocaleDecimalSeparator(), m_document.results().turnsToAdd);
     showText(m_lblGeometry, summary.geometry);

@@ -28,6 +28,7 @@ class QLayout;
 class QVBoxLayout;
 class QHBoxLayout;
 class QPushButton;
+class DeviationTableModel;
 class RectifierTableModel;
 class WindingPicture;
 class WindingTableView;
@@ -70,6 +71,7 @@ private:
     QWidget* createSetting(std::size_t index, QLayout*& cell);
     void createTable();
     QLayout* createResultLines();
+    QLayout* createDeviation(QWidget* parent);
     void createConnections();
     void retranslate();
     // The document's settings in the controls, none of them reporting a change.
@@ -116,6 +118,10 @@ private:
     WindingTableModel* m_model = nullptr;
     WindingTableView* m_tblRectifiers = nullptr;
     RectifierTableModel* m_rectifierModel = nullptr;
+    WindingTableView* m_tblDeviation = nullptr;
+    DeviationTableModel* m_deviationModel = nullptr;
+    QLabel* m_lblDeviation = nullptr;
+    QLabel* m_lblDeviationNote = nullptr;
     QPushButton* m_cmdRectifier = nullptr;
     QLabel* m_lblGeometry = nullptr;
     QLabel* m_lblKeptPrimary = nullptr; // shown while the primary is kept

@@ -277,7 +277,8 @@ void TstCommandLine::writesTheReport()
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("трансформатор.pdf")});
     QString error;
-    QCOMPARE(pdfpages::pageCount(pdf, &error), 1);
+    // The sample's three windings and their figures at the mains' ends.
+    QCOMPARE(pdfpages::pageCount(pdf, &error), 2);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString text = pdfpages::text(pdf, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -537,12 +538,12 @@ void TstCommandLine::bandNames_data()
     QTest::addColumn<int>("times");
 
     // The primary in the results and on the sheet, each secondary in the
-    // inputs, the results, on the sheet and under load: then once more along
-    // its band, the thin ones in smaller type.
+    // inputs, the results, on the sheet, under load and at the mains' ends:
+    // then once more along its band, the thin ones in smaller type.
     QTest::newRow("primary") << QStringLiteral("Первичная") << 3;
     for (int secondary = 1; secondary <= 3; ++secondary)
         QTest::addRow("secondary %d", secondary)
-            << QStringLiteral("Вторичная %1").arg(secondary) << 5;
+            << QStringLiteral("Вторичная %1").arg(secondary) << 6;
 }
 
 void TstCommandLine::bandNames()

@@ -338,6 +338,12 @@ int main(int argc, char* argv[])
     wide.name = "mains within ±20 %";
     wide.t = 0.2;
     Idle(wide, m400->second);
+    // The mains' low end, for the table of the mains' deviation
+    // (tst_mainsdeviation): the same figures "at 198 V".
+    Magnet low = worked;
+    low.name = "mains 10 % low";
+    low.t = -0.1;
+    Idle(low, m400->second);
     Magnet held = worked;
     held.name = "mains held exactly";
     held.t = 0;

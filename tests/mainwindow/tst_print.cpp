@@ -42,7 +42,7 @@ void TestPrint::printRightAfterStartShowsTheWindow()
     QCOMPARE(QApplication::activeModalWidget(), nullptr); // no dialog of any kind
     QCOMPARE(visibleState(window), stateBefore);
     QString pdf;
-    printed::verifyOneJobOfOnePage(before, &pdf);
+    printed::verifyOneJob(before, &pdf);
     if (QTest::currentTestFailed())
         return;
     QString error;

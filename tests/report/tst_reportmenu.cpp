@@ -19,6 +19,10 @@
 
 namespace {
 
+// The sample design's report: its three windings, the sheet and their figures
+// at the mains' ends.
+constexpr int ReportPages = 2;
+
 const QString Sample = QStringLiteral(VITKOVED_TEST_DATA "/threewindings.vitkoved");
 
 // What the report of the sample design says, with a decimal comma.
@@ -185,7 +189,7 @@ void TstReportMenu::printReportIsOneJob()
     QCOMPARE(QApplication::activeModalWidget(), nullptr); // no dialog of any kind
     QCOMPARE(visibleState(*m_window), stateBefore);
     QString pdf;
-    printed::verifyOneJobOfOnePage(before, &pdf);
+    printed::verifyOneJob(before, &pdf, ReportPages);
     if (QTest::currentTestFailed())
         return;
     QString error;
@@ -312,7 +316,8 @@ void TstReportMenu::exportPdf()
              QSet<QString>(filesBefore.begin(), filesBefore.end()) + QSet<QString>{written});
     const QString pdf = m_folder->filePath(written);
     QString error;
-    QCOMPARE(pdfpages::pageCount(pdf, &error), 1);
+    // A new design has no windings yet: one page.
+    QCOMPARE(pdfpages::pageCount(pdf, &error), opened ? ReportPages : 1);
     const QString text = pdfpages::text(pdf, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString missing = missingFrom(text, expected);

@@ -68,8 +68,8 @@ inline bool waitUntilIdle(int timeoutMs = 30000)
 }
 
 // Since `before`, exactly one more job has come through the queue, completed,
-// as the one PDF in the output folder, of one page; its path in `pdf`.
-inline void verifyOneJobOfOnePage(const Jobs& before, QString* pdf)
+// as the one PDF in the output folder, of `pages` pages; its path in `pdf`.
+inline void verifyOneJob(const Jobs& before, QString* pdf, int pages = 1)
 {
     const Jobs after = jobs();
     QCOMPARE(after.all, before.all + 1);
@@ -79,7 +79,7 @@ inline void verifyOneJobOfOnePage(const Jobs& before, QString* pdf)
     QCOMPARE(files.size(), 1);
     *pdf = outputDir().filePath(files.first());
     QString error;
-    QCOMPARE(pdfpages::pageCount(*pdf, &error), 1);
+    QCOMPARE(pdfpages::pageCount(*pdf, &error), pages);
 }
 
 // The print server that ctest starts, and the folder its PDFs land in.

@@ -82,7 +82,7 @@ void TestWindowPrinter::printsAtScreenSizeInsideMargins()
     QCOMPARE(PrintWidgetImage(widget), PrintOutcome::Printed);
     QVERIFY(printed::waitUntilIdle());
     QString pdf;
-    printed::verifyOneJobOfOnePage(before, &pdf);
+    printed::verifyOneJob(before, &pdf);
     if (QTest::currentTestFailed())
         return;
     QString error;
