@@ -165,6 +165,13 @@ double SteadyStart(const Period& period, double tolerance)
 
 namespace {
 
+// The peak of the winding that feeds the circuit at the mains' high end: a
+// centre tap's half, or both halves of a split supply in series.
+double HighMainsPeak(const RectifierInput& input)
+{
+    return std::sqrt(2.0) * input.source.acOffLoad * (1 + input.tolerance / 100);
+}
+
 double SearchTolerance(const Period& period)
 {
     return 1e-9 * std::max(1.0, period.amplitude());
@@ -219,8 +226,21 @@ RectifierResult SimulateRectifier(const RectifierInput& input)
             *volts *= RailShare(period.model());
         result.secondRms = result.rms;
     }
-    result.rating = CapacitorRating(result.highMains);
+    const CapacitorChoice capacitor = CapacitorRatingFor(result.highMains);
+    result.rating = capacitor.rating;
+    result.capacitorsInSeries = capacitor.inSeries;
+    const RectifierCircuitRecord& circuit = RecordOf(input.rectifier.circuit);
+    result.peakReverse = circuit.reversePeaks * HighMainsPeak(input);
+    result.diodeAverage = circuit.diodeCurrentShare * input.rectifier.idc;
     return result;
+}
+
+CapacitorChoice CapacitorRatingFor(double highMainsOffLoad)
+{
+    const double needed = CapacitorMargin * highMainsOffLoad;
+    if (const std::optional<double> one = CapacitorRating(needed))
+        return {one, 1};
+    return {CapacitorRating(needed / 2), 2};
 }
 
 std::optional<double> CapacitorRating(double volts)

@@ -28,6 +28,8 @@ struct Rectifier
     double capacitance = 4700; // µF
     double diodeDrop = 0.8;    // V a diode at its peak current, 0.4 for a Schottky diode
     RectifierTarget target = RectifierTarget::Mean; // what udc stands for
+    // The output of the regulator a valley feeds, V; 0: not given.
+    double regulatorOutput = 0;
 
     bool operator==(const Rectifier&) const = default;
 };
@@ -36,6 +38,7 @@ inline constexpr SettingRange RectifierVoltageRange{1, 1000, 2, 0.1};
 inline constexpr SettingRange RectifierCurrentRange{0.001, 100, 3, 0.1};
 inline constexpr SettingRange CapacitanceRange{1, 1000000, 0, 100};
 inline constexpr SettingRange DiodeDropRange{0, 2, 2, 0.05};
+inline constexpr SettingRange RegulatorOutputRange{0, 1000, 2, 0.1};
 
 // The winding, or for a centre tap its first half, and what drives it.
 struct RectifierSource
@@ -73,18 +76,42 @@ struct RectifierResult
     // Umin−, the capacitor's least with the winding at U0·(1 − t), V: what a
     // regulator after it is left at low mains.
     double lowMainsMinimum = 0;
-    double rippleCurrent = 0;       // Ic, the capacitor's rms current, A
-    std::optional<double> rating{}; // the capacitor's rated voltage for Udc0+; nothing beyond 450 V
-    bool delivers = false;          // the voltage never falls to 0
+    double rippleCurrent = 0; // Ic, the capacitor's rms current, A
+    // The capacitor's rated voltage for Udc0+ with its margin (CapacitorRatingFor);
+    // nothing beyond every rating, two in series included.
+    std::optional<double> rating{};
+    bool delivers = false;      // the voltage never falls to 0
+    int capacitorsInSeries = 1; // equal capacitors in series, each of `rating`
+    // What each diode must stand: the reverse voltage at the mains' high end
+    // off load, and its mean current; its repetitive peak is `peak`.
+    double peakReverse = 0;  // V
+    double diodeAverage = 0; // A
     bool operator==(const RectifierResult&) const = default;
 };
 
-// The rated voltages electrolytic capacitors are sold for, V.
-inline constexpr double CapacitorRatings[] = {6.3, 10,  16,  25,  35,  50,  63, 80,
-                                              100, 160, 200, 250, 350, 400, 450};
+// The rated DC voltages of aluminium electrolytic capacitors, V: the series
+// of Samwha's catalogue (the rated working voltages of its part-number
+// system), which Lelon, WK and others sell up to 450 V.
+inline constexpr double CapacitorRatings[] = {6.3, 10,  16,  25,  35,  50,  63,  80, 100,
+                                              160, 200, 250, 315, 350, 400, 450, 500};
+
+// A capacitor is rated at least this far above the voltage off load at the
+// mains' high end: the transformer's own spread and the diodes' knee with
+// no load lift it further.
+inline constexpr double CapacitorMargin = 1.05;
 
 // The smallest rating at or above `volts`; nothing beyond the largest.
 std::optional<double> CapacitorRating(double volts);
+
+// The capacitor for Udc0+: the smallest rating at least CapacitorMargin ×
+// Udc0+; above the largest, two equal capacitors in series (each with a
+// balancing resistor across it), each rated for half.
+struct CapacitorChoice
+{
+    std::optional<double> rating;
+    int inSeries = 1;
+};
+CapacitorChoice CapacitorRatingFor(double highMainsOffLoad);
 
 // The share of its drop at full current a silicon diode drops at a few
 // milliamperes: 0.43–0.55 V at 1 mA against 0.8–1.1 V at the peak.

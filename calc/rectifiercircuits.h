@@ -36,19 +36,26 @@ struct RectifierCircuitRecord
     int diodesInSeries;      // conducting at a time: the drop is this many Vf
     double firstCurrentRate; // the winding's rms current per DC ampere the fill starts from
     ChargingModel charging;
+    // What a diode must stand: its reverse voltage in peaks of the winding
+    // that feeds the circuit, and its mean current in DC amperes of the load.
+    double reversePeaks;
+    double diodeCurrentShare;
 };
 
 // The rms currents are the usual ones of a capacitor-input rectifier
 // (Schade's curves): 1.6–2 × Idc in a bridge, each half of a centre tap
-// about 1.3 ×, a half-wave rectifier 2–3 ×.
+// about 1.3 ×, a half-wave rectifier 2–3 ×. A bridge's diodes stand the
+// winding's peak, a centre tap's the peak of both halves, a half-wave
+// diode the winding's and the capacitor's together; the two diodes of a
+// full-wave circuit take turns, each carrying half of the load.
 inline constexpr std::size_t RectifierCircuitCount = 4;
 inline constexpr std::array<RectifierCircuitRecord, RectifierCircuitCount> RectifierCircuits{{
-    // circuit                     file key     rows diodes rms/Idc charging
-    {RectifierCircuit::Bridge, "bridge", 1, 2, 1.8, ChargingModel::FullWave},
-    {RectifierCircuit::CentreTap, "centretap", 2, 1, 1.3, ChargingModel::TwoHalves},
-    {RectifierCircuit::HalfWave, "halfwave", 1, 1, 2.6, ChargingModel::HalfWave},
-    // Each half carries its bridge's current.
-    {RectifierCircuit::Split, "split", 2, 2, 1.8, ChargingModel::SeriesRails},
+    // circuit                     file key     rows diodes rms/Idc charging  reverse, mean
+    {RectifierCircuit::Bridge, "bridge", 1, 2, 1.8, ChargingModel::FullWave, 1, 0.5},
+    {RectifierCircuit::CentreTap, "centretap", 2, 1, 1.3, ChargingModel::TwoHalves, 2, 0.5},
+    {RectifierCircuit::HalfWave, "halfwave", 1, 1, 2.6, ChargingModel::HalfWave, 2, 1},
+    // Each half carries its bridge's current; the bridge sees both halves.
+    {RectifierCircuit::Split, "split", 2, 2, 1.8, ChargingModel::SeriesRails, 1, 0.5},
 }};
 
 // A file names a circuit by its key alone: no two may share one.

@@ -179,6 +179,17 @@ VoltageSearch SmallestVoltage(Trial& trial, double I, const Rectifier& rectifier
     return found;
 }
 
+// At the mains' high end the capacitor holds most under load; the regulator
+// drops the rest to its output, at the load's current.
+double RegulatorLoss(const RectifierInput& input, double output)
+{
+    const double factor = 1 + input.tolerance / 100;
+    RectifierInput high = input;
+    high.source.acOffLoad *= factor;
+    high.secondHalf.acOffLoad *= factor;
+    return std::max(0.0, SimulateRectifier(high).udc - output) * input.rectifier.idc;
+}
+
 } // namespace
 
 std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const Design& design)
@@ -194,8 +205,11 @@ std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const D
         shown.current = design.secondaries[row].I;
         if (row + 1 < SecondaryCount)
             shown.secondCurrent = design.secondaries[row + 1].I;
-        if (const std::optional<RectifierInput> input = RectifierInputOf(sheet, design, row))
+        if (const std::optional<RectifierInput> input = RectifierInputOf(sheet, design, row)) {
             shown.result = SimulateRectifier(*input);
+            if (rectifier->target == RectifierTarget::Valley && rectifier->regulatorOutput > 0)
+                shown.regulatorLoss = RegulatorLoss(*input, rectifier->regulatorOutput);
+        }
         rectifiers.push_back(shown);
     }
     return rectifiers;

@@ -21,6 +21,9 @@ struct SheetRectifier
     std::optional<RectifierResult> result;
     double current = 0;       // what the row's wire is sized for, A
     double secondCurrent = 0; // the same of a centre tap's next row
+    // The regulator after a valley, where its output is given: what it turns
+    // to heat at the mains' high end under full load, (Udc+ − Uout)·Idc, W.
+    std::optional<double> regulatorLoss;
 
     bool operator==(const SheetRectifier&) const = default;
 };

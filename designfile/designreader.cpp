@@ -283,6 +283,8 @@ std::array<std::optional<Rectifier>, SecondaryCount> ReadRectifiers(const Fields
               std::tuple{"diodeDrop", DiodeDropRange, &Rectifier::diodeDrop}})
             rectifier.*value = fields.Setting(key, range);
         rectifier.target = ReadTarget(fields);
+        rectifier.regulatorOutput =
+            fields.SettingOr("regulatorOutput", RegulatorOutputRange, rectifier.regulatorOutput);
         // The next row of a centre tap holds its second half, whatever it holds.
         rectifiers[i] = rectifier;
         switch (RectifierRefusalOf(read, i, rectifier)) {

@@ -115,6 +115,8 @@ QJsonObject RectifierValue(const Rectifier& rectifier)
     // The mean, which files before the target meant, goes without one.
     if (rectifier.target == RectifierTarget::Valley)
         value.insert("target", designformat::ValleyTarget);
+    if (rectifier.regulatorOutput > 0)
+        value.insert("regulatorOutput", rectifier.regulatorOutput);
     return value;
 }
 

@@ -6,6 +6,7 @@
 #include "messagebox.h"
 #include "numbertext.h"
 #include "rectifierrows.h"
+#include "rectifiertexts.h"
 #include "sheettexts.h"
 #include "spokenname.h"
 #include "textcolour.h"
@@ -39,6 +40,7 @@ const ValueRow ValueRows[] = {
     {{"spnDcCurrent", QT_TRANSLATE_NOOP("RectifierDialog", "Ток нагрузки, А:"), QT_TRANSLATE_NOOP("RectifierDialog", "Постоянный ток, который потребляет нагрузка после выпрямителя, А; у двуполярного — каждого плеча"), &RectifierCurrentRange, "r-fields"}, &Rectifier::idc},
     {{"spnCapacitance", QT_TRANSLATE_NOOP("RectifierDialog", "Емкость конденсатора, мкФ:"), QT_TRANSLATE_NOOP("RectifierDialog", "Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока. У двуполярного — конденсатор каждого плеча"), &CapacitanceRange, "r-fields"}, &Rectifier::capacitance},
     {{"spnDiodeDrop", QT_TRANSLATE_NOOP("RectifierDialog", "Падение на диоде, В:"), QT_TRANSLATE_NOOP("RectifierDialog", "Прямое падение напряжения на одном диоде, В: 0,8 для кремниевых, 0,4 для диодов Шоттки"), &DiodeDropRange, "r-fields"}, &Rectifier::diodeDrop},
+    {{"spnRegulatorOutput", QT_TRANSLATE_NOOP("RectifierDialog", "Выход стабилизатора, В:"), QT_TRANSLATE_NOOP("RectifierDialog", "Выходное напряжение стабилизатора после конденсатора, В, для выпрямителя, который держит минимум: по нему лист считает, сколько тепла стабилизатор рассеивает при повышенной сети. 0 — не задано"), &RegulatorOutputRange, "r-fields"}, &Rectifier::regulatorOutput},
 };
 // clang-format on
 
@@ -57,6 +59,11 @@ constexpr TargetItem Targets[] = {
     {RectifierTarget::Valley,
      QT_TRANSLATE_NOOP("RectifierDialog", "Минимум при пониженной сети (для стабилизатора)")},
 };
+
+const FormRow& RegulatorRow()
+{
+    return std::end(ValueRows)[-1].form;
+}
 
 QString number(double value, int decimals)
 {
@@ -276,6 +283,8 @@ void RectifierDialog::showFill()
     m_lblHighMains->setText(high);
     // A regulator after the capacitor needs its output and its dropout.
     const bool valley = wanted && wanted->target == RectifierTarget::Valley;
+    // A regulator's output matters only where a valley feeds it.
+    m_form.number(RegulatorRow())->setEnabled(valley);
     m_lblTargetHint->setText(valley ? tr("Стабилизатору нужно его выходное напряжение плюс "
                                          "падение на нем, например %1 + %2 В")
                                           .arg(number(13.8, 1), number(3, 0))

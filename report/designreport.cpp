@@ -10,6 +10,7 @@
 #include "overloaded.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
+#include "rectifiertexts.h"
 #include "reportpage.h"
 #include "sheettexts.h"
 #include "wholefile.h"
@@ -291,6 +292,9 @@ void rectifiers(ReportPage& page, const DesignResults& results, double tolerance
         rows << RectifierRowTexts(rectifier, texts.separator);
     page.table(headers, rows);
     for (const SheetRectifier& rectifier : all) {
+        if (const QString details = RectifierDetails(rectifier, texts.separator);
+            !details.isEmpty())
+            page.line(details);
         if (rectifier.rectifier.target == RectifierTarget::Valley)
             page.line(SecondaryName(rectifier.row) + QStringLiteral(": ") +
                       QCoreApplication::translate("DesignReport",

@@ -43,6 +43,8 @@ QString TurnsCount(double turns, char decimalSeparator);
 // A figure of the sheet with `decimals` decimals; "—" for one that is not a
 // number one can show, rather than stop the sheet.
 QString SheetFigure(double value, int decimals, char decimalSeparator);
+// The same with as many digits as the number has, as an entered value shows.
+QString SheetNumber(double value, char decimalSeparator);
 
 // A temperature said beside the limit it is judged by, °C: whole degrees, or
 // one decimal where it is above the limit and would read the same
@@ -99,41 +101,3 @@ bool WindingRowGood(const WindingSheet& sheet, const SheetWinding& winding);
 // The sizes a core is measured by, named: "a = 32 мм, b = 32 мм, c = 16 мм,
 // h = 48 мм", or a toroid's D, d and H.
 QString CoreSizes(const Core& core, char decimalSeparator);
-
-// A rectifier's circuit as the user chooses it.
-QString CircuitName(RectifierCircuit circuit);
-QString CircuitShortName(RectifierCircuit circuit);
-
-// The capacitor's rated voltage a result asks, "более 450" beyond the largest.
-QString CapacitorRatingText(const RectifierResult& result, char decimalSeparator);
-
-// The columns of the table of rectifiers, in their order.
-enum class RectifierColumn
-{
-    Winding,
-    Circuit,
-    Capacitance,
-    Load,
-    Udc,
-    Minimum,
-    LowMains, // the least at the mains' low end
-    Ripple,
-    OffLoad,
-    HighMains, // off load at the mains' high end
-    Rating,
-    RippleCurrent,
-    WindingCurrent,
-    Peak,
-};
-inline constexpr int RectifierColumnCount = int(RectifierColumn::Peak) + 1;
-
-// The title of a column, the mains' ends named by `tolerance` (±%).
-QString RectifierColumnTitle(RectifierColumn column, double tolerance);
-
-// The texts of a rectifier's row, one a column.
-QStringList RectifierRowTexts(const SheetRectifier& rectifier, char decimalSeparator);
-// The cells that tell of a fault: the winding carrying more than its wire
-// is sized for, a rectifier that does not deliver.
-bool RectifierCellIsBad(const SheetRectifier& rectifier, RectifierColumn column);
-// What the red cells of a row mean, for their tool tip; empty where none is red.
-QString RectifierFault(const SheetRectifier& rectifier);

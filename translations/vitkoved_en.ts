@@ -1462,6 +1462,14 @@ the windings = %3 A/mm²;
         <source>Емкость конденсатора фильтра, мкФ: обычно 1000–2000 мкФ на ампер тока нагрузки. Больше емкость — меньше пульсации, но короче и сильнее импульсы тока. У двуполярного — конденсатор каждого плеча</source>
         <translation>The reservoir capacitor, µF: usually 1000–2000 µF per ampere of load current. More capacitance gives less ripple, but shorter and stronger current peaks. For a split supply each rail&apos;s capacitor</translation>
     </message>
+    <message>
+        <source>Выход стабилизатора, В:</source>
+        <translation>Regulator output, V:</translation>
+    </message>
+    <message>
+        <source>Выходное напряжение стабилизатора после конденсатора, В, для выпрямителя, который держит минимум: по нему лист считает, сколько тепла стабилизатор рассеивает при повышенной сети. 0 — не задано</source>
+        <translation>The output voltage of the regulator after the capacitor, V, for a rectifier that holds its minimum: from it the sheet works out how much heat the regulator dissipates at high mains. 0: not given</translation>
+    </message>
 </context>
 <context>
     <name>SheetTexts</name>
@@ -1751,11 +1759,6 @@ the windings = %3 A/mm²;
         <translation>Capacitor current, A</translation>
     </message>
     <message>
-        <source>более %1</source>
-        <extracomment>No capacitor rating is sold for the voltage: more than the largest, %1 V.</extracomment>
-        <translation>over %1</translation>
-    </message>
-    <message>
         <source>при пониженной сети конденсатор разряжается до нуля</source>
         <translation>at low mains the capacitor discharges to zero</translation>
     </message>
@@ -1869,6 +1872,28 @@ the windings = %3 A/mm²;
         <source>добавленная секция</source>
         <extracomment>The section wound over a kept primary, in series with it.</extracomment>
         <translation>added section</translation>
+    </message>
+    <message>
+        <source>более 2 × %1</source>
+        <extracomment>No capacitor rating is sold for the voltage: more than two of the largest, %1 V.</extracomment>
+        <translation>over 2 × %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>Equal capacitors in series: their count and each one&apos;s rating.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1: диоды — обратное напряжение %2 В, средний ток %3 А, пиковый %4 А</source>
+        <translation>%1: diodes — reverse voltage %2 V, mean current %3 A, peak %4 A</translation>
+    </message>
+    <message>
+        <source>; %1 конденсатора по %2 В последовательно, на каждом — выравнивающий резистор</source>
+        <translation>; %1 capacitors of %2 V in series, a balancing resistor across each</translation>
+    </message>
+    <message>
+        <source>; стабилизатор на %1 В рассеивает при повышенной сети до %2 Вт</source>
+        <translation>; a %1 V regulator dissipates up to %2 W at high mains</translation>
     </message>
 </context>
 <context>

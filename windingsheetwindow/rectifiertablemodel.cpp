@@ -1,6 +1,7 @@
 #include "rectifiertablemodel.h"
 
 #include "decimalseparator.h"
+#include "rectifiertexts.h"
 #include "sheettexts.h"
 #include "textcolour.h"
 

@@ -8,6 +8,7 @@
 #include "guidepages.h"
 #include "linearea.h"
 #include "rectifiertablemodel.h"
+#include "rectifiertexts.h"
 #include "sheettexts.h"
 #include "spokenname.h"
 #include "textcolour.h"
@@ -135,6 +136,7 @@ void WindingSheetWindow::createWidgets()
     layout->addLayout(settingsGrid);
     layout->addWidget(m_tblWindings, 1);
     layout->addWidget(m_tblRectifiers);
+    layout->addWidget(m_lblRectifierDetails);
     layout->addLayout(bottom);
 }
 
@@ -233,6 +235,14 @@ void WindingSheetWindow::createTable()
     m_tblRectifiers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblRectifiers->setWordWrap(false);
     m_tblRectifiers->hide();
+    // What each rectifier's diodes, capacitors and regulator must stand.
+    m_lblRectifierDetails = new QLabel(this);
+    m_lblRectifierDetails->setObjectName("lblRectifierDetails");
+    m_lblRectifierDetails->setTextFormat(Qt::PlainText);
+    m_lblRectifierDetails->setWordWrap(true);
+    m_lblRectifierDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SetTextColour(m_lblRectifierDetails, BlueText);
+    m_lblRectifierDetails->hide();
 
     // The button goes beside the last setting under the lines of the load.
     m_cmdRectifier = new QPushButton(this);
@@ -488,6 +498,14 @@ void WindingSheetWindow::showSheet()
     m_rectifierModel->setRectifiers(rectifiers, m_document.design().conditions.tolerance);
     if (m_tblRectifiers->isVisibleTo(this) == rectifiers.empty())
         m_tblRectifiers->setVisible(!rectifiers.empty());
+    QStringList details;
+    for (const SheetRectifier& rectifier : rectifiers)
+        if (const QString line = RectifierDetails(rectifier, LocaleDecimalSeparator());
+            !line.isEmpty())
+            details << line;
+    showText(m_lblRectifierDetails, details.join(u'\n'));
+    if (m_lblRectifierDetails->isVisibleTo(this) == details.isEmpty())
+        m_lblRectifierDetails->setVisible(!details.isEmpty());
     // The mains' ends tell nothing where the mains is held exactly.
     const std::optional<MainsDeviation>& deviation = m_document.results().deviation;
     const double tolerance = m_document.design().conditions.tolerance;

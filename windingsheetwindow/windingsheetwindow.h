@@ -123,6 +123,7 @@ private:
     QLabel* m_lblDeviation = nullptr;
     QLabel* m_lblDeviationNote = nullptr;
     QPushButton* m_cmdRectifier = nullptr;
+    QLabel* m_lblRectifierDetails = nullptr; // under the rectifiers' table
     QLabel* m_lblGeometry = nullptr;
     QLabel* m_lblKeptPrimary = nullptr; // shown while the primary is kept
     QLabel* m_lblPrimaryForm = nullptr; // shown for a primary of halves or with taps

@@ -7,6 +7,7 @@
 #include "methodsizing.h"
 #include "pdfpages.h"
 #include "sheetrectifier.h"
+#include "rectifiertexts.h"
 #include "sheettexts.h"
 
 #include <QDate>
@@ -438,7 +439,10 @@ void TstCommandLine::reportOfRectifiers()
     QVERIFY(RectifierCellIsBad(rectifiers[0], RectifierColumn::WindingCurrent));
     QVERIFY2(rest.contains(QStringLiteral("Вторичная 1: провод рассчитан на меньший ток")),
              qPrintable(rest));
-    QVERIFY2(!rest.contains(QStringLiteral("Вторичная 4:")), qPrintable(rest));
+    QVERIFY2(!rest.contains(QStringLiteral("Вторичная 4: провод")), qPrintable(rest));
+    // Each rectifier's diodes under the table.
+    QVERIFY2(rest.contains(QStringLiteral("Вторичная 4: диоды — обратное напряжение")),
+             qPrintable(rest));
 }
 
 // A rectifier held at its least at low mains says so under the table.

@@ -39,6 +39,7 @@ private slots:
     void windingAtTheMainsEnds();
     void temperatureAtTheMainsEnds();
     void rectifierAtTheMainsEnds();
+    void regulatorAtHighMains();
     void nothingForAnEmptySheet();
 };
 
@@ -132,6 +133,33 @@ void TstMainsDeviation::rectifierAtTheMainsEnds()
     const DeviationRow held = ComputeDesign(design).deviation->rows[1];
     QVERIFY(held.at[0].marked && !held.at[1].marked && !held.at[2].marked);
     QVERIFY(held.at[0].valley && *held.at[0].valley < held.asked);
+}
+
+// The guide's regulated 13.8 V supply: 16.8 V held at the valley at 207 V;
+// at 253 V under full load the capacitor holds 22.79 V on the mean, and a
+// 13.8 V regulator turns (22.79 − 13.8)·3 A, about 27 W, to heat.
+void TstMainsDeviation::regulatorAtHighMains()
+{
+    Design design;
+    design.U1 = 230;
+    design.core = EICore{"Ш36", 36, 38, 18, 54};
+    design.Sc = 13.68;
+    design.So = 9.72;
+    design.conditions.induction = 1.15;
+    design.winding.insulation = 0.5;
+    design.secondaries[0] = {15.89, 6.11};
+    design.rectifiers[0] = Rectifier{RectifierCircuit::Bridge, 16.8, 3, 10000, 1,
+                                     RectifierTarget::Valley, 13.8};
+    const DesignResults results = ComputeDesign(design);
+    QCOMPARE(int(results.rectifiers.size()), 1);
+    const std::optional<double> loss = results.rectifiers.front().regulatorLoss;
+    QVERIFY(loss);
+    const double high = results.deviation->rows[0].at[int(MainsCase::High)].underLoad;
+    QVERIFY(Close(*loss, (high - 13.8) * 3));
+    QVERIFY2(*loss > 26 && *loss < 28, qPrintable(QString::number(*loss)));
+    // Without an output given, nothing is said.
+    design.rectifiers[0]->regulatorOutput = 0;
+    QVERIFY(!ComputeDesign(design).rectifiers.front().regulatorLoss);
 }
 
 void TstMainsDeviation::nothingForAnEmptySheet()

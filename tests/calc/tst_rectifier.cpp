@@ -82,6 +82,10 @@ private slots:
     void worked();
     void reference_data();
     void reference();
+    void capacitorRating_data();
+    void capacitorRating();
+    void diodes_data();
+    void diodes();
     void steadyFromEitherSide_data();
     void steadyFromEitherSide();
     void fedByTheSheet();
@@ -239,6 +243,60 @@ void TstRectifier::reference_data()
                                               1.6478564039821075,
                                               25,
                                               true};
+}
+
+// The smallest rating of the series at least 1.05 × Udc0+; beyond 500 V two
+// equal capacitors in series, each for half.
+void TstRectifier::capacitorRating_data()
+{
+    QTest::addColumn<double>("highMains"); // Udc0+, V
+    QTest::addColumn<double>("rating");    // 0: none
+    QTest::addColumn<int>("inSeries");
+    QTest::newRow("19.65 V: 20.63 needs 25") << 19.652 << 25.0 << 1;
+    QTest::newRow("just within 35 V") << 33.33 << 35.0 << 1;
+    QTest::newRow("just beyond 35 V") << 33.34 << 50.0 << 1;
+    QTest::newRow("240 V: 252 needs 315") << 240.0 << 315.0 << 1;
+    QTest::newRow("476 V: 499.8 within 500") << 476.0 << 500.0 << 1;
+    QTest::newRow("480 V: two of 315") << 480.0 << 315.0 << 2;
+    QTest::newRow("953 V: beyond two of 500") << 953.0 << 0.0 << 2;
+}
+
+void TstRectifier::capacitorRating()
+{
+    QFETCH(double, highMains);
+    QFETCH(double, rating);
+    QFETCH(int, inSeries);
+    const CapacitorChoice choice = CapacitorRatingFor(highMains);
+    QCOMPARE(choice.rating.value_or(0), rating);
+    QCOMPARE(choice.inSeries, inSeries);
+}
+
+// What the diodes stand: a bridge's the winding's peak at the mains' high
+// end, √2·13.25·1.1 = 20.61 V, a centre tap's and a half-wave diode's twice
+// it; the mean current half the load's in a full-wave circuit, all of it in a
+// half-wave one.
+void TstRectifier::diodes_data()
+{
+    QTest::addColumn<RectifierInput>("input");
+    QTest::addColumn<double>("reverse");
+    QTest::addColumn<double>("average");
+    const double peak = std::sqrt(2.0) * 13.25 * 1.1;
+    QTest::newRow("bridge") << Input(RectifierCircuit::Bridge, 1, 4700) << peak << 0.5;
+    QTest::newRow("centre tap") << Input(RectifierCircuit::CentreTap, 1, 4700) << 2 * peak << 0.5;
+    QTest::newRow("half wave") << Input(RectifierCircuit::HalfWave, 0.5, 4700) << 2 * peak << 0.5;
+    QTest::newRow("split: both halves") << Input(RectifierCircuit::Split, 1, 4700, 26.5, 1.0)
+                                        << std::sqrt(2.0) * 26.5 * 1.1 << 0.5;
+}
+
+void TstRectifier::diodes()
+{
+    QFETCH(RectifierInput, input);
+    QFETCH(double, reverse);
+    QFETCH(double, average);
+    const RectifierResult result = SimulateRectifier(input);
+    QVERIFY(Close(result.peakReverse, reverse));
+    QCOMPARE(result.diodeAverage, average);
+    QVERIFY(result.peak > 0);
 }
 
 void TstRectifier::reference()

@@ -319,7 +319,7 @@ void TstDesignSettings::rectifiers()
     design.rectifiers[0] = Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
     design.rectifiers[5] = Rectifier{RectifierCircuit::Split, 25, 1, 4700, 0.8};
     design.rectifiers[1] = Rectifier{RectifierCircuit::CentreTap, 24.5, 1.75, 10000, 0.4,
-                                     RectifierTarget::Valley};
+                                     RectifierTarget::Valley, 18.5};
     design.rectifiers[9] = Rectifier{RectifierCircuit::HalfWave, 1, 0.001, 1, 0};
 
     const QByteArray text = WriteDesign(design);
@@ -329,7 +329,7 @@ void TstDesignSettings::rectifiers()
     // The least at low mains is kept as the target; the mean goes without one.
     QCOMPARE(rows[1].toObject().value("rectifier").toObject(),
              Object(R"({"circuit":"centretap","udc":24.5,"idc":1.75,"capacitance":10000,)"
-                    R"("diodeDrop":0.4,"target":"valley"})"));
+                    R"("diodeDrop":0.4,"target":"valley","regulatorOutput":18.5})"));
     QCOMPARE(rows[9].toObject().value("rectifier").toObject().value("circuit").toString(),
              QString("halfwave"));
     // A split supply's two halves, each rail's figures.
@@ -573,6 +573,10 @@ void TstDesignSettings::refused_data()
     QTest::newRow("a target as a number")
         << WithRectifier(0, "{" + bridge + R"(,"diodeDrop":0.8,"target":1})")
         << QString("поле «secondaries[0].rectifier.target» должно быть строкой");
+    QTest::newRow("a regulator of 1001 V")
+        << WithRectifier(0, "{" + bridge + R"(,"diodeDrop":0.8,"regulatorOutput":1001})")
+        << QString("поле «secondaries[0].rectifier.regulatorOutput» должно быть числом от 0 до "
+                   "1000");
     QTest::newRow("a rectifier as text")
         << WithRectifier(0, R"("bridge")")
         << QString("поле «secondaries[0].rectifier» должно быть объектом");

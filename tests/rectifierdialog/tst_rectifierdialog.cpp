@@ -8,6 +8,7 @@
 #include "language.h"
 #include "methodsizing.h"
 #include "sheetrectifier.h"
+#include "rectifiertexts.h"
 #include "sheettexts.h"
 #include "mainwindowfixture.h"
 #include "windowdriver.h"
@@ -215,12 +216,15 @@ void TstRectifierDialog::okWritesTheRow()
     QFETCH(int, circuitValue);
     QFETCH(QString, target);
 
+    const bool valley = target == Valley;
+    // A regulator's output is given where a valley feeds one.
     const Rectifier wanted{RectifierCircuit(circuitValue),
                            QString(typed[0]).replace(',', '.').toDouble(),
                            QString(typed[1]).replace(',', '.').toDouble(),
                            typed[2].toDouble(),
                            QString(typed[3]).replace(',', '.').toDouble(),
-                           target == Valley ? RectifierTarget::Valley : RectifierTarget::Mean};
+                           valley ? RectifierTarget::Valley : RectifierTarget::Mean,
+                           valley ? 13.8 : 0};
     const Design before = m_window->design().value();
 
     QString live;
@@ -236,6 +240,10 @@ void TstRectifierDialog::okWritesTheRow()
         typeField(dialog, "spnCapacitance", typed[2]);
         typeField(dialog, "spnDiodeDrop", typed[3]);
         QTest::qWait(20); // the live labels follow once the typing has settled
+        auto* regulator = dialogPart<QDoubleSpinBox>(dialog, "spnRegulatorOutput");
+        QCOMPARE(regulator->isEnabled(), valley);
+        if (valley)
+            typeField(dialog, "spnRegulatorOutput", QStringLiteral("13,8"));
         live = dialogPart<QLabel>(dialog, "lblWinding")->text();
         lowMains = dialogPart<QLabel>(dialog, "lblLowMains")->text();
         highMains = dialogPart<QLabel>(dialog, "lblHighMains")->text();

@@ -4,6 +4,7 @@
 
 #include "buildwindingsheet.h"
 #include "designverdicts.h"
+#include "rectifiertexts.h"
 #include "sheettexts.h"
 #include "workedfigures.h"
 
@@ -280,8 +281,15 @@ void TstSheetTexts::rectifierRows_data()
         high.result->rating.reset();
         QStringList texts = worked;
         texts[int(RectifierColumn::HighMains)] = "470,00";
-        texts[int(RectifierColumn::Rating)] = "более 450";
+        texts[int(RectifierColumn::Rating)] = "более 2 × 500";
         QTest::newRow("beyond every rating") << high << texts << QList<int>{} << QString();
+        // Two of 315 V in series for 600 V: each takes 315 of the 630.
+        high.result->highMains = 600;
+        high.result->rating = 315;
+        high.result->capacitorsInSeries = 2;
+        texts[int(RectifierColumn::HighMains)] = "600,00";
+        texts[int(RectifierColumn::Rating)] = "2 × 315";
+        QTest::newRow("two in series") << high << texts << QList<int>{} << QString();
     }
     {
         // Each half of its own row; the second sized for less than it draws.

@@ -2,6 +2,7 @@
 // would see: a cell that turns red, or back, with the same text.
 
 #include "rectifiertablemodel.h"
+#include "rectifiertexts.h"
 #include "sheettexts.h"
 
 #include <QColor>
