@@ -287,10 +287,18 @@ void rectifiers(ReportPage& page, const DesignResults& results, double tolerance
     QStringList headers;
     for (int column = 0; column < RectifierColumnCount; ++column)
         headers << RectifierColumnTitle(RectifierColumn(column), tolerance);
+    // The circuits by their short names, told in full under the table.
     QList<QStringList> rows;
-    for (const SheetRectifier& rectifier : all)
-        rows << RectifierRowTexts(rectifier, texts.separator);
+    QList<RectifierCircuit> named;
+    for (const SheetRectifier& rectifier : all) {
+        rows << RectifierRowTexts(rectifier, texts.separator, true);
+        const RectifierCircuit circuit = rectifier.rectifier.circuit;
+        if (CircuitShortName(circuit) != CircuitName(circuit) && !named.contains(circuit))
+            named << circuit;
+    }
     page.table(headers, rows);
+    for (const RectifierCircuit circuit : named)
+        page.line(QStringLiteral("%1 — %2").arg(CircuitShortName(circuit), CircuitName(circuit)));
     for (const SheetRectifier& rectifier : all) {
         if (const QString details = RectifierDetails(rectifier, texts.separator);
             !details.isEmpty())

@@ -143,26 +143,51 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
     // its widest cell, and the headers their longest word.
     QFont font = m_body;
     QList<double> widths;
+    QList<double> words; // the longest word of each column: no narrower than it
+    double total = 0;
     for (double points = m_body.pointSizeF();; points -= 0.5) {
         font = reportFont(points);
         widths.clear();
-        double total = 0;
+        words.clear();
+        total = 0;
         for (int column = 0; column < columns; ++column) {
             double widest = 0;
-            for (const QString& word : headers[column].split(u' '))
-                widest = std::max(widest, textWidth(reportFont(points, true), word));
-            for (const QStringList& row : rows)
+            double word = 0;
+            for (const QString& part : headers[column].split(u' '))
+                word = std::max(word, textWidth(reportFont(points, true), part));
+            for (const QStringList& row : rows) {
                 widest = std::max(widest, textWidth(font, row.value(column)));
-            widths << widest + 2 * CellPadding;
+                for (const QString& part : row.value(column).split(u' '))
+                    word = std::max(word, textWidth(font, part));
+            }
+            widths << std::max(widest, word) + 2 * CellPadding;
+            words << word + 2 * CellPadding;
             total += widths.last();
         }
-        if (total <= width() || points - 0.5 < SmallestTablePoints) {
-            // What is left over widens the columns alike.
-            const double spare = std::max(0.0, width() - total) / columns;
-            for (double& w : widths)
-                w += spare;
+        if (total <= width() || points - 0.5 < SmallestTablePoints)
             break;
+    }
+    if (total > width()) {
+        // Even the smallest type is too wide: the columns give up what their
+        // words allow, alike, and their cells wrap. The table never leaves
+        // the page.
+        double slack = 0;
+        for (int column = 0; column < columns; ++column)
+            slack += widths[column] - words[column];
+        const double share = slack > 0 ? std::min(1.0, (total - width()) / slack) : 0;
+        total = 0;
+        for (int column = 0; column < columns; ++column) {
+            widths[column] -= share * (widths[column] - words[column]);
+            total += widths[column];
         }
+        if (total > width())
+            for (double& w : widths)
+                w *= width() / total;
+    } else {
+        // What is left over widens the columns alike.
+        const double spare = (width() - total) / columns;
+        for (double& w : widths)
+            w += spare;
     }
 
     QFont headerFont = font;
@@ -174,8 +199,18 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
             headerHeight, wrappedHeight(headerFont, widths[column] - 2 * CellPadding,
                                         headers[column], Qt::TextWordWrap | Qt::AlignHCenter));
     headerHeight += 2 * CellPadding;
-    const double rowHeight = lineHeight(font) + CellPadding;
-    room(headerHeight + rowHeight * double(rows.size()));
+    // A row is as high as its most wrapped cell.
+    QList<double> rowHeights;
+    double rowsHeight = 0;
+    for (const QStringList& row : rows) {
+        double height = lineHeight(font);
+        for (int column = 0; column < columns; ++column)
+            height = std::max(height, wrappedHeight(font, widths[column] - 2 * CellPadding,
+                                                    row.value(column), Qt::TextWordWrap));
+        rowHeights << height + CellPadding;
+        rowsHeight += rowHeights.last();
+    }
+    room(headerHeight + rowsHeight);
 
     const auto cellBox = [&](int column, double top, double height) {
         double left = m_left;
@@ -194,16 +229,17 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
     }
     m_top += headerHeight;
     m_painter.setFont(font);
-    for (const QStringList& row : rows) {
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QStringList& row = rows[r];
         for (int column = 0; column < columns; ++column) {
-            const QRectF box = cellBox(column, m_top, rowHeight);
+            const QRectF box = cellBox(column, m_top, rowHeights[r]);
             m_painter.drawRect(box);
             const Qt::Alignment align =
                 Qt::AlignVCenter | (column == 0 ? Qt::AlignLeft : Qt::AlignRight);
-            m_painter.drawText(box.adjusted(dots(CellPadding), 0, -dots(CellPadding), 0), align,
-                               row.value(column));
+            m_painter.drawText(box.adjusted(dots(CellPadding), 0, -dots(CellPadding), 0),
+                               align | Qt::TextWordWrap, row.value(column));
         }
-        m_top += rowHeight;
+        m_top += rowHeights[r];
     }
     m_top += 1;
 }

@@ -152,7 +152,8 @@ QString RectifierDetails(const SheetRectifier& rectifier, char separator)
     return text;
 }
 
-QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator)
+QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator,
+                              bool shortCircuitName)
 {
     const auto f = [separator](double value, int decimals) {
         return fixed(value, decimals, separator);
@@ -162,8 +163,9 @@ QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator)
     if (RowsOf(r, rectifier.row).count > 1)
         //: The two halves of a centre-tapped winding: rows %1 and %2.
         winding = SheetTexts::tr("Вторичные %1 и %2").arg(rectifier.row + 1).arg(rectifier.row + 2);
-    QStringList texts{winding, CircuitName(r.circuit), number(r.capacitance, separator),
-                      number(r.idc, separator)};
+    QStringList texts{winding,
+                      shortCircuitName ? CircuitShortName(r.circuit) : CircuitName(r.circuit),
+                      number(r.capacitance, separator), number(r.idc, separator)};
     if (!rectifier.result) {
         while (texts.size() < RectifierColumnCount)
             texts << NoValue;

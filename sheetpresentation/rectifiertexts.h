@@ -41,8 +41,10 @@ inline constexpr int RectifierColumnCount = int(RectifierColumn::Peak) + 1;
 // The title of a column, the mains' ends named by `tolerance` (±%).
 QString RectifierColumnTitle(RectifierColumn column, double tolerance);
 
-// The texts of a rectifier's row, one a column.
-QStringList RectifierRowTexts(const SheetRectifier& rectifier, char decimalSeparator);
+// The texts of a rectifier's row, one a column; the circuit by its short
+// name where a page has no room for the whole.
+QStringList RectifierRowTexts(const SheetRectifier& rectifier, char decimalSeparator,
+                              bool shortCircuitName = false);
 // The cells that tell of a fault: the winding carrying more than its wire
 // is sized for, a rectifier that does not deliver.
 bool RectifierCellIsBad(const SheetRectifier& rectifier, RectifierColumn column);

@@ -432,9 +432,15 @@ void TstCommandLine::reportOfRectifiers()
     const qsizetype section = text.indexOf(QStringLiteral("Выпрямители"));
     QVERIFY2(section >= 0, qPrintable(text));
     const QString rest = text.mid(section);
+    // Each row with its circuit's short name, the whole name under the table.
     for (const SheetRectifier& rectifier : rectifiers) {
-        const QString row = RectifierRowTexts(rectifier, ',').join(u' ');
+        const QString row = RectifierRowTexts(rectifier, ',', true).join(u' ');
         QVERIFY2(rest.contains(row), qPrintable(row + QStringLiteral("\n in \n") + rest));
+        const RectifierCircuit circuit = rectifier.rectifier.circuit;
+        if (CircuitShortName(circuit) != CircuitName(circuit))
+            QVERIFY2(rest.contains(CircuitShortName(circuit) + QStringLiteral(" — ") +
+                                   CircuitName(circuit)),
+                     qPrintable(rest));
     }
     QVERIFY(RectifierCellIsBad(rectifiers[0], RectifierColumn::WindingCurrent));
     QVERIFY2(rest.contains(QStringLiteral("Вторичная 1: провод рассчитан на меньший ток")),

@@ -87,4 +87,38 @@ inline int fontCount(const QString& pdf, QString* error)
     return rowsBelowHeadings(runTool(QStringLiteral("pdffonts"), {pdf}, error));
 }
 
+// Where each word stands on its page, in points from the page's top left
+// corner, and the page's own size.
+struct Word
+{
+    int page = 0;
+    double left = 0;
+    double right = 0;
+    double pageWidth = 0;
+    QString text;
+};
+
+inline QList<Word> words(const QString& pdf, QString* error)
+{
+    const QString boxes = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")},
+                error));
+    static const QRegularExpression pageTag(QStringLiteral(R"re(<page width="([\d.]+)")re"));
+    static const QRegularExpression wordTag(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    QList<Word> found;
+    int page = -1;
+    double width = 0;
+    for (const QString& line : boxes.split(u'\n')) {
+        if (const auto match = pageTag.match(line); match.hasMatch()) {
+            ++page;
+            width = match.captured(1).toDouble();
+        } else if (const auto word = wordTag.match(line); word.hasMatch()) {
+            found << Word{page, word.captured(1).toDouble(), word.captured(2).toDouble(), width,
+                          word.captured(3)};
+        }
+    }
+    return found;
+}
+
 } // namespace pdfpages
