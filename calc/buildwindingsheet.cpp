@@ -82,15 +82,19 @@ struct Wound
 // The standard wire a current needs: one strand up to the thickest wire;
 // above it, as many strands of it as the current needs, the count guarded
 // against noise as the turns are (and two at least, where that guard would
-// undo the step above); then the thinnest size that many strands can be.
+// undo the step above); then the thinnest size that many strands can be,
+// and none thinner than the settings' least.
 // Gives the count of strands, which may be more than SheetWinding holds.
-double ChooseWire(SheetWinding& w, double S, EnamelGrade grade)
+double ChooseWire(SheetWinding& w, double S, EnamelGrade grade, double minWire)
 {
     const double thickest = Wires().back().bare;
     double strands = 1;
     if (w.requiredDiameter > thickest + Noise)
         strands = std::max(2.0, std::ceil(S / Area(thickest) - Noise));
-    const Wire& wire = ThinnestFrom(2 * std::sqrt(S / (strands * Pi)));
+    const Wire& needed = ThinnestFrom(2 * std::sqrt(S / (strands * Pi)));
+    // Only a size below the least is thickened, not a need between the two.
+    w.thickened = needed.bare < minWire - Noise;
+    const Wire& wire = w.thickened ? ThinnestFrom(minWire) : needed;
     // Only a current far beyond any window needs more strands than an int
     // holds; such a winding never fits the height. The copper and the fill
     // still count every strand.
@@ -103,10 +107,11 @@ double ChooseWire(SheetWinding& w, double S, EnamelGrade grade)
 
 // Sizes the wire of a winding of `turns` turns and lays it on the core after
 // the build `before` of the windings under it; a kept primary has the wire
-// and, where it was measured, the build it has.
+// and, where it was measured, the build it has. `sideBySide` windings of it
+// go into the same layers: two halves wound bifilar.
 Wound Wind(int secondary, double U, double I, double turns, const Core& core,
            const WindingSettings& s, double density, double before,
-           const KeptPrimary* kept = nullptr)
+           const KeptPrimary* kept = nullptr, double sideBySide = 1)
 {
     SheetWinding w;
     w.secondary = secondary;
@@ -122,14 +127,15 @@ Wound Wind(int secondary, double U, double I, double turns, const Core& core,
         w.overall = OverallDiameter(kept->wire, s.grade);
         w.copper = Area(w.bare);
     } else {
-        strands = ChooseWire(w, S, s.grade);
+        strands = ChooseWire(w, S, s.grade, s.minWire);
     }
-    const double enamelled = w.turns * strands * Area(w.overall);
+    const double enamelled = sideBySide * w.turns * strands * Area(w.overall);
 
     const bool measured = kept && kept->build > 0;
+    const double laid = sideBySide * strands;
     const Coil coil =
-        measured ? MeasuredCoil(core, RulesOf(s), w.turns, strands, w.overall, before, kept->build)
-                 : LayCoil(core, RulesOf(s), w.turns, strands, w.overall, before);
+        measured ? MeasuredCoil(core, RulesOf(s), w.turns, laid, w.overall, before, kept->build)
+                 : LayCoil(core, RulesOf(s), w.turns, laid, w.overall, before);
     if (!coil.laid)
         return {w, enamelled};
     w.fitsHeight = true;
@@ -262,21 +268,34 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     const WindingSettings& settings = sheet.settings;
     double enamelled = 0; // Σ N·n·π·d_o²/4, mm²
     bool allFitHeight = true;
+    // Two halves wound bifilar are laid as one coil of both side by side;
+    // the second is then the first's twin, in the same layers.
+    const bool bifilar = settings.primary.form == PrimaryForm::Halves &&
+                         settings.primary.laying == HalvesLaying::Bifilar;
     const auto add = [&](int secondary, double U, double I, double turns,
                          const KeptPrimary* kept = nullptr, const PrimaryPart& part = {}) {
-        Wound wound = Wind(secondary, U, I, turns, core, settings, design.conditions.density,
-                           sheet.build, kept);
-        SheetWinding& w = sheet.windings[sheet.count++] = wound.winding;
+        const bool twin = bifilar && secondary == PrimaryWinding && part.index == 1;
+        SheetWinding& w = sheet.windings[sheet.count];
+        if (twin) {
+            w = sheet.windings[sheet.count - 1];
+            w.sharesLayers = true;
+        } else {
+            const Wound wound =
+                Wind(secondary, U, I, turns, core, settings, design.conditions.density, sheet.build,
+                     kept, bifilar && secondary == PrimaryWinding ? 2 : 1);
+            w = wound.winding;
+            enamelled += wound.enamelled;
+            // A winding that does not fit the height has no build, but its
+            // insulation is still laid.
+            sheet.build += w.build + settings.insulation;
+        }
+        ++sheet.count;
         w.form = part.form;
         w.part = part.index;
         w.carries = part.carries;
         w.added = part.added;
         if (!w.carries)
             w.drop = w.loss = 0;
-        // A winding that does not fit the height has no build, but its
-        // insulation is still laid.
-        sheet.build += w.build + settings.insulation;
-        enamelled += wound.enamelled;
         sheet.mass += w.mass;
         sheet.loss += w.loss;
         allFitHeight = allFitHeight && w.fitsHeight;

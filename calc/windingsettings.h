@@ -42,12 +42,22 @@ enum class PrimaryForm
 
 inline constexpr int MostTaps = 3;
 
+// How two halves are laid: one over the other, or both side by side in the
+// same layers (bifilar), so that their turns are as long and their
+// resistances equal.
+enum class HalvesLaying
+{
+    Stacked,
+    Bifilar,
+};
+
 struct PrimaryShape
 {
     PrimaryForm form = PrimaryForm::Single;
     // The taps' voltages, V, each above U1 and above the one before; 0: no
     // tap. A tap that is not is not wound, nor any after it.
     std::array<double, MostTaps> taps{};
+    HalvesLaying laying = HalvesLaying::Bifilar; // a new design's; files before it stacked them
 
     bool operator==(const PrimaryShape&) const = default;
 };
@@ -99,6 +109,9 @@ struct WindingSettings
     double jointGap = 0.020;
     // Paper or film laid between the layers of every winding, mm.
     double interlayer = 0;
+    // No winding is wound of thinner wire than this, mm bare: a thinner one
+    // breaks at the bench.
+    double minWire = 0.10;
     // Nothing: the primary is wound new, with the method's turns and wire.
     std::optional<KeptPrimary> keptPrimary{};
     PrimaryShape primary{};
@@ -118,6 +131,7 @@ inline constexpr SettingRange CoolingRange{5, 30, 1, 0.5};
 inline constexpr SettingRange HoleRange{0, 100, 1, 1};
 inline constexpr SettingRange JointGapRange{0, 0.5, 3, 0.005};
 inline constexpr SettingRange InterlayerRange{0, 0.50, 2, 0.01};
+inline constexpr SettingRange MinWireRange{0.05, 1.00, 2, 0.01};
 inline constexpr SettingRange PrimaryTurnsRange{1, 20000, 0, 1};
 inline constexpr SettingRange PrimaryWireRange{0.05, 3.00, 2, 0.01};
 inline constexpr SettingRange PrimaryBuildRange{0, 30, 2, 0.1};

@@ -56,6 +56,12 @@ struct SheetWinding
     int part = 0;
     // The section wound over a kept primary, in series with it.
     bool added = false;
+    // The second of two halves wound bifilar: in the layers of the first,
+    // whose build and insulation it shares.
+    bool sharesLayers = false;
+    // Wound of the smallest wire the settings allow, not of the thinner one
+    // its current needs.
+    bool thickened = false;
     // It carries the primary's current at U1: all but a tap's section.
     bool carries = true;
 

@@ -21,6 +21,10 @@ inline constexpr QLatin1StringView ToroidCore("toroid");
 // A primary's "form", when it is not one winding.
 inline constexpr QLatin1StringView HalvesPrimary("halves");
 inline constexpr QLatin1StringView TapsPrimary("taps");
+// How the halves are laid: missing for one over the other, as in the first
+// files with halves.
+inline constexpr QLatin1StringView BifilarHalves("bifilar");
+inline constexpr QLatin1StringView StackedHalves("stacked");
 
 // A rectifier's "target": missing for the mean, as in the first files.
 inline constexpr QLatin1StringView MeanTarget("mean");

@@ -443,6 +443,7 @@ void ReadLoadSettings(const Fields& winding, WindingSettings& settings)
     if (winding.Has("compensate"))
         settings.compensate = winding.Boolean("compensate");
     settings.interlayer = winding.SettingOr("interlayer", InterlayerRange, settings.interlayer);
+    settings.minWire = winding.SettingOr("minWire", MinWireRange, settings.minWire);
     if (winding.Has("keptPrimary")) {
         const Fields kept = winding.Object("keptPrimary");
         settings.keptPrimary = KeptPrimary{ReadSetting(kept, "turns", PrimaryTurnsRange),
@@ -452,7 +453,23 @@ void ReadLoadSettings(const Fields& winding, WindingSettings& settings)
     }
 }
 
-// "primary": {"form": "halves"} or {"form": "taps", "taps": [230, 240]}, the
+// Files before the bifilar laying wound the halves one over the other.
+HalvesLaying ReadHalvesLaying(const Fields& primary)
+{
+    if (!primary.Has("laying"))
+        return HalvesLaying::Stacked;
+    const QString laying = primary.Text("laying");
+    if (laying == designformat::BifilarHalves)
+        return HalvesLaying::Bifilar;
+    if (laying != designformat::StackedHalves)
+        Refuse(
+            QCoreApplication::translate("DesignFile", "поле «%1» должно быть строкой «%2» или «%3»")
+                .arg(primary.Name("laying"), designformat::BifilarHalves,
+                     designformat::StackedHalves));
+    return HalvesLaying::Stacked;
+}
+
+// "primary": {"form": "halves", "laying": "bifilar"} or {"form": "taps", "taps": [230, 240]}, the
 // taps each above U1 and the one before.
 PrimaryShape ReadPrimaryShape(const Fields& winding, double U1)
 {
@@ -463,6 +480,7 @@ PrimaryShape ReadPrimaryShape(const Fields& winding, double U1)
     const QString form = primary.Text("form");
     if (form == designformat::HalvesPrimary) {
         shape.form = PrimaryForm::Halves;
+        shape.laying = ReadHalvesLaying(primary);
         return shape;
     }
     if (form != designformat::TapsPrimary)

@@ -40,7 +40,9 @@ QJsonValue CoreValue(const std::optional<Core>& core)
 QJsonObject PrimaryShapeValue(const PrimaryShape& shape, double U1)
 {
     if (shape.form == PrimaryForm::Halves)
-        return {{"form", designformat::HalvesPrimary}};
+        return {{"form", designformat::HalvesPrimary},
+                {"laying", shape.laying == HalvesLaying::Bifilar ? designformat::BifilarHalves
+                                                                 : designformat::StackedHalves}};
     const WoundTaps wound = WoundTapsOf(shape, U1);
     QJsonArray taps;
     for (int k = 0; k < wound.count; ++k)
@@ -71,7 +73,8 @@ QJsonObject WindingValue(const WindingSettings& winding, double U1)
                                        std::pair{"cooling", &WindingSettings::cooling},
                                        std::pair{"hole", &WindingSettings::hole},
                                        std::pair{"jointGap", &WindingSettings::jointGap},
-                                       std::pair{"interlayer", &WindingSettings::interlayer}})
+                                       std::pair{"interlayer", &WindingSettings::interlayer},
+                                       std::pair{"minWire", &WindingSettings::minWire}})
         if (winding.*setting != defaults.*setting)
             value.insert(QLatin1StringView(key), winding.*setting);
     if (winding.compensate != defaults.compensate)

@@ -152,9 +152,13 @@ QString primaryFormText(const WindingSheet& sheet, char separator)
         break;
     case PrimaryForm::Halves: {
         const QString U1 = number(2 * first->U, separator);
-        return SheetTexts::tr("Половины первичной: последовательно (конец 1 — начало 2) на %1 В, "
-                              "параллельно (начала вместе, концы вместе) на %2 В")
-            .arg(U1, number(first->U, separator));
+        QString text = SheetTexts::tr("Половины первичной: последовательно (конец 1 — начало 2) "
+                                      "на %1 В, параллельно (начала вместе, концы вместе) на %2 В")
+                           .arg(U1, number(first->U, separator));
+        if (sheet.settings.primary.laying == HalvesLaying::Bifilar)
+            text += SheetTexts::tr("; намотаны бифилярно, двумя проводами в одних слоях: "
+                                   "сопротивления половин равны");
+        return text;
     }
     case PrimaryForm::Taps:
         return SheetTexts::tr("Отводы первичной, витков от ее начала: %1")
@@ -431,6 +435,15 @@ SheetSummary SummaryOf(const WindingSheet& sheet, char separator, std::optional<
     summary.build =
         SheetTexts::tr("Толщина намотки %1 мм из %2 мм").arg(f(sheet.build, 2), f(sheet.space, 2));
     summary.fill = SheetTexts::tr("Заполнение окна медью с изоляцией %1 %").arg(f(sheet.fill, 1));
+    QStringList thickened;
+    for (int i = 0; i < sheet.count; ++i)
+        if (sheet.windings[i].thickened && !sheet.windings[i].sharesLayers)
+            thickened << WindingName(sheet.windings[i]);
+    if (!thickened.isEmpty())
+        summary.fill +=
+            SheetTexts::tr("; тоньше %1 мм провод не берется: %2 — проводом %1 мм, "
+                           "толще, чем нужно по току")
+                .arg(f(sheet.settings.minWire, 2), thickened.join(QStringLiteral(", ")));
     summary.mass = SheetTexts::tr("Масса меди %1 г, с запасом %2 % — %3 г")
                        .arg(f(sheet.mass, 1), f(100 * BuyingReserve, 0),
                             f(sheet.mass * (1 + BuyingReserve), 1));

@@ -138,6 +138,8 @@ double paintCoil(QPainter& painter, const Scale& scale, const Filler& fill,
     double x = bobbin;
     for (int i = 0; i < sheet.count; ++i) {
         const SheetWinding& winding = sheet.windings[i];
+        if (winding.sharesLayers)
+            continue; // in the band of the half before
         if (winding.fitsHeight && woundHeight > 0) {
             const QRectF band = across(x, winding.build, wallTop, woundHeight);
             fill(band, BandColours[std::size_t(i) % BandColours.size()]);
@@ -291,6 +293,8 @@ public:
         double from = settings.bobbin;
         for (int i = 0; i < m_sheet.count; ++i) {
             const SheetWinding& winding = m_sheet.windings[i];
+            if (winding.sharesLayers)
+                continue; // in the band of the half before
             if (winding.fitsHeight) {
                 fill(around(from, winding.build), BandColours[std::size_t(i) % BandColours.size()]);
                 if (!tint) {

@@ -1895,6 +1895,14 @@ the windings = %3 A/mm²;
         <source>; стабилизатор на %1 В рассеивает при повышенной сети до %2 Вт</source>
         <translation>; a %1 V regulator dissipates up to %2 W at high mains</translation>
     </message>
+    <message>
+        <source>; намотаны бифилярно, двумя проводами в одних слоях: сопротивления половин равны</source>
+        <translation>; wound bifilar, two wires side by side in the same layers: the halves&apos; resistances are equal</translation>
+    </message>
+    <message>
+        <source>; тоньше %1 мм провод не берется: %2 — проводом %1 мм, толще, чем нужно по току</source>
+        <translation>; no wire thinner than %1 mm is used: %2 of %1 mm wire, thicker than the current needs</translation>
+    </message>
 </context>
 <context>
     <name>WindingPicture</name>
@@ -2204,6 +2212,22 @@ the windings = %3 A/mm²;
     <message>
         <source>Добавить &amp;секцию</source>
         <translation>Add &amp;section</translation>
+    </message>
+    <message>
+        <source>Наименьший диаметр провода, мм:</source>
+        <translation>Smallest wire diameter, mm:</translation>
+    </message>
+    <message>
+        <source>Тоньше этого провод не берется, даже если току хватило бы и более тонкого: тонкий провод рвется при намотке, мм без изоляции</source>
+        <translation>No wire thinner than this is used, even where a thinner one would carry the current: thin wire breaks while it is wound; mm bare</translation>
+    </message>
+    <message>
+        <source>Намотать бифилярно</source>
+        <translation>Wind bifilar</translation>
+    </message>
+    <message>
+        <source>Обе половины наматываются рядом, двумя проводами в одних слоях: их витки одной длины и сопротивления равны, и параллельно они делят ток поровну. Без отметки вторая половина наматывается поверх первой</source>
+        <translation>Both halves are wound side by side, two wires in the same layers: their turns are as long and their resistances equal, so in parallel they share the current evenly. Unticked, the second half is wound over the first</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,7 @@ const SettingRow SettingRows[] = {
     {{"spnHole", QT_TRANSLATE_NOOP("WindingSheetWindow", "Отверстие для челнока, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм"), &HoleRange}, Kind::Number, &WindingSettings::hole, &CoreTraits::throughHole},
     {{"chkCompensate", QT_TRANSLATE_NOOP("WindingSheetWindow", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), nullptr}, Kind::Check, nullptr, nullptr, true},
     {{"spnInterlayer", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция между слоями, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина бумаги или пленки, проложенной между слоями каждой обмотки, мм: обмотка из L слоев становится толще на (L − 1) таких прокладок. 0 — без прокладок"), &InterlayerRange}, Kind::Number, &WindingSettings::interlayer, nullptr, true},
+    {{"spnMinWire", QT_TRANSLATE_NOOP("WindingSheetWindow", "Наименьший диаметр провода, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Тоньше этого провод не берется, даже если току хватило бы и более тонкого: тонкий провод рвется при намотке, мм без изоляции"), &MinWireRange}, Kind::Number, &WindingSettings::minWire, nullptr, true},
     {{"spnJointGap", QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор в стыках, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить"), &JointGapRange}, Kind::Number, &WindingSettings::jointGap, &CoreTraits::joints, true},
 };
 
@@ -252,10 +253,10 @@ void WindingSheetWindow::createTable()
     // The check box stands under the tables, below the lines of the load, so
     // Tab goes to it from them, in the order the user reads the window.
     QWidget* const order[] = {
-        m_tblWindings,     m_tblRectifiers,  m_chkCompensate,   m_cmbPrimary,
-        m_spnTaps[0],      m_spnTaps[1],     m_spnTaps[2],      m_chkKeepPrimary,
-        m_spnPrimaryTurns, m_spnPrimaryWire, m_spnPrimaryBuild, m_spnAddedTurns,
-        m_cmdAddSection,   m_spnTestTurns,   m_spnTestVoltage,  m_cmdFromTest};
+        m_tblWindings,    m_tblRectifiers,   m_chkCompensate, m_cmbPrimary,     m_chkBifilar,
+        m_spnTaps[0],     m_spnTaps[1],      m_spnTaps[2],    m_chkKeepPrimary, m_spnPrimaryTurns,
+        m_spnPrimaryWire, m_spnPrimaryBuild, m_spnAddedTurns, m_cmdAddSection,  m_spnTestTurns,
+        m_spnTestVoltage, m_cmdFromTest};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -352,6 +353,7 @@ void WindingSheetWindow::createConnections()
     connect(m_chkKeepPrimary, &QCheckBox::toggled, this, &WindingSheetWindow::chkKeepPrimary_Click);
     connect(m_cmbPrimary, &QComboBox::currentIndexChanged, this,
             &WindingSheetWindow::cmbPrimary_Click);
+    connect(m_chkBifilar, &QCheckBox::toggled, this, &WindingSheetWindow::Settings_Change);
     for (NumberField* tap : std::as_const(m_spnTaps))
         connect(tap, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
     for (NumberField* spin :

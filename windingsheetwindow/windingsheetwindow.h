@@ -107,7 +107,8 @@ private:
     QLabel* m_lblFromTest = nullptr;
     QList<QWidget*> m_keptPrimaryFields; // shown while the primary is kept
     QComboBox* m_cmbPrimary = nullptr;
-    QWidget* m_tapFields = nullptr; // shown for a primary with taps
+    QCheckBox* m_chkBifilar = nullptr; // shown for a primary of halves
+    QWidget* m_tapFields = nullptr;    // shown for a primary with taps
     QList<NumberField*> m_spnTaps;
     QList<QDoubleSpinBox*> m_numbers;           // every setting that is a number in its range
     QList<QWidget*> m_settingControls;          // by the rows of the settings' table

@@ -33,6 +33,7 @@ const FormRow FromTestRow{"cmdFromTest", nullptr, QT_TRANSLATE_NOOP("WindingShee
 
 // The primary's form, and the taps' voltages of a primary with taps.
 const FormRow PrimaryFormRow{"cmbPrimary", QT_TRANSLATE_NOOP("WindingSheetWindow", "Первичная:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Одна обмотка; две равные половины — последовательно на U1 или параллельно на U1/2; или с отводами для сетей с большим напряжением"), nullptr};
+const FormRow BifilarRow{"chkBifilar", QT_TRANSLATE_NOOP("WindingSheetWindow", "Намотать бифилярно"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Обе половины наматываются рядом, двумя проводами в одних слоях: их витки одной длины и сопротивления равны, и параллельно они делят ток поровну. Без отметки вторая половина наматывается поверх первой"), nullptr};
 const FormRow TapRows[] = {
     {"spnTap1", QT_TRANSLATE_NOOP("WindingSheetWindow", "Отвод 1, В:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Напряжение сети для первого отвода, выше U1, В; 0 — без отвода"), &TapRange, "cmbPrimary"},
     {"spnTap2", QT_TRANSLATE_NOOP("WindingSheetWindow", "Отвод 2, В:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Напряжение сети для второго отвода, выше первого, В; 0 — без отвода"), &TapRange, "cmbPrimary"},
@@ -58,6 +59,11 @@ QLayout* WindingSheetWindow::createPrimaryForm()
     line->setSpacing(Spacing);
     line->addWidget(added.caption);
     line->addWidget(m_cmbPrimary);
+    m_chkBifilar = new QCheckBox(this);
+    m_form.add(BifilarRow, m_chkBifilar);
+    m_chkBifilar->setChecked(PrimaryShape{}.laying == HalvesLaying::Bifilar);
+    m_chkBifilar->hide();
+    line->addWidget(m_chkBifilar);
     m_tapFields = new QWidget(this);
     auto* taps = new QHBoxLayout(m_tapFields);
     taps->setContentsMargins(Spacing, 0, 0, 0);
@@ -137,6 +143,11 @@ void WindingSheetWindow::readPrimary(WindingSettings& settings) const
         settings.keptPrimary = KeptPrimary{m_spnPrimaryTurns->value(), m_spnPrimaryWire->value(),
                                            m_spnPrimaryBuild->value(), m_spnAddedTurns->value()};
     settings.primary.form = PrimaryForm(m_cmbPrimary->currentData().toInt());
+    // Only halves are laid one way or the other; the box keeps its mark for
+    // halves chosen again.
+    if (settings.primary.form == PrimaryForm::Halves)
+        settings.primary.laying =
+            m_chkBifilar->isChecked() ? HalvesLaying::Bifilar : HalvesLaying::Stacked;
     // The taps' fields keep what they hold under another form, for the
     // taps chosen again; the design has them only with taps.
     if (settings.primary.form == PrimaryForm::Taps)
@@ -164,6 +175,10 @@ void WindingSheetWindow::showPrimary(const WindingSettings& settings)
     {
         const QSignalBlocker quiet(m_cmbPrimary);
         m_cmbPrimary->setCurrentIndex(m_cmbPrimary->findData(int(settings.primary.form)));
+    }
+    if (settings.primary.form == PrimaryForm::Halves) {
+        const QSignalBlocker quiet(m_chkBifilar);
+        m_chkBifilar->setChecked(settings.primary.laying == HalvesLaying::Bifilar);
     }
     if (settings.primary.form == PrimaryForm::Taps)
         for (int k = 0; k < MostTaps; ++k) {
@@ -197,7 +212,11 @@ void WindingSheetWindow::cmbPrimary_Click()
 
 void WindingSheetWindow::showPrimaryForm()
 {
-    const bool taps = PrimaryForm(m_cmbPrimary->currentData().toInt()) == PrimaryForm::Taps;
+    const auto form = PrimaryForm(m_cmbPrimary->currentData().toInt());
+    const bool halves = form == PrimaryForm::Halves;
+    if (m_chkBifilar->isVisibleTo(this) != halves)
+        m_chkBifilar->setVisible(halves);
+    const bool taps = form == PrimaryForm::Taps;
     if (m_tapFields->isVisibleTo(this) != taps)
         m_tapFields->setVisible(taps);
 }

@@ -165,9 +165,10 @@ void TstDesignSearch::suggestion_data()
             << cold << DesignOutcome::NoneStaysCool << "Ш40×40 at 1 T" << "40.8" << true;
     }
     // 10 mW: the core is judged by its knee, not by the load, so even a
-    // load below any core's idle current has one.
+    // load below any core's idle current has one; its windings of the
+    // smallest wire, 0.10 mm, take the room of a Ш14.
     QTest::newRow("a load below any core's idle current")
-        << WithWindings({{1, 0.01}}) << DesignOutcome::Found << "Ш10×11 at 1.4 T" << "31.2"
+        << WithWindings({{1, 0.01}}) << DesignOutcome::Found << "Ш14×14 at 1.35 T" << "31.2"
         << false;
 }
 

@@ -309,8 +309,11 @@ void TstLoadBehaviour::underLoad_data()
     //   from 21.1868 to 21.3743 W. P_cu = 73.6895264090688 W heats it far
     //   beyond its T: A_lam = 30·20 − 2·5·15 = 450 mm², V = 4.275·... = 5.7 cm³;
     //   B = 220·10⁴/(4.44·50·7040·1·0.95) = 1.48174490279753 T, P_fe = 0.170200428024041 W.
+    // The 10 mA winding of the wire its current needs, thinner than the
+    // settings' smallest 0.10 mm, as these figures were worked.
+    const auto anyWire = [](WindingSettings& s) { s.minWire = 0.05; };
     QTest::newRow("no voltage left under load")
-        << MakeDesign(Sh10x10, 1, 0.75, {{0, 12, 3}, {4, 100, 0.01}})
+        << WithSettings(MakeDesign(Sh10x10, 1, 0.75, {{0, 12, 3}, {4, 100, 0.01}}), anyWire)
         << QList<Secondary>{{420, 13.125, 0, std::nullopt, std::nullopt},
                             {3500, 109.375, 0, std::nullopt, std::nullopt}}
         << Totals{171.0912,          73.68952640906882, 0.043605,          0.1702004280240411, 37,
@@ -319,7 +322,10 @@ void TstLoadBehaviour::underLoad_data()
     // With nothing to correct by, compensation winds the turns it had.
     QTest::newRow("no voltage left, compensated")
         << WithSettings(MakeDesign(Sh10x10, 1, 0.75, {{0, 12, 3}, {4, 100, 0.01}}),
-                        [](WindingSettings& s) { s.compensate = true; })
+                        [](WindingSettings& s) {
+                            s.compensate = true;
+                            s.minWire = 0.05;
+                        })
         << QList<Secondary>{{420, 13.125, 0, std::nullopt, std::nullopt},
                             {3500, 109.375, 0, std::nullopt, std::nullopt}}
         << Totals{171.0912,          73.68952640906882, 0.043605,          0.1702004280240411, 37,

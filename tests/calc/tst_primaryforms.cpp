@@ -14,9 +14,11 @@
 
 namespace {
 
-Design Shaped(Design design, PrimaryForm form, std::array<double, MostTaps> taps = {})
+// Two halves one over the other, as files before the bifilar laying have them.
+Design Shaped(Design design, PrimaryForm form, std::array<double, MostTaps> taps = {},
+              HalvesLaying laying = HalvesLaying::Stacked)
 {
-    design.winding.primary = {form, taps};
+    design.winding.primary = {form, taps, laying};
     return design;
 }
 
@@ -46,6 +48,8 @@ class TstPrimaryForms : public QObject
 private slots:
     void halves_data();
     void halves();
+    void bifilarHalves_data();
+    void bifilarHalves();
     void taps();
     void tapsNotAboveAreNotWound_data();
     void tapsNotAboveAreNotWound();
@@ -102,6 +106,65 @@ void TstPrimaryForms::halves()
                  Mismatch("B", halves.coreInduction, single.coreInduction));
         QCOMPARE(halves.windings[2].turns, single.windings[1].turns);
     }
+}
+
+void TstPrimaryForms::bifilarHalves_data()
+{
+    QTest::addColumn<Design>("design");
+
+    QTest::newRow("Ш20×40, 2 × 440 turns") << TwelveVolts();
+    Design odd = TwelveVolts();
+    odd.U1 = 219.2;
+    QTest::newRow("Ш20×40, 2 × 439 turns") << odd;
+    // A toroid, whose every layer is longer than the one under it.
+    Design ring = TwelveVolts();
+    ring.U1 = 230;
+    ring.core = RingCore{80, 40, 30};
+    ring.Sc = 6;
+    ring.So = 12.56;
+    QTest::newRow("a ring") << ring;
+}
+
+// Bifilar, both halves are one coil of two wires side by side: each half
+// lies in every layer, so their turns are as long and their resistances
+// equal, and the coil is as thick as N turns of the wire in one; in parallel
+// they share the current evenly. Stacked, the outer half is the longer.
+void TstPrimaryForms::bifilarHalves()
+{
+    QFETCH(Design, design);
+
+    const WindingSheet bifilar =
+        SheetOf(Shaped(design, PrimaryForm::Halves, {}, HalvesLaying::Bifilar));
+    const WindingSheet stacked = SheetOf(Shaped(design, PrimaryForm::Halves));
+    const QList<const SheetWinding*> parts = PrimaryParts(bifilar);
+    QCOMPARE(parts.size(), 2);
+    const SheetWinding& inner = *parts[0];
+    const SheetWinding& outer = *parts[1];
+    QVERIFY(!inner.sharesLayers);
+    QVERIFY(outer.sharesLayers);
+    QCOMPARE(outer.turns, inner.turns);
+    QCOMPARE(outer.meanTurn, inner.meanTurn);
+    QCOMPARE(outer.resistance, inner.resistance);
+    QCOMPARE(outer.part, 1);
+    QVERIFY(outer.carries);
+    const QList<const SheetWinding*> apart = PrimaryParts(stacked);
+    QVERIFY2(apart[1]->resistance > 1.03 * apart[0]->resistance,
+             Mismatch("R2 stacked", apart[1]->resistance, apart[0]->resistance));
+
+    // One coil of 2·N/2 turns side by side, under one insulation: the
+    // secondary lies on it as on the pair's build alone.
+    const SheetWinding& secondary = bifilar.windings[2];
+    QCOMPARE(secondary.secondary, 0);
+    QVERIFY2(Near(bifilar.build, inner.build + secondary.build + 2 * bifilar.settings.insulation),
+             Mismatch("build", bifilar.build,
+                      inner.build + secondary.build + 2 * bifilar.settings.insulation));
+    QVERIFY(bifilar.build < stacked.build);
+    // Both halves' copper counts: twice the mass and loss of one.
+    const double copper = bifilar.mass - secondary.mass;
+    QVERIFY2(Near(copper, 2 * inner.mass), Mismatch("mass", copper, 2 * inner.mass));
+    // The same wire; the same secondaries' turns as the stacked halves.
+    QCOMPARE(inner.bare, apart[0]->bare);
+    QCOMPARE(secondary.turns, stacked.windings[2].turns);
 }
 
 // 880 turns for 220 V, taps at 230 and 240 V: 920 and 960 turns from the

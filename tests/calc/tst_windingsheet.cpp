@@ -128,6 +128,8 @@ private slots:
     void sheet();
     void extremes_data();
     void extremes();
+    void smallestWire_data();
+    void smallestWire();
 };
 
 void TstWindingSheet::sheet_data()
@@ -605,3 +607,45 @@ void TstWindingSheet::extremes()
 
 QTEST_APPLESS_MAIN(TstWindingSheet)
 #include "tst_windingsheet.moc"
+
+void TstWindingSheet::smallestWire_data()
+{
+    QTest::addColumn<double>("current");  // of the one secondary, A at 2.5 A/mm²
+    QTest::addColumn<double>("smallest"); // the settings' least bare diameter, mm
+    QTest::addColumn<double>("bare");
+    QTest::addColumn<bool>("thickened");
+
+    // 10 mA needs 2·√(0.004/π) = 0.0714 mm: 0.075 of the table.
+    QTest::newRow("10 mA: 0.100 mm, not the 0.075 it needs") << 0.01 << 0.10 << 0.100 << true;
+    QTest::newRow("10 mA, nothing below 0.05 mm: 0.075") << 0.01 << 0.05 << 0.075 << false;
+    // 0.1 A needs 0.2257 mm: 0.236.
+    QTest::newRow("0.1 A: the 0.236 mm it needs") << 0.1 << 0.10 << 0.236 << false;
+    QTest::newRow("0.1 A, nothing below 0.3 mm") << 0.1 << 0.30 << 0.300 << true;
+    // A least between the size it needs and the one below changes nothing.
+    QTest::newRow("0.1 A, nothing below 0.23 mm: 0.236 of its own")
+        << 0.1 << 0.23 << 0.236 << false;
+}
+
+// No winding of a wire thinner than the settings allow: it takes the
+// thinnest size at least as thick and says it is thicker than its current
+// needs; the copper is then worked from that wire.
+void TstWindingSheet::smallestWire()
+{
+    QFETCH(double, current);
+    QFETCH(double, smallest);
+    QFETCH(double, bare);
+    QFETCH(bool, thickened);
+
+    Design design = MakeDesign(Sh20x40, 8, 3, {{0, 12, current}});
+    design.winding.minWire = smallest;
+    const WindingSheet sheet = BuildWindingSheet(design, 0.3);
+    const SheetWinding& winding = sheet.windings[1];
+    QCOMPARE(winding.secondary, 0);
+    QCOMPARE(winding.bare, bare);
+    QCOMPARE(winding.thickened, thickened);
+    QCOMPARE(winding.strands, 1);
+    QVERIFY2(Near(winding.copper, 3.14159265 * bare * bare / 4),
+             Mismatch("copper", winding.copper, 3.14159265 * bare * bare / 4));
+    // The primary's 0.3 A needs its own 0.4 mm, whatever the least.
+    QVERIFY(!sheet.windings[0].thickened);
+}

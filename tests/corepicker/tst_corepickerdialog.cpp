@@ -1020,9 +1020,9 @@ void TstCorePickerDialog::suggestCoreAndInduction_data()
     // idle current is many times the primary's under load.
     QTest::newRow("a load below any core's idle current")
         << QStringList{"1", "0,01"} << ""
-        << "Ш10×11 при 1,40 Тл: обмотки 31 °C, ток холостого хода 7661 %, при 242 В — 14195 %"
-        << "1.1"
-        << "0.75" << 1.4;
+        << "Ш14×14 при 1,35 Тл: обмотки 31 °C, ток холостого хода 14004 %, при 242 В — 21619 %"
+        << "1.96"
+        << "1.47" << 1.35;
 }
 
 // The lightest core with the flux density that lets it: shown under the

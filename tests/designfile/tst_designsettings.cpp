@@ -115,6 +115,7 @@ void TstDesignSettings::earlierFileOpensWithTheDefaults()
     QCOMPARE(winding.compensate, false);
     QCOMPARE(winding.hole, 8.0);
     QCOMPARE(winding.interlayer, 0.0);
+    QCOMPARE(winding.minWire, 0.10);
     QVERIFY(!winding.keptPrimary);
     QVERIFY(std::holds_alternative<EICore>(*read.design->core));
     // A U core or a ring of a file without a steel keeps the steel it meant,
@@ -126,6 +127,11 @@ void TstDesignSettings::earlierFileOpensWithTheDefaults()
         QCOMPARE(QString::fromStdString(tapeWound.design->winding.steel), QStringLiteral("M400-50A"));
         QCOMPARE(tapeWound.design->winding.steelLoss, 4.0);
     }
+    // Halves of a file before the bifilar laying were wound one over the other.
+    const DesignRead halves = ReadDesign(WithWinding(R"("primary":{"form":"halves"})"));
+    QVERIFY2(halves.design, qPrintable(halves.problem));
+    QCOMPARE(halves.design->winding.primary.form, PrimaryForm::Halves);
+    QCOMPARE(halves.design->winding.primary.laying, HalvesLaying::Stacked);
 }
 
 // A design that keeps to the defaults is saved byte for byte as the earlier
@@ -224,8 +230,11 @@ void TstDesignSettings::written_data()
     {
         Design design = EarlierDesign();
         design.winding.primary.form = PrimaryForm::Halves;
-        QTest::newRow("a primary of two halves")
-            << design << plate << QByteArray(R"("primary":{"form":"halves"})");
+        QTest::newRow("a primary of two halves, bifilar as a new design winds them")
+            << design << plate << QByteArray(R"("primary":{"form":"halves","laying":"bifilar"})");
+        design.winding.primary.laying = HalvesLaying::Stacked;
+        QTest::newRow("a primary of two halves one over the other")
+            << design << plate << QByteArray(R"("primary":{"form":"halves","laying":"stacked"})");
         design.winding.primary = {PrimaryForm::Taps, {230, 240, 250.5}};
         QTest::newRow("a primary with three taps")
             << design << plate << QByteArray(R"("primary":{"form":"taps","taps":[230,240,250.5]})");
@@ -235,6 +244,12 @@ void TstDesignSettings::written_data()
         design.winding.interlayer = 0.03;
         QTest::newRow("paper between the layers")
             << design << plate << QByteArray(R"("interlayer":0.03)");
+    }
+    {
+        Design design = EarlierDesign();
+        design.winding.minWire = 0.2;
+        QTest::newRow("no wire thinner than 0.2 mm")
+            << design << plate << QByteArray(R"("minWire":0.2)");
     }
 }
 
@@ -491,6 +506,9 @@ void TstDesignSettings::refused_data()
     QTest::newRow("a primary of no known form")
         << primary(R"({"form":"thirds"})")
         << QString("поле «winding.primary.form» должно быть строкой «halves» или «taps»");
+    QTest::newRow("halves laid some other way")
+        << primary(R"({"form":"halves","laying":"crossed"})")
+        << QString("поле «winding.primary.laying» должно быть строкой «bifilar» или «stacked»");
     QTest::newRow("taps without their voltages")
         << primary(R"({"form":"taps"})") << QString("в файле нет поля «winding.primary.taps»");
     QTest::newRow("no tap") << primary(R"({"form":"taps","taps":[]})")
@@ -517,6 +535,12 @@ void TstDesignSettings::refused_data()
     QTest::newRow("paper 0.025 mm thick")
         << WithWinding(R"("interlayer":0.025)")
         << QString("поле «winding.interlayer» должно быть числом от 0 до 0.5, округленным до 0.01");
+    QTest::newRow("no wire at all thinner than 1.2 mm")
+        << WithWinding(R"("minWire":1.2)")
+        << QString("поле «winding.minWire» должно быть числом от 0.05 до 1");
+    QTest::newRow("a smallest wire of 0.105 mm")
+        << WithWinding(R"("minWire":0.105)")
+        << QString("поле «winding.minWire» должно быть числом от 0.05 до 1, округленным до 0.01");
     QTest::newRow("a type the program does not know")
         << WithCore(R"({"type":"pot","a":20,"b":40,"c":10,"h":30})")
         << QString("поле «core.type» должно быть строкой «ei», «u» или «toroid»");

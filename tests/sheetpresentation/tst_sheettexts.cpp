@@ -43,6 +43,8 @@ private slots:
     void kneeJudgesTheCore();
     void copperLossLine_data();
     void copperLossLine();
+    void fillLine_data();
+    void fillLine();
     void rectifierRows_data();
     void rectifierRows();
 };
@@ -211,6 +213,30 @@ void TstSheetTexts::copperLossLine()
     QFETCH(QString, loss);
 
     QCOMPARE(SummaryOf(BuildWindingSheet(design, I1), ',').loss, loss);
+}
+
+void TstSheetTexts::fillLine_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<QString>("fill");
+
+    QTest::newRow("every wire as its current needs")
+        << OnSh20x40({{12, 1.01}}) << "Заполнение окна медью с изоляцией 21,7 %";
+    // 10 mA needs 0.075 mm, 5 mA 0.053 mm: both of 0.10 mm.
+    QTest::newRow("two windings thicker than they need")
+        << OnSh20x40({{12, 1.01}, {24, 0.01}, {5, 0.005}})
+        << "Заполнение окна медью с изоляцией 23,3 %; тоньше 0,10 мм провод не берется: "
+           "Вторичная 2, Вторичная 3 — проводом 0,10 мм, толще, чем нужно по току";
+}
+
+// A winding of the settings' least wire, thicker than its current needs,
+// is named under the fill its copper takes.
+void TstSheetTexts::fillLine()
+{
+    QFETCH(Design, design);
+    QFETCH(QString, fill);
+
+    QCOMPARE(SummaryOf(BuildWindingSheet(design, PrimaryCurrent(design)), ',').fill, fill);
 }
 
 namespace {

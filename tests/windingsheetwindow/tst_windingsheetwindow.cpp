@@ -719,19 +719,27 @@ void TstWindingSheetWindow::primaryForms_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("halves"); // the rows' names, then the joining line
+    QTest::addColumn<QString>("stacked");    // the joining line of halves one over the other
     QTest::addColumn<QStringList>("taps");
     QTest::newRow("ru") << Language::Russian
                         << QStringList{"Первичная 1", "Первичная 2",
                                        "Половины первичной: последовательно (конец 1 — начало 2) "
                                        "на 220 В, параллельно (начала вместе, концы вместе) на "
-                                       "110 В"}
+                                       "110 В; намотаны бифилярно, двумя проводами в одних "
+                                       "слоях: сопротивления половин равны"}
+                        << "Половины первичной: последовательно (конец 1 — начало 2) на 220 В, "
+                           "параллельно (начала вместе, концы вместе) на 110 В"
                         << QStringList{"Первичная 0–220 В", "отвод 230 В", "отвод 240 В",
                                        "Отводы первичной, витков от ее начала: 220 В — 880 "
                                        "витков, 230 В — 920 витков, 240 В — 960 витков"};
     QTest::newRow("en") << Language::English
                         << QStringList{"Primary 1", "Primary 2",
                                        "Primary halves: in series (end 1 to start 2) for 220 V, "
-                                       "in parallel (starts together, ends together) for 110 V"}
+                                       "in parallel (starts together, ends together) for 110 V; "
+                                       "wound bifilar, two wires side by side in the same layers: "
+                                       "the halves' resistances are equal"}
+                        << "Primary halves: in series (end 1 to start 2) for 220 V, in parallel "
+                           "(starts together, ends together) for 110 V"
                         << QStringList{"Primary 0–220 V", "tap 230 V", "tap 240 V",
                                        "Primary taps, turns from its start: 220 V — 880 turns, "
                                        "230 V — 920 turns, 240 V — 960 turns"};
@@ -743,6 +751,7 @@ void TstWindingSheetWindow::primaryForms()
 {
     QFETCH(Language, language);
     QFETCH(QStringList, halves);
+    QFETCH(QString, stacked);
     QFETCH(QStringList, taps);
     QVERIFY(UseLanguage(language));
     const auto back = qScopeGuard([] { UseLanguage(Language::Russian); });
@@ -768,6 +777,20 @@ void TstWindingSheetWindow::primaryForms()
     QCOMPARE((QStringList{cell(0, 3), cell(1, 3)}), (QStringList{"440", "440"}));
     QVERIFY(!sheetPart<QWidget>("spnTap1")->isVisibleTo(sheet()));
     QCOMPARE(m_window->design().value().winding.primary.form, PrimaryForm::Halves);
+    // Bifilar, as a new design winds them: both halves in the same layers.
+    auto* bifilar = sheetPart<QCheckBox>("chkBifilar");
+    QVERIFY(bifilar->isVisibleTo(sheet()));
+    QVERIFY(bifilar->isChecked());
+    QCOMPARE(cell(0, 12), cell(1, 12));
+    QCOMPARE(m_window->design().value().winding.primary.laying, HalvesLaying::Bifilar);
+    // One over the other, the outer half is the longer.
+    QTest::mouseClick(bifilar, Qt::LeftButton, {}, QPoint(4, bifilar->height() / 2));
+    QCOMPARE(line("lblPrimaryForm"), stacked);
+    const auto ohms = [&](int row) { return cell(row, 12).replace(',', '.').toDouble(); };
+    QVERIFY2(ohms(1) > ohms(0), qPrintable(cell(1, 12) + " / " + cell(0, 12)));
+    QCOMPARE(m_window->design().value().winding.primary.laying, HalvesLaying::Stacked);
+    QTest::mouseClick(bifilar, Qt::LeftButton, {}, QPoint(4, bifilar->height() / 2));
+    QCOMPARE(line("lblPrimaryForm"), halves.last());
 
     QTest::keyClick(form, Qt::Key_Down);
     QVERIFY(sheetPart<QWidget>("spnTap1")->isVisibleTo(sheet()));
@@ -791,6 +814,7 @@ void TstWindingSheetWindow::primaryForms()
     QCOMPARE(table(), before);
     QVERIFY(!sheetPart<QWidget>("lblPrimaryForm")->isVisibleTo(sheet()));
     QCOMPARE(m_window->design().value().winding.primary.form, PrimaryForm::Single);
+    QVERIFY(!bifilar->isVisibleTo(sheet()));
 }
 
 QTEST_MAIN(TstWindingSheetWindow)
