@@ -379,9 +379,12 @@ QStringList WindingRowTexts(const SheetWinding& winding, char separator)
     if (winding.strands > 1)
         wire = QStringLiteral("%1×%2").arg(winding.strands).arg(wire);
 
+    // A primary's parts may be shares of U1, worked out: to the tenth of a
+    // volt, as the mains is read.
+    const double U = primary ? std::round(winding.U * 10) / 10 : winding.U;
     QStringList texts{
         WindingName(winding),
-        number(winding.U, separator),
+        number(U, separator),
         // The primary current is computed, the secondary ones entered.
         primary ? f(winding.I, 3) : number(winding.I, separator),
         f(winding.turns, 0),

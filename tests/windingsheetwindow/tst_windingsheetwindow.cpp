@@ -458,6 +458,8 @@ void TstWindingSheetWindow::addSectionLaysTheTurns()
     QVERIFY(!line("lblIdle").contains(QStringLiteral("насыщение")));
     QCOMPARE(sheetPart<QLabel>("lblIdle")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(cell(1, 0), QStringLiteral("добавленная секция"));
+    // Each its share of 230 V, as the mains is read: 230·1048/1068 and 230·20/1068.
+    QCOMPARE((QStringList{cell(0, 1), cell(1, 1)}), (QStringList{"225,7", "4,3"}));
     QCOMPARE(cell(1, 3), QStringLiteral("20"));
     QVERIFY2(line("lblKeptPrimary").contains(QStringLiteral(
                  "поверх нее 20 витков тем же проводом: сеть — на конец добавленной секции, "
