@@ -369,6 +369,14 @@ QString WindingName(const SheetWinding& winding)
     return SheetTexts::tr("Первичная");
 }
 
+QString BandName(const WindingSheet& sheet, int index)
+{
+    if (index + 1 < sheet.count && sheet.windings[std::size_t(index) + 1].sharesLayers)
+        //: Two halves of the primary wound bifilar, in one band of the picture.
+        return SheetTexts::tr("Первичная 1 и 2");
+    return WindingName(sheet.windings[std::size_t(index)]);
+}
+
 QStringList WindingRowTexts(const SheetWinding& winding, char separator)
 {
     const auto f = [separator](double value, int decimals) {

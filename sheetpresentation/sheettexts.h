@@ -55,6 +55,9 @@ QString TemperatureBeside(double temperature, double limit, char decimalSeparato
 QString SecondaryName(int row);
 // The primary's name, or its secondary's.
 QString WindingName(const SheetWinding& winding);
+// The name of the sheet's winding `index` where the picture draws it: both
+// halves' where they are wound bifilar, in one band.
+QString BandName(const WindingSheet& sheet, int index);
 
 // The texts of one winding's row, one a column.
 QStringList WindingRowTexts(const SheetWinding& winding, char decimalSeparator);

@@ -39,8 +39,9 @@ constexpr double SmallestNamePoints = 6;
 constexpr double SmallestNamePixels = 9;
 
 // A name written along a band, whole if it fits, else its number alone.
-void drawBandName(QPainter& painter, const QRectF& band, const SheetWinding& winding)
+void drawBandName(QPainter& painter, const QRectF& band, const WindingSheet& sheet, int index)
 {
+    const SheetWinding& winding = sheet.windings[std::size_t(index)];
     // The painter's font measures in its device's dots, on paper as on the screen.
     QFont font = painter.font();
     const double lineHeight = QFontMetricsF(font).height();
@@ -54,7 +55,7 @@ void drawBandName(QPainter& painter, const QRectF& band, const SheetWinding& win
         font.setPointSizeF(smaller);
     }
     const QFontMetricsF metrics(font);
-    QString name = WindingName(winding);
+    QString name = BandName(sheet, index);
     if (metrics.horizontalAdvance(name) > band.height() - 4)
         name = winding.secondary == PrimaryWinding ? QStringLiteral("I")
                                                    : QString::number(winding.secondary + 1);
@@ -144,7 +145,7 @@ double paintCoil(QPainter& painter, const Scale& scale, const Filler& fill,
             const QRectF band = across(x, winding.build, wallTop, woundHeight);
             fill(band, BandColours[std::size_t(i) % BandColours.size()]);
             if (named)
-                drawBandName(painter, band, winding);
+                drawBandName(painter, band, sheet, i);
             painter.setPen(Qt::NoPen);
             x += winding.build;
         }
@@ -302,7 +303,7 @@ public:
                     drawBandName(
                         m_painter,
                         m_scale.box(x, m_top - from, winding.build, m_core.height + 2 * from),
-                        winding);
+                        m_sheet, i);
                     m_painter.setPen(Qt::NoPen);
                 }
                 from += winding.build;

@@ -1903,6 +1903,11 @@ the windings = %3 A/mm²;
         <source>; тоньше %1 мм провод не берется: %2 — проводом %1 мм, толще, чем нужно по току</source>
         <translation>; no wire thinner than %1 mm is used: %2 of %1 mm wire, thicker than the current needs</translation>
     </message>
+    <message>
+        <source>Первичная 1 и 2</source>
+        <extracomment>Two halves of the primary wound bifilar, in one band of the picture.</extracomment>
+        <translation>Primary 1 and 2</translation>
+    </message>
 </context>
 <context>
     <name>WindingPicture</name>

@@ -45,6 +45,7 @@ private slots:
     void copperLossLine();
     void fillLine_data();
     void fillLine();
+    void bifilarHalvesInOneBand();
     void rectifierRows_data();
     void rectifierRows();
 };
@@ -237,6 +238,21 @@ void TstSheetTexts::fillLine()
     QFETCH(QString, fill);
 
     QCOMPARE(SummaryOf(BuildWindingSheet(design, PrimaryCurrent(design)), ',').fill, fill);
+}
+
+// The picture draws bifilar halves in one band and names both there; halves
+// one over the other have a band each.
+void TstSheetTexts::bifilarHalvesInOneBand()
+{
+    Design design = OnSh20x40({{12, 1.01}});
+    design.winding.primary.form = PrimaryForm::Halves;
+    const WindingSheet bifilar = BuildWindingSheet(design, PrimaryCurrent(design));
+    QCOMPARE(BandName(bifilar, 0), QStringLiteral("Первичная 1 и 2"));
+    QCOMPARE(BandName(bifilar, 2), QStringLiteral("Вторичная 1"));
+    design.winding.primary.laying = HalvesLaying::Stacked;
+    const WindingSheet stacked = BuildWindingSheet(design, PrimaryCurrent(design));
+    QCOMPARE((QStringList{BandName(stacked, 0), BandName(stacked, 1)}),
+             (QStringList{"Первичная 1", "Первичная 2"}));
 }
 
 namespace {
