@@ -50,10 +50,75 @@ QString takeFiles(const QStringList& arguments, bool report, CommandLine& line)
     return {};
 }
 
+// The program's options and arguments, and the three it reads itself.
+struct Options
+{
+    QCommandLineOption report{QStringLiteral("report")};
+    QCommandLineOption language{LanguageOption};
+};
+
+void describe(QCommandLineParser& parser, Options& options)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Витковед: расчет силового трансформатора на Ш-образном, П-образном или тороидальном "
+        "сердечнике."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    options.report = QCommandLineOption(
+        QStringLiteral("report"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Записать отчет о расчете ФАЙЛ в документ ОТЧЕТ.pdf и выйти, не показывая окон."));
+    parser.addOption(options.report);
+    options.language = QCommandLineOption(
+        LanguageOption,
+        QCoreApplication::translate("CommandLine", "Язык интерфейса на этот запуск: ru или en."),
+        QCoreApplication::translate("CommandLine", "ЯЗЫК"));
+    parser.addOption(options.language);
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "ФАЙЛ"),
+        QCoreApplication::translate("CommandLine", "Файл расчета (.vitkoved), который открыть."),
+        QCoreApplication::translate("CommandLine", "[ФАЙЛ]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "ОТЧЕТ.pdf"),
+        QCoreApplication::translate("CommandLine", "С --report: куда записать отчет."),
+        QCoreApplication::translate("CommandLine", "[ОТЧЕТ.pdf]"));
+}
+
+// What a command line the parser cannot read is told: an option it does
+// not know by its name as typed, anything else as Qt words it.
+QString unreadable(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    const QString name = unknown.first();
+    QString typed = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    for (const QString& argument : arguments)
+        if (argument.startsWith(typed))
+            typed = argument.section(u'=', 0, 0);
+    return QCoreApplication::translate("CommandLine", "неизвестный параметр %1").arg(typed);
+}
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 bool RunsWithoutWindow(int argc, char* argv[])
 {
+    // A command line that does not read is answered without a window.
+    QCommandLineParser parser;
+    Options options;
+    describe(parser, options);
+    if (!parser.parse(argumentsOf(argc, argv)))
+        return true;
     for (int i = 1; i < argc; ++i) {
         for (const char* option : {"--report", "-h", "--help", "--help-all", "-v", "--version"})
             if (std::strcmp(argv[i], option) == 0)
@@ -71,39 +136,24 @@ CommandLine ParseCommandLine(const QCoreApplication& app)
     UseLanguage(language.value_or(SavedLanguage()));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine",
-        "Витковед: расчет силового трансформатора на Ш-образном, П-образном или тороидальном "
-        "сердечнике."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption report(
-        QStringLiteral("report"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "Записать отчет о расчете ФАЙЛ в документ ОТЧЕТ.pdf и выйти, не показывая окон."));
-    parser.addOption(report);
-    parser.addOption(QCommandLineOption(
-        LanguageOption,
-        QCoreApplication::translate("CommandLine", "Язык интерфейса на этот запуск: ru или en."),
-        QCoreApplication::translate("CommandLine", "ЯЗЫК")));
-    parser.addPositionalArgument(
-        QCoreApplication::translate("CommandLine", "ФАЙЛ"),
-        QCoreApplication::translate("CommandLine", "Файл расчета (.vitkoved), который открыть."),
-        QCoreApplication::translate("CommandLine", "[ФАЙЛ]"));
-    parser.addPositionalArgument(
-        QCoreApplication::translate("CommandLine", "ОТЧЕТ.pdf"),
-        QCoreApplication::translate("CommandLine", "С --report: куда записать отчет."),
-        QCoreApplication::translate("CommandLine", "[ОТЧЕТ.pdf]"));
+    Options options;
+    describe(parser, options);
+    CommandLine line;
+    if (!parser.parse(app.arguments())) {
+        line.error = unreadable(parser, app.arguments());
+        line.status = UsageStatus;
+        printError(line.error);
+        return line;
+    }
+    // The help and the version, which end the program here.
     parser.process(app);
 
-    CommandLine line;
     if (!language)
         line.error = QCoreApplication::translate("CommandLine",
                                                  "Язык может быть только ru или en, а не «%1».")
                          .arg(*asked);
     else
-        line.error = takeFiles(parser.positionalArguments(), parser.isSet(report), line);
+        line.error = takeFiles(parser.positionalArguments(), parser.isSet(options.report), line);
     if (!line.error.isEmpty())
         printError(line.error);
     return line;

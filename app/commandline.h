@@ -11,7 +11,11 @@ struct CommandLine
     QString file;   // a design file to open, or to report on
     QString report; // where to write the report of `file`; empty: show the window
     QString error;  // why the command line cannot be followed
+    int status = 1; // the program's exit status when it cannot
 };
+
+// The exit status of a command line the program cannot read.
+inline constexpr int UsageStatus = 2;
 
 // Asked for something that shows no window (the report, the help, the
 // version): the program then needs no display.

@@ -23,7 +23,7 @@ int RunWithoutWindow(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     NameApplication();
     const CommandLine line = ParseCommandLine(app);
-    return line.error.isEmpty() ? WriteReportOf(line) : 1;
+    return line.error.isEmpty() ? WriteReportOf(line) : line.status;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     NameApplication();
     const CommandLine line = ParseCommandLine(app);
     if (!line.error.isEmpty())
-        return 1;
+        return line.status;
     MainWindow window;
     window.show();
     // Keys go to the new window at once, also where no window manager hands it the focus.

@@ -230,6 +230,7 @@ void MainWindow::createConnections()
     for (QLineEdit* field : {m_txtU1, m_txtSc, m_txtSo})
         connect(field, &QLineEdit::textChanged, this, [this, field] { fieldChanged(field); });
     connect(&m_document, &DesignDocument::changed, this, &MainWindow::updateTitle);
+    connect(&m_document, &DesignDocument::changed, this, &MainWindow::showCoreCaption);
     // A row chosen in lstU or lstI opens its entry dialog once the list has
     // finished with the event that chose it.
     const auto entry = [this](Column column, void (MainWindow::*handler)()) {
@@ -302,6 +303,9 @@ void MainWindow::txtU1_Change()
     if (ParseNumber(m_txtU1->text().toStdString()) > 0)
         return;
     UserLengthLimit::setProgramText(m_txtU1, QStringLiteral("220"));
+    // Selected, so that the next digit typed takes its place rather than
+    // joining it.
+    m_txtU1->selectAll();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -183,6 +183,8 @@ private:
     ReportSource reportSource() const;
     // mainwindow_language.cpp
     void retranslate();
+    // Label13 names the kind of core the design is on.
+    void showCoreCaption();
     void showLanguage();
     // mainwindow_tick.cpp
     void showWindings(const WindingTexts& texts);

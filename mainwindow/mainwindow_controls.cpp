@@ -4,6 +4,7 @@
 #include "numbertext.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <string>
 
 namespace frmcalc {
@@ -90,6 +91,14 @@ const char* const UnitLabels[] = {"Label4", "Label12", "Label21", "Label22"};
 std::span<const ControlSpec> controls()
 {
     return Controls;
+}
+
+const ControlSpec& controlNamed(std::string_view name)
+{
+    const auto found = std::find_if(std::begin(Controls), std::end(Controls),
+                                    [name](const ControlSpec& c) { return c.name == name; });
+    Q_ASSERT(found != std::end(Controls));
+    return *found;
 }
 
 std::span<const MaxLength> maxLengths()

@@ -4,6 +4,7 @@
 // these tables. Places and sizes are in twips, relative to the parent.
 
 #include <span>
+#include <string_view>
 
 namespace frmcalc {
 
@@ -66,6 +67,8 @@ struct Overlap
 
 // In creation order: a parent comes before its children.
 std::span<const ControlSpec> controls();
+// The control of this name; one of the list's.
+const ControlSpec& controlNamed(std::string_view name);
 std::span<const MaxLength> maxLengths();
 std::span<const Overlap> overlaps();
 // The controls that take the focus, in tab order; the first has it at start.

@@ -6,6 +6,7 @@
 #include "messagebox.h"
 #include "numbertext.h"
 #include "userlengthlimit.h"
+#include "windingsheetwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,8 @@ void MainWindow::applyDesign(const Design& design)
         shown.secondaries[row] = {RowNumber(design.secondaries[row].U),
                                   RowNumber(design.secondaries[row].I)};
     m_document.setDesign(shown);
+    if (m_winding)
+        m_winding->startDesign();
     {
         const QScopedValueRollback<bool> writing(m_writingDesign, true);
         UserLengthLimit::setProgramText(m_txtU1, QString::fromStdString(texts.fields.U1));

@@ -36,6 +36,7 @@ void MainWindow::retranslate()
         if (control.accessibleName)
             widget->setAccessibleName(tr(control.accessibleName));
     }
+    showCoreCaption();
     if (m_verdictShown)
         showVerdict(*m_verdictShown);
 
@@ -46,6 +47,25 @@ void MainWindow::retranslate()
     }
     updateTitle();
     showLanguage();
+}
+
+void MainWindow::showCoreCaption()
+{
+    // Without a core, and on E-I plates, the caption the window always had.
+    const char* caption = frmcalc::controlNamed("Label13").text;
+    if (const std::optional<Core>& core = m_document.design().core) {
+        if (std::holds_alternative<UCore>(*core))
+            caption = QT_TR_NOOP("Произведение площади сечения магнитопровода (сердечника), [кв. "
+                                 "см] на площадь окна П-образного сердечника, [кв.см] должно быть "
+                                 "не менее:");
+        else if (std::holds_alternative<RingCore>(*core))
+            caption = QT_TR_NOOP("Произведение площади сечения магнитопровода (сердечника), [кв. "
+                                 "см] на площадь окна тороидального сердечника, [кв.см] должно "
+                                 "быть не менее:");
+    }
+    auto* label = findChild<QLabel*>(QStringLiteral("Label13"));
+    if (label && label->text() != tr(caption))
+        label->setText(tr(caption));
 }
 
 void MainWindow::showLanguage()

@@ -280,6 +280,9 @@ void RectifierDialog::showFill()
                           m_chooseCore);
     m_lblDc->setText(dc);
     m_lblLowMains->setText(low);
+    // A capacitor that empties at low mains is a warning, as in the sheet.
+    const bool lowGood = low.isEmpty() || m_fill.result.lowMainsMinimum > 0;
+    SetTextColour(m_lblLowMains, lowGood ? BlueText : RedText);
     m_lblHighMains->setText(high);
     // A regulator after the capacitor needs its output and its dropout.
     const bool valley = wanted && wanted->target == RectifierTarget::Valley;

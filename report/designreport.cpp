@@ -251,9 +251,9 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
     if (sheet.empty())
         return;
     sheetTable(page, sheet, SheetColumn::OffLoad, SheetColumnCount, true, texts);
-    for (const QString& line :
-         {summary.iron, summary.induction, summary.efficiency, summary.regulation})
+    for (const QString& line : {summary.iron, summary.induction, summary.efficiency})
         page.line(line);
+    page.line(summary.regulation, summary.regulationGood ? Qt::black : Qt::red);
     if (!summary.rectifierTurns.isEmpty())
         page.line(summary.rectifierTurns);
     page.line(summary.heat, summary.cool ? Qt::blue : Qt::red);

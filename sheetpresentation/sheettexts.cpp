@@ -222,6 +222,7 @@ void addLoadLines(SheetSummary& summary, const WindingSheet& sheet, char separat
             SheetTexts::tr("Для своих выпрямителей намотаны: %1 — наименьшим числом витков, при "
                            "котором выпрямитель дает заданное напряжение")
                 .arg(forRectifier.join(QStringLiteral(", ")));
+    summary.regulationGood = sheet.regulation.has_value();
     summary.regulation =
         sheet.regulation
             ? SheetTexts::tr("Падение напряжения от холостого хода до полной нагрузки до %1 %")

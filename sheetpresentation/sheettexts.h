@@ -77,11 +77,12 @@ struct SheetSummary
     bool good = false;        // the verdict is that everything fits
 
     // At full load.
-    QString iron;       // the steel's mass and loss
-    QString efficiency; // %
-    QString heat;       // the temperature rise and what the windings reach
-    bool cool = false;  // they stay within the temperature their resistance is computed at
-    QString regulation; // the largest drop of a secondary from no load to full load
+    QString iron;               // the steel's mass and loss
+    QString efficiency;         // %
+    QString heat;               // the temperature rise and what the windings reach
+    bool cool = false;          // they stay within the temperature their resistance is computed at
+    QString regulation;         // the largest drop of a secondary from no load to full load
+    bool regulationGood = true; // a secondary keeps some voltage under full load
     // The secondaries a compensated sheet winds for their rectifiers; empty
     // where there are none.
     QString rectifierTurns;

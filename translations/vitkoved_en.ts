@@ -128,6 +128,10 @@ the windings = %3 A/mm²;
         <source>Язык может быть только ru или en, а не «%1».</source>
         <translation>The language can only be ru or en, not “%1”.</translation>
     </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
 </context>
 <context>
     <name>ConditionsDialog</name>
@@ -1299,6 +1303,14 @@ the windings = %3 A/mm²;
         <source>Сохранить этот расчет перед выходом?</source>
         <translation>Save this design before quitting?</translation>
     </message>
+    <message>
+        <source>Произведение площади сечения магнитопровода (сердечника), [кв. см] на площадь окна П-образного сердечника, [кв.см] должно быть не менее:</source>
+        <translation>The core cross-section Sc, [sq. cm], times the window area So of the U core, [sq. cm], must be at least:</translation>
+    </message>
+    <message>
+        <source>Произведение площади сечения магнитопровода (сердечника), [кв. см] на площадь окна тороидального сердечника, [кв.см] должно быть не менее:</source>
+        <translation>The core cross-section Sc, [sq. cm], times the window area So of the toroidal core, [sq. cm], must be at least:</translation>
+    </message>
 </context>
 <context>
     <name>RectifierDialog</name>
@@ -2233,6 +2245,14 @@ the windings = %3 A/mm²;
     <message>
         <source>Обе половины наматываются рядом, двумя проводами в одних слоях: их витки одной длины и сопротивления равны, и параллельно они делят ток поровну. Без отметки вторая половина наматывается поверх первой</source>
         <translation>Both halves are wound side by side, two wires in the same layers: their turns are as long and their resistances equal, so in parallel they share the current evenly. Unticked, the second half is wound over the first</translation>
+    </message>
+    <message>
+        <source>сеть при опыте, В:</source>
+        <translation>mains at the test, V:</translation>
+    </message>
+    <message>
+        <source>Напряжение сети, измеренное вместе с напряжением пробной обмотки, В: сначала U1 главного окна</source>
+        <translation>The mains voltage read together with the test winding&apos;s voltage, V: the main window&apos;s U1 until you read another</translation>
     </message>
 </context>
 </TS>

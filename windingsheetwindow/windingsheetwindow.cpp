@@ -256,7 +256,7 @@ void WindingSheetWindow::createTable()
         m_tblWindings,    m_tblRectifiers,   m_chkCompensate, m_cmbPrimary,     m_chkBifilar,
         m_spnTaps[0],     m_spnTaps[1],      m_spnTaps[2],    m_chkKeepPrimary, m_spnPrimaryTurns,
         m_spnPrimaryWire, m_spnPrimaryBuild, m_spnAddedTurns, m_cmdAddSection,  m_spnTestTurns,
-        m_spnTestVoltage, m_cmdFromTest};
+        m_spnTestVoltage, m_spnTestMains,    m_cmdFromTest};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -411,6 +411,7 @@ WindingSettings WindingSheetWindow::settings() const
 
 void WindingSheetWindow::showSettings()
 {
+    followU1();
     const WindingSettings& settings = m_document.design().winding;
     if (settings == this->settings())
         return;
@@ -551,6 +552,7 @@ void WindingSheetWindow::showSheet()
     tint(m_lblKeptPrimary, summary.keptWireGood);
     tint(m_lblHeat, summary.cool || sheet.empty());
     tint(m_lblIdle, summary.idleGood || sheet.empty());
+    tint(m_lblRegulation, summary.regulationGood || sheet.empty());
     m_wndPicture->setSheet(sheet);
 }
 

@@ -42,6 +42,8 @@ public:
     WindingSheetWindow(DesignDocument& document, QWidget* owner);
 
     WindingSettings settings() const;
+    // A design opened or begun anew.
+    void startDesign();
 
 signals:
     // The user asks for the rectifier dialog, which the main window opens.
@@ -84,6 +86,7 @@ private:
     void readPrimary(WindingSettings& settings) const;
     void showPrimary(const WindingSettings& settings);
     void retranslatePrimary();
+    void followU1();
 
     static constexpr int Spacing = 4;     // pixels between the sheet's parts
     static constexpr int LineSpacing = 2; // between the lines under the table, as in a paragraph
@@ -103,6 +106,8 @@ private:
     QPushButton* m_cmdAddSection = nullptr;
     NumberField* m_spnTestTurns = nullptr;
     NumberField* m_spnTestVoltage = nullptr;
+    NumberField* m_spnTestMains = nullptr;
+    bool m_testMainsRead = false; // the user gave the test's mains: it no longer follows U1
     QPushButton* m_cmdFromTest = nullptr;
     QLabel* m_lblFromTest = nullptr;
     QList<QWidget*> m_keptPrimaryFields; // shown while the primary is kept

@@ -29,6 +29,7 @@ const FormRow AddSectionRow{"cmdAddSection", nullptr, QT_TRANSLATE_NOOP("Winding
 const FormRow PrimaryBuildRow{"spnPrimaryBuild", QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина первичной, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Измеренная толщина первичной вместе с ее изоляцией, мм; 0 — рассчитать по виткам и проводу, как укладывается обмотка"), &PrimaryBuildRange, "chkKeepPrimary"};
 const FormRow TestTurnsRow{"spnTestTurns", QT_TRANSLATE_NOOP("WindingSheetWindow", "Пробная обмотка, витков:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько витков пробной обмотки намотано поверх первичной"), &TestTurnsRange, "chkKeepPrimary"};
 const FormRow TestVoltageRow{"spnTestVoltage", QT_TRANSLATE_NOOP("WindingSheetWindow", "ее напряжение, В:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Напряжение, измеренное на пробной обмотке, когда первичная включена на U1, В"), &TestVoltageRange, "chkKeepPrimary"};
+const FormRow TestMainsRow{"spnTestMains", QT_TRANSLATE_NOOP("WindingSheetWindow", "сеть при опыте, В:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Напряжение сети, измеренное вместе с напряжением пробной обмотки, В: сначала U1 главного окна"), &TestMainsRange, "chkKeepPrimary"};
 const FormRow FromTestRow{"cmdFromTest", nullptr, QT_TRANSLATE_NOOP("WindingSheetWindow", "Витков первичной — пробная обмотка × U1 ÷ ее напряжение, до целого"), nullptr, "chkKeepPrimary"};
 
 // The primary's form, and the taps' voltages of a primary with taps.
@@ -119,9 +120,10 @@ QLayout* WindingSheetWindow::createKeptPrimary()
     m_cmdAddSection->hide();
     kept->addWidget(m_cmdAddSection);
     kept->addStretch(1);
-    const auto [test, testNumbers] = fieldsOf({&TestTurnsRow, &TestVoltageRow});
+    const auto [test, testNumbers] = fieldsOf({&TestTurnsRow, &TestVoltageRow, &TestMainsRow});
     m_spnTestTurns = testNumbers[0];
     m_spnTestVoltage = testNumbers[1];
+    m_spnTestMains = testNumbers[2];
     m_cmdFromTest = new QPushButton(this);
     m_form.add(FromTestRow, m_cmdFromTest);
     m_lblFromTest = new QLabel(this);
@@ -132,8 +134,21 @@ QLayout* WindingSheetWindow::createKeptPrimary()
     m_spnPrimaryTurns->setValue(defaults.turns);
     m_spnPrimaryWire->setValue(defaults.wire);
     m_spnPrimaryBuild->setValue(defaults.build);
-    m_spnTestTurns->setValue(10);
+    m_spnTestTurns->setValue(TestWindingTurns);
+    m_spnTestMains->setValue(m_document.design().U1);
+    // The mains follows U1 until the user reads another.
+    connect(m_spnTestMains, &QDoubleSpinBox::valueChanged, this,
+            [this] { m_testMainsRead = m_spnTestMains->value() != m_document.design().U1; });
     return lines;
+}
+
+// The test's mains as U1 stands, while the user has read none of their own.
+void WindingSheetWindow::followU1()
+{
+    if (m_testMainsRead || m_spnTestMains->value() == m_document.design().U1)
+        return;
+    const QSignalBlocker quiet(m_spnTestMains);
+    m_spnTestMains->setValue(m_document.design().U1);
 }
 
 // The primary's settings as the fields hold them.
@@ -186,6 +201,39 @@ void WindingSheetWindow::showPrimary(const WindingSettings& settings)
             m_spnTaps[k]->setValue(settings.primary.taps[k]);
         }
     showPrimaryForm();
+}
+
+// A design opened or begun anew: the fields that keep their figures while
+// their box is unchecked, or their form not chosen, start from the design's
+// own or from their defaults, not from the design before.
+void WindingSheetWindow::startDesign()
+{
+    const WindingSettings& settings = m_document.design().winding;
+    const KeptPrimary kept = settings.keptPrimary.value_or(KeptPrimary{});
+    const PrimaryShape shape = settings.primary;
+    const PrimaryShape fresh;
+    const auto put = [](NumberField* field, double value) {
+        const QSignalBlocker quiet(field);
+        field->setValue(value);
+    };
+    put(m_spnPrimaryTurns, kept.turns);
+    put(m_spnPrimaryWire, kept.wire);
+    put(m_spnPrimaryBuild, kept.build);
+    put(m_spnAddedTurns, kept.added);
+    put(m_spnTestTurns, TestWindingTurns);
+    put(m_spnTestVoltage, 0);
+    put(m_spnTestMains, m_document.design().U1);
+    m_testMainsRead = false;
+    m_lblFromTest->clear();
+    for (int k = 0; k < MostTaps; ++k)
+        put(m_spnTaps[k], shape.form == PrimaryForm::Taps ? shape.taps[k] : fresh.taps[k]);
+    {
+        const QSignalBlocker quiet(m_chkBifilar);
+        m_chkBifilar->setChecked(
+            (shape.form == PrimaryForm::Halves ? shape.laying : fresh.laying) ==
+            HalvesLaying::Bifilar);
+    }
+    showSettings();
 }
 
 void WindingSheetWindow::retranslatePrimary()
@@ -246,11 +294,12 @@ void WindingSheetWindow::showAddSection()
         m_cmdAddSection->setVisible(offered);
 }
 
-// n turns reading u volts with the primary on U1: the primary has n·U1/u.
+// n turns reading u volts with the primary on mains of U volts: the primary
+// has n·U/u.
 void WindingSheetWindow::cmdFromTest_Click()
 {
     const std::optional<double> turns = TurnsFromTestWinding(
-        m_spnTestTurns->value(), m_spnTestVoltage->value(), m_document.design().U1);
+        m_spnTestTurns->value(), m_spnTestVoltage->value(), m_spnTestMains->value());
     if (!turns) {
         m_lblFromTest->setText(tr("по пробной обмотке не выходит от %1 до %2 витков")
                                    .arg(PrimaryTurnsRange.min)

@@ -573,27 +573,38 @@ void TstCommandLine::failures_data()
     QTest::addColumn<bool>("earlierReport"); // out.pdf is there before
     QTest::addColumn<qint64>("fileSizeLimit");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("status"); // 2 for a command line the program cannot read
 
     const QString report = QStringLiteral("--report");
     const QString out = QStringLiteral("out.pdf");
     QTest::newRow("missing design file")
         << QStringList{report, QStringLiteral("nothere.vitkoved"), out} << QByteArray() << true
-        << qint64(0) << QStringLiteral("Файл «nothere.vitkoved» не открыт: такого файла нет.");
+        << qint64(0) << QStringLiteral("Файл «nothere.vitkoved» не открыт: такого файла нет.") << 1;
     QTest::newRow("design file not JSON")
         << QStringList{report, QStringLiteral("design.vitkoved"), out}
         << QByteArray("Напряжение 220 В\n") << true << qint64(0)
-        << QStringLiteral("Файл «design.vitkoved» не открыт: ошибка JSON в строке 1");
+        << QStringLiteral("Файл «design.vitkoved» не открыт: ошибка JSON в строке 1") << 1;
     QTest::newRow("no output argument")
         << QStringList{report, Sample} << QByteArray() << false << qint64(0)
         << QStringLiteral("Для отчета нужны файл расчета и файл PDF: vitkoved --report ФАЙЛ "
-                          "ОТЧЕТ.pdf");
+                          "ОТЧЕТ.pdf") << 1;
     QTest::newRow("output folder missing")
         << QStringList{report, Sample, QStringLiteral("нет/out.pdf")} << QByteArray() << false
         << qint64(0)
-        << QStringLiteral("Отчет «нет/out.pdf» не записан: Файл или каталог не существует.");
+        << QStringLiteral("Отчет «нет/out.pdf» не записан: Файл или каталог не существует.") << 1;
     QTest::newRow("disk full while writing")
         << QStringList{report, Sample, out} << QByteArray() << true << qint64(8192)
-        << QStringLiteral("Отчет «out.pdf» не записан: File too large.");
+        << QStringLiteral("Отчет «out.pdf» не записан: File too large.") << 1;
+    // Read before any window is needed: no display is asked for.
+    QTest::newRow("an option the program does not know")
+        << QStringList{QStringLiteral("--bogus")} << QByteArray() << false << qint64(0)
+        << QStringLiteral("неизвестный параметр --bogus") << 2;
+    QTest::newRow("an unknown option beside a file")
+        << QStringList{QStringLiteral("-x"), Sample} << QByteArray() << false << qint64(0)
+        << QStringLiteral("неизвестный параметр -x") << 2;
+    QTest::newRow("the language without its code")
+        << QStringList{QStringLiteral("--lang")} << QByteArray() << false << qint64(0)
+        << QStringLiteral("--lang") << 2;
 }
 
 void TstCommandLine::failures()
@@ -603,6 +614,7 @@ void TstCommandLine::failures()
     QFETCH(bool, earlierReport);
     QFETCH(qint64, fileSizeLimit);
     QFETCH(QString, reason);
+    QFETCH(int, status);
 
     QTemporaryDir folder;
     if (!design.isEmpty())
@@ -614,7 +626,7 @@ void TstCommandLine::failures()
     const Finished finished = runProgram(arguments, folder.path(), PlainLocale, fileSizeLimit);
 
     QVERIFY2(finished.ran, qPrintable(finished.err));
-    QCOMPARE(finished.exitCode, 1);
+    QCOMPARE(finished.exitCode, status);
     QVERIFY2(finished.err.contains(reason), qPrintable(finished.err));
     QCOMPARE(finished.out, QString());
     QCOMPARE(contents(folder.path()), before);

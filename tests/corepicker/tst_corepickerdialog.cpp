@@ -5,6 +5,7 @@
 
 #include "corepages.h"
 #include "corepickerdialog.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "windowdriver.h"
 #include "workedfigures.h"
@@ -126,6 +127,8 @@ private slots:
     void keptCoreShownAgain();
     void estimateFromTheFields();
     void typingDropsTheCore();
+    void captionNamesTheKind_data();
+    void captionNamesTheKind();
     void failureResetDropsTheCore();
     void suggest_data();
     void suggest();
@@ -494,6 +497,55 @@ void TstCorePickerDialog::typingDropsTheCore()
         press(dialog, "cmdCancel");
     }));
     QCOMPARE(plate, QStringLiteral("Свои размеры"));
+}
+
+void TstCorePickerDialog::captionNamesTheKind_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("kind");    // as Label13 names it
+    QTest::addColumn<QString>("english"); // the same in English
+
+    QTest::newRow("E-I plates") << EI << "Ш-образного сердечника" << "the E-I core";
+    QTest::newRow("a U core") << U << "П-образного сердечника" << "the U core";
+    QTest::newRow("a toroid") << Ring << "тороидального сердечника" << "the toroidal core";
+}
+
+// Label13 names the kind of core chosen, in either language; with none it
+// reads as it always did, and so it does again once the core is gone.
+void TstCorePickerDialog::captionNamesTheKind()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, kind);
+    QFETCH(QString, english);
+    const auto caption = [](const QString& of) {
+        return QStringLiteral("Произведение площади сечения магнитопровода (сердечника), [кв. см] "
+                              "на площадь окна %1, [кв.см] должно быть не менее:")
+            .arg(of);
+    };
+    auto* label = child<QLabel>("Label13");
+    QCOMPARE(label->text(), caption(QStringLiteral("Ш-образного сердечника")));
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        chooseIn(dialog, "cmbCoreType", type);
+        press(dialog, "cmdOk");
+    }));
+    QCOMPARE(label->text(), caption(kind));
+    {
+        QVERIFY(UseLanguage(Language::English));
+        const auto back = qScopeGuard([] { UseLanguage(Language::Russian); });
+        // The language's change reaches the window as a posted event.
+        QTRY_COMPARE(label->text(),
+                     QStringLiteral("The core cross-section Sc, [sq. cm], times the window area So "
+                                    "of %1, [sq. cm], must be at least:")
+                         .arg(english));
+    }
+    QTRY_COMPARE(label->text(), caption(kind));
+    // Typing Sc anew drops the core.
+    auto* sc = child<QLineEdit>("txtSc");
+    sc->setFocus();
+    QTest::keyClick(sc, Qt::Key_End);
+    QTest::keyClicks(sc, "1");
+    QVERIFY(!m_window->design().value().core);
+    QCOMPARE(label->text(), caption(QStringLiteral("Ш-образного сердечника")));
 }
 
 void TstCorePickerDialog::failureResetDropsTheCore()

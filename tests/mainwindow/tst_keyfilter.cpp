@@ -440,6 +440,13 @@ void TstKeyFilter::editingKeys_data()
     QTest::newRow("U1: Left then a digit")
         << "txtU1"
         << "220" << QList<int>{Qt::Key_Left, Qt::Key_5} << "2250";
+    // The fallback comes back selected: the next digit takes its place.
+    QTest::newRow("U1: emptied, then 240")
+        << "txtU1"
+        << "2" << QList<int>{Qt::Key_Backspace, Qt::Key_2, Qt::Key_4, Qt::Key_0} << "240";
+    QTest::newRow("U1: emptied, 0 brings it back again, then 5")
+        << "txtU1"
+        << "5" << QList<int>{Qt::Key_Backspace, Qt::Key_0, Qt::Key_5} << "5";
 }
 
 void TstKeyFilter::editingKeys()

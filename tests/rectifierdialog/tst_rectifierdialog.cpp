@@ -72,6 +72,8 @@ private slots:
     void cleanup();
 
     void opensFromTheMenuAndTheSheet();
+    void emptyingCapacitorShownInRed_data();
+    void emptyingCapacitorShownInRed();
     void okWritesTheRow_data();
     void okWritesTheRow();
     void centreTapTakesTwoRows();
@@ -181,6 +183,39 @@ void TstRectifierDialog::opensFromTheMenuAndTheSheet()
     QVERIFY(QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }));
     // While no winding feeds a rectifier the sheet has no table of them.
     QVERIFY(!sheet->findChild<QTableView*>("tblRectifiers")->isVisible());
+}
+
+void TstRectifierDialog::emptyingCapacitorShownInRed_data()
+{
+    QTest::addColumn<QString>("capacitance");
+    QTest::addColumn<bool>("empties");
+
+    QTest::newRow("4700 µF holds its charge") << "4700" << false;
+    QTest::newRow("220 µF empties between peaks at low mains") << "220" << true;
+}
+
+// The line of the capacitor at low mains is a warning in red where it
+// empties there, as the sheet's table shows it, and a figure in blue else.
+void TstRectifierDialog::emptyingCapacitorShownInRed()
+{
+    QFETCH(QString, capacitance);
+    QFETCH(bool, empties);
+    QString low;
+    QColor colour;
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        chooseIn(dialog, "cmbCircuit", Bridge);
+        typeField(dialog, "spnDcVoltage", QStringLiteral("12"));
+        typeField(dialog, "spnDcCurrent", QStringLiteral("2"));
+        typeField(dialog, "spnCapacitance", capacitance);
+        QTest::qWait(20);
+        auto* label = dialogPart<QLabel>(dialog, "lblLowMains");
+        QTRY_VERIFY(!label->text().isEmpty());
+        low = label->text();
+        colour = label->palette().color(QPalette::WindowText);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }));
+    QCOMPARE(low.endsWith(QStringLiteral("не ниже 0,00 В")), empties);
+    QCOMPARE(colour, empties ? QColor(255, 0, 0) : QColor(0, 0, 255));
 }
 
 void TstRectifierDialog::okWritesTheRow_data()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,6 +83,7 @@ private slots:
     void followsTheTicks();
     void columns();
     void overflowShownInRed();
+    void noVoltageLeftShownInRed();
     void settingChangesAtOnce();
     void estimatedCoreNamed();
     void nothingToWindYet();
@@ -95,6 +97,7 @@ private slots:
     void onTheScreen();
     void linesWhole_data();
     void linesWhole();
+    void newDesignForgetsTheSheetFields();
     void keptPrimary_data();
     void keptPrimary();
     void addSectionLaysTheTurns();
@@ -281,6 +284,34 @@ void TstWindingSheetWindow::overflowShownInRed()
     QCOMPARE(line("lblFits"), QStringLiteral("Обмотки умещаются в окне"));
     settle();
     QCOMPARE(redPixels(sheetPart<QWidget>("wndPicture")->grab().toImage()), 0);
+}
+
+// A core too small for its load: under full load the windings' own
+// resistance takes all of the voltage, a warning, in red; a load it carries
+// gives its drop, a figure, in blue.
+void TstWindingSheetWindow::noVoltageLeftShownInRed()
+{
+    Design design;
+    design.Sc = 1;
+    design.So = 0.75;
+    design.core = EICore{"", 10, 10, 5, 15};
+    design.secondaries[0] = {12, 3};
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("design.vitkoved"));
+    QCOMPARE(SaveDesignFile(path, design), QString());
+    QVERIFY(m_window->openFile(path));
+    QVERIFY(tick());
+    openSheet();
+    QCOMPARE(line("lblRegulation"),
+             QStringLiteral("Под полной нагрузкой напряжение вторичных обмоток падает до нуля"));
+    QCOMPARE(sheetPart<QLabel>("lblRegulation")->palette().color(QPalette::WindowText),
+             QColor(255, 0, 0));
+    enterRow(child<QListWidget>("lstI"), 0, {"0,1"});
+    QVERIFY(tick());
+    QVERIFY2(line("lblRegulation").startsWith(QStringLiteral("Падение напряжения")),
+             qPrintable(line("lblRegulation")));
+    QCOMPARE(sheetPart<QLabel>("lblRegulation")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 255));
 }
 
 void TstWindingSheetWindow::settingChangesAtOnce()
@@ -492,6 +523,7 @@ void TstWindingSheetWindow::wholeTableShows()
     QHeaderView* header = table->horizontalHeader();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const QFontMetrics metrics = header->fontMetrics();
+    for (int column = 0; column < table->model()->columnCount(); ++column) qDebug() << "DBG" << table->model()->headerData(column, Qt::Horizontal).toString() << header->sectionSize(column);
     for (int column = 0; column < table->model()->columnCount(); ++column) {
         const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
         const int width = header->sectionSize(column) - 2 * margin;
@@ -636,6 +668,58 @@ void TstWindingSheetWindow::linesWhole()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
+// File > New begins a design of its own: the kept primary's fields, its
+// test winding and the taps hold their defaults again, not what the design
+// before had in them, and the test's mains follows U1.
+void TstWindingSheetWindow::newDesignForgetsTheSheetFields()
+{
+    openDesign(1);
+    openSheet();
+    auto* keep = sheetPart<QCheckBox>("chkKeepPrimary");
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    const QStringList fields{"spnPrimaryTurns", "spnPrimaryWire", "spnPrimaryBuild",
+                             "spnAddedTurns",   "spnTestTurns",   "spnTestVoltage",
+                             "spnTestMains"};
+    const auto values = [&] {
+        QList<double> shown;
+        for (const QString& name : fields)
+            shown << sheetPart<QDoubleSpinBox>(name.toLatin1().constData())->value();
+        return shown;
+    };
+    const QList<double> fresh = values();
+    QCOMPARE(fresh, (QList<double>{1000, 0.35, 0, 0, 10, 0, 220}));
+    const QStringList typed{"1048", "0,35", "6,2", "20", "20", "4,2", "230"};
+    for (int i = 0; i < fields.size(); ++i) {
+        auto* field = sheetPart<QDoubleSpinBox>(fields[i].toLatin1().constData());
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, typed[i]);
+    }
+    QVERIFY(values() != fresh);
+    bool asked = false;
+    whenModalAppears([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        asked = box != nullptr;
+        if (box)
+            box->button(QMessageBox::Discard)->click();
+        else
+            dialog->close();
+    });
+    QTest::keyClick(sheet(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([&] { return asked && !QApplication::activeModalWidget(); }));
+    QVERIFY(!m_window->design().value().winding.keptPrimary);
+    QVERIFY(!keep->isChecked());
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    QCOMPARE(values(), fresh);
+    // The main window's U1 typed anew: the test's mains follows it.
+    auto* U1 = child<QLineEdit>("txtU1");
+    U1->setFocus();
+    U1->selectAll();
+    QTest::keyClicks(U1, "230");
+    QCOMPARE(U1->text(), QStringLiteral("230"));
+    QCOMPARE(sheetPart<QDoubleSpinBox>("spnTestMains")->value(), 230.0);
+}
+
 void TstWindingSheetWindow::keptPrimary_data()
 {
     QTest::addColumn<Language>("language");
@@ -687,6 +771,14 @@ void TstWindingSheetWindow::keptPrimary()
     auto* count = sheetPart<QPushButton>("cmdFromTest");
     QTest::mouseClick(count, Qt::LeftButton);
     QCOMPARE(line("lblFromTest"), fromTest);
+    QCOMPARE(sheetPart<QDoubleSpinBox>("spnPrimaryTurns")->value(), 1048.0);
+    // The mains read with it, U1 unless told: 10·230/2.10 = 1095.2 turns.
+    QCOMPARE(sheetPart<QDoubleSpinBox>("spnTestMains")->value(), 220.0);
+    type("spnTestMains", "230");
+    QTest::mouseClick(count, Qt::LeftButton);
+    QCOMPARE(sheetPart<QDoubleSpinBox>("spnPrimaryTurns")->value(), 1095.0);
+    type("spnTestMains", "220");
+    QTest::mouseClick(count, Qt::LeftButton);
     QCOMPARE(sheetPart<QDoubleSpinBox>("spnPrimaryTurns")->value(), 1048.0);
     type("spnPrimaryWire", "0,35");
     QCOMPARE(line("lblKeptPrimary"), kept);
