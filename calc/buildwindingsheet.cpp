@@ -290,6 +290,8 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
             sheet.build += w.build + settings.insulation;
         }
         ++sheet.count;
+        if (secondary != PrimaryWinding)
+            w.name = design.secondaries[std::size_t(secondary)].name;
         w.form = part.form;
         w.part = part.index;
         w.carries = part.carries;

@@ -12,13 +12,18 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 inline constexpr int SecondaryCount = 10; // the rows of the main window's lists
+// The longest name a winding may have, in characters.
+inline constexpr int WindingNameLength = 40;
 
 struct SecondaryWinding
 {
     double U = 0; // voltage, V
     double I = 0; // maximum current, A
+    // What the user calls it ("Накал", "Анод"); empty: its row's number.
+    std::string name{};
 
     bool operator==(const SecondaryWinding&) const = default;
 };

@@ -9,7 +9,16 @@
 Design WithSecondaryVoltage(Design design, int row, double U)
 {
     design.secondaries[row].U = U;
+    // A winding of no volts is none: it keeps neither rectifier nor name.
+    if (U == 0)
+        design.secondaries[row].name.clear();
     return U == 0 ? WithoutRectifierOf(std::move(design), row) : design;
+}
+
+Design WithSecondaryName(Design design, int row, std::string name)
+{
+    design.secondaries[row].name = std::move(name);
+    return design;
 }
 
 Design WithSecondaryCurrent(Design design, int row, double I)
@@ -22,7 +31,8 @@ Design WithRectifier(Design design, int row, const Rectifier& rectifier, double 
 {
     const RectifierRows rows = RowsOf(rectifier, row);
     for (int taken = rows.first; taken < rows.end(); ++taken) {
-        design.secondaries[taken] = {U, I};
+        design.secondaries[taken].U = U;
+        design.secondaries[taken].I = I;
         design.rectifiers[taken].reset();
     }
     design.rectifiers[row] = rectifier;

@@ -11,6 +11,8 @@
 // no rectifier: its own, or the centre tap it is half of, goes.
 Design WithSecondaryVoltage(Design design, int row, double U);
 Design WithSecondaryCurrent(Design design, int row, double I);
+// The user's name of a secondary; empty: its row's number again.
+Design WithSecondaryName(Design design, int row, std::string name);
 
 // The rectifier of row `row`, or none; every row it takes (a centre tap's or
 // a split supply's next one too) gets the winding's voltage U and current I,

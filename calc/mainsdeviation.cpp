@@ -70,6 +70,7 @@ DeviationRow WindingRow(const SheetWinding& w, const PrimaryLaid& primary,
 {
     DeviationRow row;
     row.row = w.secondary;
+    row.name = w.name;
     row.asked = w.U;
     for (int k = 0; k < MainsCases; ++k) {
         DeviationFigure& figure = row.at[k];
@@ -92,6 +93,7 @@ std::optional<DeviationRow> RectifierRow(const SheetRectifier& rectifier, const 
         return std::nullopt;
     DeviationRow row;
     row.row = rectifier.row;
+    row.name = rectifier.name;
     row.rectifier = true;
     row.asked = rectifier.rectifier.udc;
     const bool valley = rectifier.rectifier.target == RectifierTarget::Valley;

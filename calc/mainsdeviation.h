@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The mains of the three cases: low, nominal, high.
@@ -37,6 +38,7 @@ struct DeviationFigure
 struct DeviationRow
 {
     int row = 0;            // of the secondaries; a rectifier's own row
+    std::string name{};     // the row's own name, where the user gave one
     bool rectifier = false; // the row feeds a rectifier: its DC figures
     double asked = 0;       // the voltage asked for: the winding's, or the rectifier's DC
     std::array<DeviationFigure, MainsCases> at{};

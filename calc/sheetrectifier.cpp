@@ -201,6 +201,7 @@ std::vector<SheetRectifier> RectifiersOfSheet(const WindingSheet& sheet, const D
             continue;
         SheetRectifier shown;
         shown.row = row;
+        shown.name = design.secondaries[std::size_t(row)].name;
         shown.rectifier = *rectifier;
         shown.current = design.secondaries[row].I;
         if (row + 1 < SecondaryCount)

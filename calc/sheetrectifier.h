@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 // A rectifier of row `row` as the sheet works it out; no result where it
@@ -17,6 +18,7 @@
 struct SheetRectifier
 {
     int row = 0;
+    std::string name{}; // the row's own name, where the user gave one
     Rectifier rectifier;
     std::optional<RectifierResult> result;
     double current = 0;       // what the row's wire is sized for, A

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 inline constexpr int PrimaryWinding = -1; // SheetWinding::secondary of the primary
 
@@ -64,6 +65,7 @@ struct SheetWinding
     bool thickened = false;
     // It carries the primary's current at U1: all but a tap's section.
     bool carries = true;
+    std::string name{}; // a secondary's own name, where the user gave one
 
     bool operator==(const SheetWinding&) const = default;
 };

@@ -306,6 +306,20 @@ std::array<std::optional<Rectifier>, SecondaryCount> ReadRectifiers(const Fields
     return rectifiers;
 }
 
+// A row's own name, its blanks as one; none, or only blanks: its number.
+std::string ReadWindingName(const Fields& row)
+{
+    if (!row.Has("name"))
+        return {};
+    const QString name = row.Text("name").simplified();
+    if (name.size() > WindingNameLength)
+        Refuse(
+            QCoreApplication::translate("DesignFile", "поле «%1» должно быть не длиннее %2 знаков")
+                .arg(row.Name("name"))
+                .arg(WindingNameLength));
+    return name.toStdString();
+}
+
 std::array<SecondaryWinding, SecondaryCount> ReadSecondaries(const Fields& root)
 {
     const QJsonArray rows = root.Array("secondaries");
@@ -316,7 +330,8 @@ std::array<SecondaryWinding, SecondaryCount> ReadSecondaries(const Fields& root)
     std::array<SecondaryWinding, SecondaryCount> secondaries;
     for (int i = 0; i < SecondaryCount; ++i) {
         const Fields row = Fields::ObjectIn(rows[i], QStringLiteral("secondaries[%1]").arg(i));
-        secondaries[i] = {row.AtMost("voltage", MaxVoltage), row.AtMost("current", MaxCurrent)};
+        secondaries[i] = {row.AtMost("voltage", MaxVoltage), row.AtMost("current", MaxCurrent),
+                          ReadWindingName(row)};
     }
     return secondaries;
 }

@@ -131,6 +131,8 @@ QByteArray WriteDesign(const Design& design)
     for (int row = 0; row < SecondaryCount; ++row) {
         const SecondaryWinding& winding = design.secondaries[row];
         QJsonObject value{{"voltage", winding.U}, {"current", winding.I}};
+        if (!winding.name.empty())
+            value.insert("name", QString::fromStdString(winding.name));
         // Only a row that feeds one: a design without them is saved as before.
         if (const std::optional<Rectifier>& rectifier = design.rectifiers[row])
             value.insert("rectifier", RectifierValue(*rectifier));

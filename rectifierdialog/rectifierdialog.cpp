@@ -93,7 +93,7 @@ void RectifierDialog::createWidgets()
 {
     m_cmbWinding = new QComboBox(this);
     for (int row = 0; row < SecondaryCount; ++row)
-        m_cmbWinding->addItem(SecondaryName(row), row);
+        m_cmbWinding->addItem(SecondaryName(row, m_design.secondaries[row].name), row);
     m_cmbCircuit = new QComboBox(this);
     for (const RectifierCircuitRecord& record : RectifierCircuits)
         m_cmbCircuit->addItem(CircuitName(record.circuit), int(record.circuit));

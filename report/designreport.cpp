@@ -77,7 +77,8 @@ void inputs(ReportPage& page, const ReportSource& source, const Texts& texts)
     }
     QList<QStringList> table;
     for (int row : rows)
-        table << QStringList{SecondaryName(row), texts.number(design.secondaries[row].U),
+        table << QStringList{SecondaryName(row, design.secondaries[row].name),
+                             texts.number(design.secondaries[row].U),
                              texts.number(design.secondaries[row].I)};
     page.table({QCoreApplication::translate("DesignReport", "Обмотка"),
                 QCoreApplication::translate("DesignReport", "Напряжение, В"),
@@ -126,7 +127,8 @@ void results(ReportPage& page, const ReportSource& source, const Texts& texts)
     };
     QList<QStringList> table;
     for (int row : rows)
-        table << QStringList{SecondaryName(row), cell(shown.rows[row].W2), cell(shown.rows[row].Q2),
+        table << QStringList{SecondaryName(row, source.design.secondaries[row].name),
+                             cell(shown.rows[row].W2), cell(shown.rows[row].Q2),
                              cell(shown.rows[row].D2)};
     page.table({QCoreApplication::translate("DesignReport", "Обмотка"),
                 QCoreApplication::translate("DesignReport", "Витков по методике"),
@@ -304,13 +306,14 @@ void rectifiers(ReportPage& page, const DesignResults& results, double tolerance
             !details.isEmpty())
             page.line(details);
         if (rectifier.rectifier.target == RectifierTarget::Valley)
-            page.line(SecondaryName(rectifier.row) + QStringLiteral(": ") +
+            page.line(SecondaryName(rectifier.row, rectifier.name) + QStringLiteral(": ") +
                       QCoreApplication::translate("DesignReport",
                                                   "напряжение %1 В держится на дне пульсаций при "
                                                   "пониженной сети, для стабилизатора")
                           .arg(texts.number(rectifier.rectifier.udc)));
         if (const QString fault = RectifierFault(rectifier); !fault.isEmpty())
-            page.line(SecondaryName(rectifier.row) + QStringLiteral(": ") + fault, Qt::red);
+            page.line(SecondaryName(rectifier.row, rectifier.name) + QStringLiteral(": ") + fault,
+                      Qt::red);
     }
 }
 

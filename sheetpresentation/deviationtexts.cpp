@@ -43,9 +43,9 @@ QStringList DeviationHeaders(const MainsDeviation& deviation, double tolerance, 
 
 QStringList DeviationRowTexts(const DeviationRow& row, char separator)
 {
-    QStringList texts{row.rectifier
-                          ? DeviationTexts::tr("%1, выпрямитель").arg(SecondaryName(row.row))
-                          : SecondaryName(row.row)};
+    QStringList texts{
+        row.rectifier ? DeviationTexts::tr("%1, выпрямитель").arg(SecondaryName(row.row, row.name))
+                      : SecondaryName(row.row, row.name)};
     for (const DeviationFigure& figure : row.at) {
         QString cell = fixed(figure.underLoad, 2, separator);
         if (figure.valley)

@@ -138,7 +138,7 @@ QString RectifierDetails(const SheetRectifier& rectifier, char separator)
     };
     QString text = SheetTexts::tr("%1: диоды — обратное напряжение %2 В, средний ток %3 А, "
                                   "пиковый %4 А")
-                       .arg(SecondaryName(rectifier.row), f(result.peakReverse, 1),
+                       .arg(SecondaryName(rectifier.row, rectifier.name), f(result.peakReverse, 1),
                             f(result.diodeAverage, 2), f(result.peak, 2));
     if (result.capacitorsInSeries > 1 && result.rating)
         text += SheetTexts::tr("; %1 конденсатора по %2 В последовательно, на каждом — "
@@ -159,8 +159,8 @@ QStringList RectifierRowTexts(const SheetRectifier& rectifier, char separator,
         return fixed(value, decimals, separator);
     };
     const Rectifier& r = rectifier.rectifier;
-    QString winding = SecondaryName(rectifier.row);
-    if (RowsOf(r, rectifier.row).count > 1)
+    QString winding = SecondaryName(rectifier.row, rectifier.name);
+    if (RowsOf(r, rectifier.row).count > 1 && rectifier.name.empty())
         //: The two halves of a centre-tapped winding: rows %1 and %2.
         winding = SheetTexts::tr("Вторичные %1 и %2").arg(rectifier.row + 1).arg(rectifier.row + 2);
     QStringList texts{winding,

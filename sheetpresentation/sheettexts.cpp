@@ -344,15 +344,17 @@ QString SheetColumnTitle(SheetColumn column)
     return SheetTexts::tr(ColumnTitles[int(column)]);
 }
 
-QString SecondaryName(int row)
+QString SecondaryName(int row, const std::string& name)
 {
+    if (!name.empty())
+        return QString::fromStdString(name);
     return SheetTexts::tr("Вторичная %1").arg(row + 1);
 }
 
 QString WindingName(const SheetWinding& winding)
 {
     if (winding.secondary != PrimaryWinding)
-        return SecondaryName(winding.secondary);
+        return SecondaryName(winding.secondary, winding.name);
     if (winding.added)
         //: The section wound over a kept primary, in series with it.
         return SheetTexts::tr("добавленная секция");

@@ -51,8 +51,9 @@ QString SheetNumber(double value, char decimalSeparator);
 // ("62,4 °C — выше 62 °C", not "62 °C — выше 62 °C").
 QString TemperatureBeside(double temperature, double limit, char decimalSeparator);
 
-// "Вторичная 3" for row 2 of the main window's lists.
-QString SecondaryName(int row);
+// "Вторичная 3" for row 2 of the main window's lists, or the name the user
+// gave it.
+QString SecondaryName(int row, const std::string& name = {});
 // The primary's name, or its secondary's.
 QString WindingName(const SheetWinding& winding);
 // The name of the sheet's winding `index` where the picture draws it: both

@@ -663,6 +663,10 @@ the windings = %3 A/mm²;
         <source>поле «core.tapeWound» возможно только у своих размеров, без «core.plate»</source>
         <translation>the field “core.tapeWound” is possible only with sizes of one&apos;s own, without “core.plate”</translation>
     </message>
+    <message>
+        <source>поле «%1» должно быть не длиннее %2 знаков</source>
+        <translation>the field “%1” must be no longer than %2 characters</translation>
+    </message>
 </context>
 <context>
     <name>DesignReport</name>
@@ -2253,6 +2257,13 @@ the windings = %3 A/mm²;
     <message>
         <source>Напряжение сети, измеренное вместе с напряжением пробной обмотки, В: сначала U1 главного окна</source>
         <translation>The mains voltage read together with the test winding&apos;s voltage, V: the main window&apos;s U1 until you read another</translation>
+    </message>
+</context>
+<context>
+    <name>WindingTableModel</name>
+    <message>
+        <source>Двойной щелчок или просто начните печатать — дать обмотке свое имя, например «Накал»</source>
+        <translation>Double-click or just start typing to give the winding a name of its own, such as “Heater”</translation>
     </message>
 </context>
 </TS>

@@ -2,11 +2,13 @@
 
 #include "coregeometry.h"
 #include "decimalseparator.h"
+#include "designedits.h"
 #include "deviationtablemodel.h"
 #include "deviationtexts.h"
 #include "dialogform.h"
 #include "guidepages.h"
 #include "linearea.h"
+#include "namedelegate.h"
 #include "rectifiertablemodel.h"
 #include "rectifiertexts.h"
 #include "sheettexts.h"
@@ -224,7 +226,12 @@ void WindingSheetWindow::createTable()
     m_tblWindings->setObjectName("tblWindings");
     m_tblWindings->setModel(m_model);
     m_tblWindings->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tblWindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only a secondary's name is edited, where it stands; F2 is the core's
+    // key in this window as in the main one, so typing starts the edit.
+    m_tblWindings->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                   QAbstractItemView::AnyKeyPressed);
+    m_tblWindings->setItemDelegateForColumn(int(SheetColumn::Name),
+                                            new NameDelegate(m_tblWindings));
     m_tblWindings->setWordWrap(false);
 
     // Shown while some secondary feeds a rectifier.
@@ -350,6 +357,8 @@ void WindingSheetWindow::createConnections()
     connect(m_spnSteelLoss, &QDoubleSpinBox::valueChanged, this,
             &WindingSheetWindow::Settings_Change);
     connect(m_cmdRectifier, &QPushButton::clicked, this, &WindingSheetWindow::cmdRectifier_Click);
+    connect(m_model, &WindingTableModel::nameEdited, this,
+            &WindingSheetWindow::tblWindings_NameEdit);
     connect(m_chkKeepPrimary, &QCheckBox::toggled, this, &WindingSheetWindow::chkKeepPrimary_Click);
     connect(m_cmbPrimary, &QComboBox::currentIndexChanged, this,
             &WindingSheetWindow::cmbPrimary_Click);
@@ -448,6 +457,12 @@ void WindingSheetWindow::Settings_Change()
     Design design = m_document.design();
     design.winding = settings();
     m_document.setDesign(design);
+    showResults();
+}
+
+void WindingSheetWindow::tblWindings_NameEdit(int secondary, const QString& name)
+{
+    m_document.setDesign(WithSecondaryName(m_document.design(), secondary, name.toStdString()));
     showResults();
 }
 

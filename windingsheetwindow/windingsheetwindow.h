@@ -55,6 +55,7 @@ public slots:
     void Settings_Change();
     void cmbSteel_Click();
     void cmdRectifier_Click();
+    void tblWindings_NameEdit(int secondary, const QString& name);
     void chkKeepPrimary_Click();
     void cmbPrimary_Click();
     void cmdFromTest_Click();

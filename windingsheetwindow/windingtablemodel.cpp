@@ -62,8 +62,11 @@ QVariant WindingTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::EditRole)
         return m_rows[index.row()][index.column()];
+    if (role == Qt::ToolTipRole && namesSecondary(index))
+        return tr(
+            "Двойной щелчок или просто начните печатать — дать обмотке свое имя, например «Накал»");
     if (role == Qt::TextAlignmentRole && index.column() != int(SheetColumn::Name))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ForegroundRole && !m_good.value(index.row(), true))
@@ -77,6 +80,31 @@ QVariant WindingTableModel::headerData(int section, Qt::Orientation orientation,
         section < SheetColumnCount)
         return SheetColumnTitle(SheetColumn(section));
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool WindingTableModel::namesSecondary(const QModelIndex& index) const
+{
+    return index.isValid() && index.column() == int(SheetColumn::Name) &&
+           index.row() < m_sheet.count && m_sheet.windings[index.row()].secondary != PrimaryWinding;
+}
+
+Qt::ItemFlags WindingTableModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return namesSecondary(index) ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool WindingTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !namesSecondary(index))
+        return false;
+    const int secondary = m_sheet.windings[index.row()].secondary;
+    QString name = value.toString().simplified().left(WindingNameLength);
+    // Its number typed out is no name of its own.
+    if (name == SecondaryName(secondary))
+        name.clear();
+    emit nameEdited(secondary, name);
+    return true;
 }
 
 void WindingTableModel::retranslate()

@@ -23,12 +23,21 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // A secondary's name is the user's to edit.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // Names and headers in the language now chosen.
     void retranslate();
 
+signals:
+    // The user named secondary `secondary` (its row of the main window);
+    // an empty name gives it its number again.
+    void nameEdited(int secondary, const QString& name);
+
 private:
     void refresh();
+    bool namesSecondary(const QModelIndex& index) const;
 
     WindingSheet m_sheet;
     QList<QStringList> m_rows;

@@ -57,9 +57,12 @@ void TstDesignEdits::noVoltsNoRectifier()
     QFETCH(int, row);
     QFETCH(double, volts);
     QFETCH(bool, kept);
-    const Design after = WithSecondaryVoltage(WithCentreTapOnRow(3), row, volts);
+    const Design named = WithSecondaryName(WithCentreTapOnRow(3), row, "Анод");
+    const Design after = WithSecondaryVoltage(named, row, volts);
     QCOMPARE(after.secondaries[row].U, volts);
     QCOMPARE(after.rectifiers[3].has_value(), kept);
+    // A winding of no volts is none, and keeps no name.
+    QCOMPARE(after.secondaries[row].name, std::string(volts == 0 ? "" : "Анод"));
     // A current of 0 takes nothing away.
     QVERIFY(WithSecondaryCurrent(WithCentreTapOnRow(3), 3, 0).rectifiers[3]);
 }
@@ -81,12 +84,15 @@ void TstDesignEdits::rectifierTakesItsRows()
     Design before;
     before.rectifiers[2] = Bridge;
     before.secondaries[2] = {9, 1};
+    before.secondaries[1].name = "Анод";
     const Design after = WithRectifier(before, 1, rectifier, 17.5, 2.05);
-    for (int row = 1; row < 1 + rows; ++row)
+    // The rows keep the names the user gave them.
+    QCOMPARE(after.secondaries[1], (SecondaryWinding{17.5, 2.05, "Анод"}));
+    for (int row = 2; row < 1 + rows; ++row)
         QCOMPARE(after.secondaries[row], (SecondaryWinding{17.5, 2.05}));
     QCOMPARE(after.rectifiers[1], std::optional<Rectifier>(rectifier));
     QCOMPARE(after.rectifiers[2].has_value(), rows == 1);
-    QCOMPARE(after.secondaries[2], rows == 1 ? (SecondaryWinding{9, 1}) : after.secondaries[1]);
+    QCOMPARE(after.secondaries[2], rows == 1 ? (SecondaryWinding{9, 1}) : (SecondaryWinding{17.5, 2.05}));
     QVERIFY(!WithoutRectifierOf(after, 1).rectifiers[1]);
 }
 

@@ -230,6 +230,12 @@ void TstDesignFile::roundTrip_data()
                         {-0.0, 2.2250738585072014e-308}}};
     QTest::newRow("odd values in all ten rows") << odd;
 
+    Design named = HandWrittenDesign();
+    named.secondaries[0].name = "Накал";
+    named.secondaries[3].name = "Анод, ±250 В «средняя точка»";
+    named.secondaries[9].name = std::string(WindingNameLength, 'x');
+    QTest::newRow("named windings") << named;
+
     Design own;
     own.Sc = 4.1625;
     own.So = 2.9;
@@ -312,6 +318,18 @@ void TstDesignFile::opens_data()
                   {{R"(,"secondaries")", ",\r\n\"secondaries\""}, {R"(,"core")", ",\r\n\"core\""}})
         << HandWrittenDesign();
     QTest::newRow("exactly 1 MiB") << PaddedTo(1048576) << HandWrittenDesign();
+
+    // A name's blanks count as one, and a name of blanks is none.
+    Design named = HandWrittenDesign();
+    named.secondaries[3].name = "Накал ламп";
+    QTest::newRow("a name with blanks about it")
+        << HandWrittenWith(R"({"voltage":24,"current":3})",
+                           "{\"voltage\":24,\"current\":3,\"name\":\" Накал \\t ламп  \"}")
+        << named;
+    QTest::newRow("a name of blanks")
+        << HandWrittenWith(R"({"voltage":24,"current":3})",
+                           R"({"voltage":24,"current":3,"name":"   "})")
+        << HandWrittenDesign();
 
     Design own = HandWrittenDesign();
     own.core = EICore{"", 12.5, 33.3, 7.25, 40};
@@ -468,6 +486,13 @@ void TstDesignFile::refuses_data()
     text("current missing",
          HandWrittenWith(R"({"voltage":6.3,"current":1.5})", R"({"voltage":6.3})"),
          "в файле нет поля «secondaries[2].current»");
+    text("a name that is a number",
+         HandWrittenWith(R"({"voltage":24,"current":3})", R"({"voltage":24,"current":3,"name":6.3})"),
+         "поле «secondaries[3].name» должно быть строкой");
+    text("a name of 41 letters",
+         HandWrittenWith(R"({"voltage":24,"current":3})",
+                         R"({"voltage":24,"current":3,"name":")" + QByteArray(41, 'a') + R"("})"),
+         "поле «secondaries[3].name» должно быть не длиннее 40 знаков");
     text("winding row null", HandWrittenWith(R"({"voltage":9,"current":0})", "null"),
          "поле «secondaries[5]» должно быть объектом");
     text("nine secondaries", HandWrittenWith(R"({"voltage":24,"current":3},)", ""),

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -98,6 +99,7 @@ private slots:
     void linesWhole_data();
     void linesWhole();
     void newDesignForgetsTheSheetFields();
+    void windingsNamedInTheTable();
     void keptPrimary_data();
     void keptPrimary();
     void addSectionLaysTheTurns();
@@ -523,7 +525,6 @@ void TstWindingSheetWindow::wholeTableShows()
     QHeaderView* header = table->horizontalHeader();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const QFontMetrics metrics = header->fontMetrics();
-    for (int column = 0; column < table->model()->columnCount(); ++column) qDebug() << "DBG" << table->model()->headerData(column, Qt::Horizontal).toString() << header->sectionSize(column);
     for (int column = 0; column < table->model()->columnCount(); ++column) {
         const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
         const int width = header->sectionSize(column) - 2 * margin;
@@ -718,6 +719,89 @@ void TstWindingSheetWindow::newDesignForgetsTheSheetFields()
     QTest::keyClicks(U1, "230");
     QCOMPARE(U1->text(), QStringLiteral("230"));
     QCOMPARE(sheetPart<QDoubleSpinBox>("spnTestMains")->value(), 230.0);
+}
+
+// A secondary is named where the sheet names it: a double click or F2 on
+// its name, the name typed; the sheet, the table at the mains' ends and the
+// rectifier dialog call it so, and the design keeps it. The primary keeps its
+// own; the name cleared, the number comes back.
+void TstWindingSheetWindow::windingsNamedInTheTable()
+{
+    openDesign(2);
+    openSheet();
+    settle();
+    auto* table = sheetPart<QTableView>("tblWindings");
+    // Key by key, as a Russian keyboard types them.
+    const auto type = [](QWidget* target, const QString& text) {
+        for (const QChar letter : text)
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(letter),
+                                Qt::NoModifier);
+    };
+    const auto rename = [&](int row, const QString& name, bool byKey) {
+        const QModelIndex cellIndex = table->model()->index(row, 0);
+        QLineEdit* editor = nullptr;
+        if (byKey) {
+            // Typing over the cell replaces its name, as in a spreadsheet.
+            table->setFocus();
+            table->setCurrentIndex(cellIndex);
+            if (name.isEmpty()) {
+                QTest::keyClick(table, Qt::Key_Space);
+                editor = table->findChild<QLineEdit*>("txtWindingName");
+                QVERIFY(editor);
+                QTest::keyClick(editor, Qt::Key_Backspace);
+            } else {
+                type(table, name.left(1));
+                editor = table->findChild<QLineEdit*>("txtWindingName");
+                QVERIFY(editor);
+                type(editor, name.mid(1));
+            }
+        } else {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              table->visualRect(cellIndex).center());
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
+                               table->visualRect(cellIndex).center());
+            editor = table->findChild<QLineEdit*>("txtWindingName");
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            type(editor, name);
+        }
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->maxLength(), WindingNameLength);
+        QCOMPARE(editor->text(), name);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits once the key's event is over.
+        const QPointer<QLineEdit> closing(editor);
+        QTRY_VERIFY(!closing || !closing->isVisible());
+    };
+    rename(1, QStringLiteral("Накал"), false);
+    QCOMPARE(cell(1, 0), QStringLiteral("Накал"));
+    QCOMPARE(m_window->design().value().secondaries[0].name, std::string("Накал"));
+    rename(2, QStringLiteral("  Смещение  сетки "), true);
+    QCOMPARE(cell(2, 0), QStringLiteral("Смещение сетки"));
+    QCOMPARE(m_window->design().value().secondaries[1].name, std::string("Смещение сетки"));
+    auto* deviation = sheetPart<QTableView>("tblDeviation");
+    QCOMPARE(deviation->model()->index(0, 0).data().toString(), QStringLiteral("Накал"));
+    QCOMPARE(deviation->model()->index(1, 0).data().toString(), QStringLiteral("Смещение сетки"));
+    // The primary is not the user's to name.
+    QVERIFY(!(table->model()->flags(table->model()->index(0, 0)) & Qt::ItemIsEditable));
+    QVERIFY(!(table->model()->flags(table->model()->index(1, 1)) & Qt::ItemIsEditable));
+
+    QString first;
+    whenModalAppears([&](QWidget* dialog) {
+        first = dialog->findChild<QComboBox*>("cmbWinding")->itemText(0);
+        dialog->close();
+    });
+    QTest::mouseClick(sheetPart<QPushButton>("cmdRectifier"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !first.isEmpty() && !QApplication::activeModalWidget(); }));
+    QCOMPARE(first, QStringLiteral("Накал"));
+
+    // Its number typed out, or nothing: no name of its own.
+    rename(1, QStringLiteral("Вторичная 1"), true);
+    QCOMPARE(m_window->design().value().secondaries[0].name, std::string());
+    rename(2, QString(), false);
+    QCOMPARE(cell(2, 0), QStringLiteral("Вторичная 2"));
+    QCOMPARE(m_window->design().value().secondaries[1].name, std::string());
 }
 
 void TstWindingSheetWindow::keptPrimary_data()
