@@ -310,6 +310,25 @@ std::string FixedText(double x, int decimals, char decimalSeparator)
     return result;
 }
 
+std::string SignificantText(double x, int digits, char decimalSeparator)
+{
+    if (!std::isfinite(x))
+        throw CalcError("no text for a value beyond the range of a double");
+    if (x == 0)
+        return "0";
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(x))));
+    int decimals = std::max(0, digits - 1 - magnitude);
+    // 0,09996 rounds up to 0,100: one digit more in front, one less behind.
+    if (decimals > 0) {
+        const std::string rounded = FixedText(std::abs(x), decimals, '.');
+        double value = 0;
+        std::from_chars(rounded.data(), rounded.data() + rounded.size(), value);
+        if (value >= std::pow(10.0, magnitude + 1))
+            --decimals;
+    }
+    return FixedText(x, decimals, decimalSeparator);
+}
+
 std::string IntegerToText(long long n)
 {
     std::array<char, 24> buffer{};

@@ -45,5 +45,10 @@ std::string ShownFixed(double x, char decimalSeparator);
 // figures of the winding sheet. Throws CalcError for infinity or NaN.
 std::string FixedText(double x, int decimals, char decimalSeparator);
 
+// x with `digits` significant digits, or its whole digits where it has more
+// (0,0113 and 12,3 and 1234 at three), without exponent. For the report's
+// cross-sections and small currents. Throws CalcError for infinity or NaN.
+std::string SignificantText(double x, int digits, char decimalSeparator);
+
 // Plain decimal digits, no locale.
 std::string IntegerToText(long long n);

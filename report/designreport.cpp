@@ -44,7 +44,23 @@ struct Texts
     {
         return QString::fromStdString(FixedText(value, decimals, separator));
     }
+    // Three significant digits: a thin wire's 0,0113 mm².
+    QString significant(double value) const
+    {
+        return QString::fromStdString(SignificantText(value, 3, separator));
+    }
 };
+
+// A current below 0.1 A reads in mA: "50 мА", not "0,05".
+bool readsInMilliamperes(double amperes)
+{
+    return amperes != 0 && std::abs(amperes) < 0.1;
+}
+
+QString milliamperes(const QString& figure)
+{
+    return QCoreApplication::translate("DesignReport", "%1 мА").arg(figure);
+}
 
 // Rows of the lists a user filled in: a voltage or a current not 0.
 QList<int> secondariesEntered(const Design& design)
@@ -66,35 +82,46 @@ void inputs(ReportPage& page, const ReportSource& source, const Texts& texts)
         return value ? texts.number(*value)
                      : QCoreApplication::translate("DesignReport", "не задана");
     };
-    page.line(
-        QCoreApplication::translate(
-            "DesignReport", "Площадь сечения сердечника Sc: %1 кв.см; площадь окна So: %2 кв.см")
-            .arg(area(design.Sc), area(design.So)));
+    page.line(QCoreApplication::translate(
+                  "DesignReport", "Площадь сечения сердечника Sc: %1 см²; площадь окна So: %2 см²")
+                  .arg(area(design.Sc), area(design.So)));
     const QList<int> rows = secondariesEntered(design);
     if (rows.isEmpty()) {
         page.line(QCoreApplication::translate("DesignReport", "Вторичные обмотки не заданы."));
         return;
     }
     QList<QStringList> table;
-    for (int row : rows)
+    for (int row : rows) {
+        const double current = design.secondaries[row].I;
         table << QStringList{SecondaryName(row, design.secondaries[row].name),
                              texts.number(design.secondaries[row].U),
-                             texts.number(design.secondaries[row].I)};
+                             readsInMilliamperes(current)
+                                 ? milliamperes(texts.number(current * 1000))
+                                 : texts.number(current)};
+    }
     page.table({QCoreApplication::translate("DesignReport", "Обмотка"),
                 QCoreApplication::translate("DesignReport", "Напряжение, В"),
                 QCoreApplication::translate("DesignReport", "Ток, А")},
                table);
 }
 
-void results(ReportPage& page, const ReportSource& source, const Texts& texts)
+// The method's figures, after the sheet's: what it gives before the turns
+// are rounded and made up for the drop, and the core's verdict on Sc·So.
+void method(ReportPage& page, const ReportSource& source, const Texts& texts)
 {
     const MethodFigures& method = source.results.method;
     const auto text = [](const std::optional<std::string>& value) {
         return QString::fromStdString(value.value_or(std::string()));
     };
-    page.heading(QCoreApplication::translate("DesignReport", "Результаты расчета"));
+    const auto area = [&texts](const std::optional<double>& value) {
+        return value ? texts.significant(*value) : QString();
+    };
+    page.heading(QCoreApplication::translate("DesignReport", "По методике"));
     if (!method.power)
         return; // only a load far beyond what the entry takes leaves the range of a double
+    page.line(QCoreApplication::translate(
+        "DesignReport", "Цифры методики до округления витков и до поправки на падение "
+                        "напряжения; мотать — по таблице «Намотать витков» выше."));
     const PowerResult power = PowerResultOf(*method.power, texts.separator);
     const WindingTexts shown = WindingTextsOf(method.windings, texts.separator);
     page.line(
@@ -108,11 +135,17 @@ void results(ReportPage& page, const ReportSource& source, const Texts& texts)
                        weak ? QCoreApplication::translate("DesignReport", "сердечник слабоват")
                             : QCoreApplication::translate("DesignReport", "сердечник подойдет")),
               weak ? Qt::red : Qt::blue);
+    const std::optional<double> I1 = method.windings.I1;
+    const QString current =
+        !I1 ? QString()
+        : readsInMilliamperes(*I1)
+            ? milliamperes(texts.significant(*I1 * 1000))
+            : QCoreApplication::translate("DesignReport", "%1 А").arg(text(shown.I1));
     page.line(QCoreApplication::translate(
-                  "DesignReport", "Первичная обмотка: ток I1 %1 А, витков по методике W1 %2, "
-                                  "сечение провода Q1 %3 кв.мм, диаметр провода без изоляции D1 "
+                  "DesignReport", "Первичная обмотка: ток I1 %1, витков по методике W1 %2, "
+                                  "сечение провода Q1 %3 мм², диаметр провода без изоляции D1 "
                                   "%4 мм")
-                  .arg(text(shown.I1), text(shown.W1), text(shown.Q1), text(shown.D1)));
+                  .arg(current, text(shown.W1), area(method.windings.Q1), text(shown.D1)));
     if (!method.windings.complete)
         page.line(QCoreApplication::translate(
                       "DesignReport", "Расчет обмоток остановился: ток обмотки или мощность "
@@ -126,35 +159,41 @@ void results(ReportPage& page, const ReportSource& source, const Texts& texts)
         return QString::fromStdString(value.value_or("0"));
     };
     QList<QStringList> table;
-    for (int row : rows)
+    for (int row : rows) {
+        const std::optional<double> Q2 = method.windings.rows[row].Q2;
         table << QStringList{SecondaryName(row, source.design.secondaries[row].name),
-                             cell(shown.rows[row].W2), cell(shown.rows[row].Q2),
+                             cell(shown.rows[row].W2), Q2 ? area(Q2) : QStringLiteral("0"),
                              cell(shown.rows[row].D2)};
+    }
     page.table({QCoreApplication::translate("DesignReport", "Обмотка"),
                 QCoreApplication::translate("DesignReport", "Витков по методике"),
-                QCoreApplication::translate("DesignReport", "Сечение провода, кв.мм"),
+                QCoreApplication::translate("DesignReport", "Сечение провода, мм²"),
                 QCoreApplication::translate("DesignReport", "Диаметр провода без изоляции, мм")},
                table);
 }
 
-// The sheet's table in the window's columns [from, to), for every winding or
-// for the secondaries alone, each by its name. The whole turns are the ones
-// to wind, where the results above give the method's.
-void sheetTable(ReportPage& page, const WindingSheet& sheet, SheetColumn from, int to,
+// The sheet's table in the given columns, for every winding or for the
+// secondaries alone, each by its name. Its whole turns are the ones to wind.
+void sheetTable(ReportPage& page, const WindingSheet& sheet, const QList<SheetColumn>& columns,
                 bool secondariesOnly, const Texts& texts)
 {
     QStringList headers{SheetColumnTitle(SheetColumn::Name)};
-    for (int column = int(from); column < to; ++column)
-        headers << (SheetColumn(column) == SheetColumn::Turns
+    for (const SheetColumn column : columns)
+        headers << (column == SheetColumn::Turns
                         ? QCoreApplication::translate("DesignReport", "Намотать витков")
-                        : SheetColumnTitle(SheetColumn(column)));
+                        : SheetColumnTitle(column));
     QList<QStringList> rows;
     for (int i = 0; i < sheet.count; ++i) {
         const SheetWinding& winding = sheet.windings[i];
         if (secondariesOnly && winding.secondary == PrimaryWinding)
             continue;
-        const QStringList all = WindingRowTexts(winding, texts.separator);
-        rows << QStringList{all[int(SheetColumn::Name)]} + all.mid(int(from), to - int(from));
+        QStringList all = WindingRowTexts(winding, texts.separator);
+        if (readsInMilliamperes(winding.I))
+            all[int(SheetColumn::Current)] = milliamperes(texts.significant(winding.I * 1000));
+        QStringList row{all[int(SheetColumn::Name)]};
+        for (const SheetColumn column : columns)
+            row << all[int(column)];
+        rows << row;
     }
     page.table(headers, rows);
 }
@@ -165,45 +204,54 @@ void winding(ReportPage& page, const DesignResults& results, const SheetSummary&
              const Texts& texts, const std::function<void()>& beside)
 {
     const WindingSheet& sheet = results.sheet;
-    page.heading(QCoreApplication::translate("DesignReport", "Сердечник"));
-    // The sheet names a core of its own by its sizes already.
-    const bool named = std::visit(Overloaded{[](const EICore& ei) { return !ei.plate.empty(); },
-                                             [](const UCore&) { return true; },
-                                             [](const RingCore&) { return true; }},
-                                  sheet.core);
-    page.line(named && !sheet.estimated
-                  ? summary.geometry + QStringLiteral(": ") + CoreSizes(sheet.core, texts.separator)
-                  : summary.geometry);
+    page.keepTogether([&] {
+        page.heading(QCoreApplication::translate("DesignReport", "Сердечник"));
+        // The sheet names a core of its own by its sizes already.
+        const bool named = std::visit(Overloaded{[](const EICore& ei) { return !ei.plate.empty(); },
+                                                 [](const UCore&) { return true; },
+                                                 [](const RingCore&) { return true; }},
+                                      sheet.core);
+        page.line(named && !sheet.estimated ? summary.geometry + QStringLiteral(": ") +
+                                                  CoreSizes(sheet.core, texts.separator)
+                                            : summary.geometry);
 
-    page.heading(QCoreApplication::translate("DesignReport", "Намотка"));
-    const WindingSettings& settings = sheet.settings;
-    page.line(QCoreApplication::translate(
-                  "DesignReport", "Эмаль провода: класс %1; стенка каркаса %2 мм; зазор до "
-                                  "сердечника %3 мм; изоляция между обмотками %4 мм; коэффициент "
-                                  "укладки %5; температура обмоток %6 °C")
-                  .arg(int(settings.grade))
-                  .arg(texts.fixed(settings.bobbin, 2), texts.fixed(settings.clearance, 2),
-                       texts.fixed(settings.insulation, 2), texts.fixed(settings.lay, 2),
-                       texts.fixed(settings.temperature, 0)));
-    if (TraitsOf(sheet.core).throughHole)
-        page.line(QCoreApplication::translate("DesignReport",
-                                              "Свободным для челнока остается отверстие %1 мм")
-                      .arg(texts.fixed(settings.hole, 1)));
-    if (settings.interlayer > 0)
-        page.line(QCoreApplication::translate("DesignReport", "Между слоями каждой обмотки — "
-                                                              "изоляция %1 мм")
-                      .arg(texts.fixed(settings.interlayer, 2)));
-    if (!summary.keptPrimary.isEmpty())
-        page.line(summary.keptPrimary, summary.keptWireGood ? Qt::black : Qt::red);
-    if (!summary.primaryForm.isEmpty())
-        page.line(summary.primaryForm);
-    if (!sheet.empty()) {
-        // The figures at full load have a section of their own.
-        sheetTable(page, sheet, SheetColumn::Voltage, int(SheetColumn::OffLoad), false, texts);
-        for (const QString& total : {summary.build, summary.fill, summary.mass, summary.loss})
-            page.line(total);
-    }
-    page.line(summary.fits, summary.good ? Qt::blue : Qt::red);
+        page.heading(QCoreApplication::translate("DesignReport", "Намотка"));
+        const WindingSettings& settings = sheet.settings;
+        page.line(QCoreApplication::translate(
+                      "DesignReport",
+                      "Эмаль провода: класс %1; стенка каркаса %2 мм; зазор до "
+                      "сердечника %3 мм; изоляция между обмотками %4 мм; коэффициент "
+                      "укладки %5; температура обмоток %6 °C")
+                      .arg(int(settings.grade))
+                      .arg(texts.fixed(settings.bobbin, 2), texts.fixed(settings.clearance, 2),
+                           texts.fixed(settings.insulation, 2), texts.fixed(settings.lay, 2),
+                           texts.fixed(settings.temperature, 0)));
+        if (TraitsOf(sheet.core).throughHole)
+            page.line(QCoreApplication::translate("DesignReport",
+                                                  "Свободным для челнока остается отверстие %1 мм")
+                          .arg(texts.fixed(settings.hole, 1)));
+        if (settings.interlayer > 0)
+            page.line(QCoreApplication::translate("DesignReport", "Между слоями каждой обмотки — "
+                                                                  "изоляция %1 мм")
+                          .arg(texts.fixed(settings.interlayer, 2)));
+        if (!summary.keptPrimary.isEmpty())
+            page.line(summary.keptPrimary, summary.keptWireGood ? Qt::black : Qt::red);
+        if (!summary.primaryForm.isEmpty())
+            page.line(summary.primaryForm);
+        if (!sheet.empty()) {
+            // The figures at full load have a section of their own.
+            sheetTable(page, sheet,
+                       {SheetColumn::Voltage, SheetColumn::Current, SheetColumn::Turns,
+                        SheetColumn::Wire, SheetColumn::OverallDiameter, SheetColumn::TurnsPerLayer,
+                        SheetColumn::Layers, SheetColumn::Build, SheetColumn::Length,
+                        SheetColumn::Mass, SheetColumn::Resistance, SheetColumn::Drop,
+                        SheetColumn::Loss},
+                       false, texts);
+            for (const QString& total : {summary.build, summary.fill, summary.mass, summary.loss})
+                page.line(total);
+        }
+        page.line(summary.fits, summary.good ? Qt::blue : Qt::red);
+    });
     const QSizeF drawn = WindingWindowSize(sheet);
     if (!drawn.isEmpty()) {
         page.gap(2);
@@ -252,7 +300,8 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
                   "нагрузки — выше."));
     if (sheet.empty())
         return;
-    sheetTable(page, sheet, SheetColumn::OffLoad, SheetColumnCount, true, texts);
+    sheetTable(page, sheet, {SheetColumn::OffLoad, SheetColumn::OnLoad, SheetColumn::LoadTurns},
+               true, texts);
     for (const QString& line : {summary.iron, summary.induction, summary.efficiency})
         page.line(line);
     page.line(summary.regulation, summary.regulationGood ? Qt::black : Qt::red);
@@ -328,7 +377,7 @@ void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
                   : QCoreApplication::translate("DesignReport", "Файл: %1").arg(source.fileName));
     page.line(QCoreApplication::translate(
                   "DesignReport", "Условия расчета: частота сети %1 Гц, индукция в сердечнике "
-                                  "%2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 "
+                                  "%2 Тл, плотность тока %3 А/мм², нагрев обмоток не более %4 "
                                   "°C, отклонение сети ±%5 %")
                   .arg(texts.number(conditions.frequency), texts.number(conditions.induction),
                        texts.number(conditions.density),
@@ -344,13 +393,17 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
     const DesignResults& computed = source.results;
     ReportPage page(painter, device);
     heading(page, source, texts);
-    inputs(page, source, texts);
-    results(page, source, texts);
-    // The transformer at full load stands beside the picture of its windings.
+    page.keepTogether([&] { inputs(page, source, texts); });
+    // What to wind first; the transformer at full load stands beside the
+    // picture of its windings.
     const SheetSummary summary = SummaryOf(computed.sheet, texts.separator, computed.turnsToAdd);
-    winding(page, computed, summary, texts, [&] { underLoad(page, computed, summary, texts); });
-    mainsDeviation(page, computed, source.design.conditions.tolerance, texts);
-    rectifiers(page, computed, source.design.conditions.tolerance, texts);
+    winding(page, computed, summary, texts,
+            [&] { page.keepTogether([&] { underLoad(page, computed, summary, texts); }); });
+    page.keepTogether([&] { method(page, source, texts); });
+    page.keepTogether(
+        [&] { mainsDeviation(page, computed, source.design.conditions.tolerance, texts); });
+    page.keepTogether(
+        [&] { rectifiers(page, computed, source.design.conditions.tolerance, texts); });
 }
 
 QString WriteReportPdf(const QString& path, const ReportSource& source)

@@ -84,7 +84,7 @@ double ReportPage::width() const
 void ReportPage::room(double heightMm)
 {
     const double height = millimetres(m_device.height());
-    if (m_top > 0 && m_top + heightMm > height) {
+    if (!m_measuring && m_top > 0 && m_top + heightMm > height) {
         m_device.newPage();
         m_top = 0;
         m_left = 0; // no picture stands on the new page
@@ -105,10 +105,12 @@ void ReportPage::title(const QString& text)
 {
     const QFont font = reportFont(15, true);
     room(lineHeight(font));
-    m_painter.setFont(font);
-    m_painter.setPen(Qt::black);
-    m_painter.drawText(QRectF(dots(m_left), dots(m_top), dots(width()), dots(lineHeight(font))),
-                       Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (!m_measuring) {
+        m_painter.setFont(font);
+        m_painter.setPen(Qt::black);
+        m_painter.drawText(QRectF(dots(m_left), dots(m_top), dots(width()), dots(lineHeight(font))),
+                           Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
     m_top += lineHeight(font) + 1;
 }
 
@@ -118,21 +120,25 @@ void ReportPage::heading(const QString& text)
     // A heading stays with at least two lines of what follows it.
     room(lineHeight(font) + 2 + 2 * lineHeight(m_body));
     m_top += 2;
-    m_painter.setFont(font);
-    m_painter.setPen(Qt::black);
-    m_painter.drawText(QRectF(dots(m_left), dots(m_top), dots(width()), dots(lineHeight(font))),
-                       Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (!m_measuring) {
+        m_painter.setFont(font);
+        m_painter.setPen(Qt::black);
+        m_painter.drawText(QRectF(dots(m_left), dots(m_top), dots(width()), dots(lineHeight(font))),
+                           Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
     m_top += lineHeight(font) + 0.5;
 }
 
 void ReportPage::line(const QString& text, const QColor& colour)
 {
-    m_painter.setFont(m_body);
     const double heightMm = wrappedHeight(m_body, width(), text, Qt::TextWordWrap);
     room(heightMm);
-    m_painter.setPen(colour);
-    m_painter.drawText(QRectF(dots(m_left), dots(m_top), dots(width()), dots(heightMm)),
-                       Qt::TextWordWrap, text);
+    if (!m_measuring) {
+        m_painter.setFont(m_body);
+        m_painter.setPen(colour);
+        m_painter.drawText(QRectF(dots(m_left), dots(m_top), dots(width()), dots(heightMm)),
+                           Qt::TextWordWrap, text);
+    }
     m_top += heightMm;
 }
 
@@ -192,7 +198,6 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
 
     QFont headerFont = font;
     headerFont.setBold(true);
-    m_painter.setFont(headerFont);
     double headerHeight = 0;
     for (int column = 0; column < columns; ++column)
         headerHeight = std::max(
@@ -211,6 +216,10 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
         rowsHeight += rowHeights.last();
     }
     room(headerHeight + rowsHeight);
+    if (m_measuring) {
+        m_top += headerHeight + rowsHeight + 1;
+        return;
+    }
 
     const auto cellBox = [&](int column, double top, double height) {
         double left = m_left;
@@ -218,6 +227,7 @@ void ReportPage::table(const QStringList& headers, const QList<QStringList>& row
             left += widths[i];
         return QRectF(dots(left), dots(top), dots(widths[column]), dots(height));
     };
+    m_painter.setFont(headerFont);
     m_painter.setPen(QPen(Qt::black, dots(0.2)));
     for (int column = 0; column < columns; ++column) {
         const QRectF box = cellBox(column, m_top, headerHeight);
@@ -249,9 +259,11 @@ void ReportPage::picture(double widthMm, double heightMm,
                          const std::function<void()>& beside)
 {
     room(heightMm);
-    m_painter.save();
-    paint(m_painter, QRectF(dots(m_left), dots(m_top), dots(widthMm), dots(heightMm)));
-    m_painter.restore();
+    if (!m_measuring) {
+        m_painter.save();
+        paint(m_painter, QRectF(dots(m_left), dots(m_top), dots(widthMm), dots(heightMm)));
+        m_painter.restore();
+    }
     const double bottom = m_top + heightMm;
     if (beside) {
         m_left = widthMm + PictureGap;
@@ -267,4 +279,24 @@ void ReportPage::picture(double widthMm, double heightMm,
 void ReportPage::gap(double mm)
 {
     m_top += mm;
+}
+
+void ReportPage::keepTogether(const std::function<void()>& body)
+{
+    if (m_measuring) {
+        body();
+        return;
+    }
+    const double top = m_top;
+    const double left = m_left;
+    m_measuring = true;
+    m_top = 0;
+    body();
+    const double height = m_top;
+    m_measuring = false;
+    m_top = top;
+    m_left = left;
+    if (height <= millimetres(m_device.height()))
+        room(height);
+    body();
 }

@@ -36,6 +36,9 @@ public:
                  const std::function<void(QPainter&, const QRectF&)>& paint,
                  const std::function<void()>& beside = {});
     void gap(double mm);
+    // Lays out what `body` lays out on one page: on a new one where it would
+    // not fit on this, unless it is longer than a page.
+    void keepTogether(const std::function<void()>& body);
 
 private:
     double dots(double mm) const;
@@ -47,7 +50,8 @@ private:
 
     QPainter& m_painter;
     QPagedPaintDevice& m_device;
-    double m_top = 0;  // mm from the top of the page's inside
-    double m_left = 0; // mm from its left: beside a picture
+    double m_top = 0;         // mm from the top of the page's inside
+    double m_left = 0;        // mm from its left: beside a picture
+    bool m_measuring = false; // laying out only to learn the height
     QFont m_body;
 };

@@ -683,10 +683,6 @@ the windings = %3 A/mm²;
         <translation>not given</translation>
     </message>
     <message>
-        <source>Площадь сечения сердечника Sc: %1 кв.см; площадь окна So: %2 кв.см</source>
-        <translation>Core cross-section Sc: %1 sq. cm; window area So: %2 sq. cm</translation>
-    </message>
-    <message>
         <source>Вторичные обмотки не заданы.</source>
         <translation>No secondary windings are given.</translation>
     </message>
@@ -701,10 +697,6 @@ the windings = %3 A/mm²;
     <message>
         <source>Ток, А</source>
         <translation>Current, A</translation>
-    </message>
-    <message>
-        <source>Результаты расчета</source>
-        <translation>Results</translation>
     </message>
     <message>
         <source>Расчетная мощность трансформатора Pr: %1 Вт</source>
@@ -725,10 +717,6 @@ the windings = %3 A/mm²;
     <message>
         <source>Расчет обмоток остановился: ток обмотки или мощность отрицательны, квадратный корень из них не извлечь.</source>
         <translation>The winding calculation stopped: a winding current or the power is negative, and it has no square root.</translation>
-    </message>
-    <message>
-        <source>Сечение провода, кв.мм</source>
-        <translation>Wire cross-section, mm²</translation>
     </message>
     <message>
         <source>Диаметр провода без изоляции, мм</source>
@@ -807,20 +795,12 @@ the windings = %3 A/mm²;
         <translation>Rectifiers</translation>
     </message>
     <message>
-        <source>Первичная обмотка: ток I1 %1 А, витков по методике W1 %2, сечение провода Q1 %3 кв.мм, диаметр провода без изоляции D1 %4 мм</source>
-        <translation>Primary winding: current I1 %1 A, turns by the method W1 %2, wire cross-section Q1 %3 mm², bare wire diameter D1 %4 mm</translation>
-    </message>
-    <message>
         <source>Витков по методике</source>
         <translation>Turns by the method</translation>
     </message>
     <message>
         <source>Намотать витков</source>
         <translation>Turns to wind</translation>
-    </message>
-    <message>
-        <source>Условия расчета: частота сети %1 Гц, индукция в сердечнике %2 Тл, плотность тока %3 А/кв.мм, нагрев обмоток не более %4 °C, отклонение сети ±%5 %</source>
-        <translation>Design conditions: mains frequency %1 Hz, flux density in the core %2 T, current density %3 A/mm², winding temperature at most %4 °C, mains tolerance ±%5 %</translation>
     </message>
     <message>
         <source>напряжение %1 В держится на дне пульсаций при пониженной сети, для стабилизатора</source>
@@ -833,6 +813,38 @@ the windings = %3 A/mm²;
     <message>
         <source>Вторичные обмотки намотаны по методу, с запасом витков на падение напряжения: заданное напряжение они дают примерно под полной нагрузкой, без нагрузки — выше.</source>
         <translation>The secondaries are wound by the method, with turns to spare for the voltage drop: they give the voltage set at about full load, and more off load.</translation>
+    </message>
+    <message>
+        <source>%1 мА</source>
+        <translation>%1 mA</translation>
+    </message>
+    <message>
+        <source>Площадь сечения сердечника Sc: %1 см²; площадь окна So: %2 см²</source>
+        <translation>Core cross-section Sc: %1 cm²; window area So: %2 cm²</translation>
+    </message>
+    <message>
+        <source>По методике</source>
+        <translation>By the method</translation>
+    </message>
+    <message>
+        <source>Цифры методики до округления витков и до поправки на падение напряжения; мотать — по таблице «Намотать витков» выше.</source>
+        <translation>The method&apos;s figures before the turns are rounded and made up for the voltage drop; wind by the “Turns to wind” table above.</translation>
+    </message>
+    <message>
+        <source>%1 А</source>
+        <translation>%1 A</translation>
+    </message>
+    <message>
+        <source>Первичная обмотка: ток I1 %1, витков по методике W1 %2, сечение провода Q1 %3 мм², диаметр провода без изоляции D1 %4 мм</source>
+        <translation>Primary winding: current I1 %1, turns by the method W1 %2, wire cross-section Q1 %3 mm², bare wire diameter D1 %4 mm</translation>
+    </message>
+    <message>
+        <source>Сечение провода, мм²</source>
+        <translation>Wire cross-section, mm²</translation>
+    </message>
+    <message>
+        <source>Условия расчета: частота сети %1 Гц, индукция в сердечнике %2 Тл, плотность тока %3 А/мм², нагрев обмоток не более %4 °C, отклонение сети ±%5 %</source>
+        <translation>Design conditions: mains frequency %1 Hz, flux density in the core %2 T, current density %3 A/mm², winding temperature at most %4 °C, mains tolerance ±%5 %</translation>
     </message>
 </context>
 <context>

@@ -311,12 +311,11 @@ void TstCommandLine::reportText_data()
         const char* point;
     } rows[] = {
         {"file name", "Файл: threewindings.vitkoved", "Файл: threewindings.vitkoved"},
-        {"conditions", "индукция в сердечнике 1,5 Тл, плотность тока 2,5 А/кв.мм",
-         "индукция в сердечнике 1.5 Тл, плотность тока 2.5 А/кв.мм"},
+        {"conditions", "индукция в сердечнике 1,5 Тл, плотность тока 2,5 А/мм²",
+         "индукция в сердечнике 1.5 Тл, плотность тока 2.5 А/мм²"},
         {"primary voltage", "Напряжение первичной обмотки U1: 220 В",
          "Напряжение первичной обмотки U1: 220 В"},
-        {"core areas", "Sc: 8 кв.см; площадь окна So: 3 кв.см",
-         "Sc: 8 кв.см; площадь окна So: 3 кв.см"},
+        {"core areas", "Sc: 8 см²; площадь окна So: 3 см²", "Sc: 8 см²; площадь окна So: 3 см²"},
         {"entered secondary", "Вторичная 2 6,3 2", "Вторичная 2 6.3 2"},
         {"design power", "Расчетная мощность трансформатора Pr: 42,23 Вт",
          "Расчетная мощность трансформатора Pr: 42.23 Вт"},
@@ -325,16 +324,16 @@ void TstCommandLine::reportText_data()
          "Произведение Sc·So: нужно не менее 37.58, у сердечника 24 — сердечник слабоват"},
         {"primary current and turns", "ток I1 0,19 А, витков по методике W1 880,00",
          "ток I1 0.19 А, витков по методике W1 880.00"},
-        {"primary wire", "сечение провода Q1 0,08 кв.мм, диаметр провода без изоляции D1 0,31 мм",
-         "сечение провода Q1 0.08 кв.мм, диаметр провода без изоляции D1 0.31 мм"},
-        {"first secondary's turns and wire", "Вторичная 1 52,50 0,40 0,71",
-         "Вторичная 1 52.50 0.40 0.71"},
-        {"third secondary's turns and wire", "Вторичная 3 105,00 0,20 0,50",
-         "Вторичная 3 105.00 0.20 0.50"},
+        {"primary wire", "сечение провода Q1 0,0768 мм², диаметр провода без изоляции D1 0,31 мм",
+         "сечение провода Q1 0.0768 мм², диаметр провода без изоляции D1 0.31 мм"},
+        {"first secondary's turns and wire", "Вторичная 1 52,50 0,404 0,71",
+         "Вторичная 1 52.50 0.404 0.71"},
+        {"third secondary's turns and wire", "Вторичная 3 105,00 0,200 0,50",
+         "Вторичная 3 105.00 0.200 0.50"},
         {"core", "Сердечник Ш20×40: a = 20 мм, b = 40 мм, c = 10 мм, h = 30 мм",
          "Сердечник Ш20×40: a = 20 мм, b = 40 мм, c = 10 мм, h = 30 мм"},
-        {"primary on the sheet", "Первичная 220 0,192 880 0,313 0,315 0,367 69 13 5,25",
-         "Первичная 220 0.192 880 0.313 0.315 0.367 69 13 5.25"},
+        {"primary on the sheet", "Первичная 220 0,192 880 0,315 0,367 69 13 5,25",
+         "Первичная 220 0.192 880 0.315 0.367 69 13 5.25"},
         {"build against the room", "Толщина намотки 12,75 мм из 8,50 мм",
          "Толщина намотки 12.75 мм из 8.50 мм"},
         {"verdict", "Обмотки не умещаются: не хватает 4,25 мм",
@@ -382,7 +381,7 @@ void TstCommandLine::reportAtItsConditions()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QString conditions = QStringLiteral(
         "Условия расчета: частота сети 60 Гц, индукция в сердечнике 1,3 Тл, плотность тока 3 "
-        "А/кв.мм, нагрев обмоток не более 60 °C, отклонение сети ±15 %");
+        "А/мм², нагрев обмоток не более 60 °C, отклонение сети ±15 %");
     QVERIFY2(text.simplified().contains(conditions), qPrintable(text.left(400)));
 }
 
@@ -397,6 +396,9 @@ void TstCommandLine::reportTellsWhichTurnsToWind()
     // Titles wrap in their cells, a word a line.
     QVERIFY2(text.contains(QStringLiteral("Витков по методике")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Намотать")), qPrintable(text));
+    // What to wind comes first, the method's fractions after it.
+    QVERIFY2(text.indexOf(QStringLiteral("Намотать")) < text.indexOf(QStringLiteral("По методике")),
+             qPrintable(text));
     QFile file(Sample);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const Design design = ReadDesign(file.readAll()).design.value();
@@ -513,7 +515,8 @@ void TstCommandLine::pictureBands()
     const QImage& page = report.firstPage;
     const QRect core = coreBounds(page);
     QVERIFY2(core.width() > 100 && core.height() > 100, "the core is drawn");
-    QVERIFY2(core.top() > page.height() / 2, "the picture comes after the tables");
+    // Below the inputs, the core and the winding table (about 0.49 of the page).
+    QVERIFY2(core.top() > page.height() * 0.4, "the picture comes after the winding table");
     const int found = countIn(page, core, [colour](QRgb pixel) { return near(pixel, colour); });
     QVERIFY2(found >= atLeast, qPrintable(QString::number(found)));
 }

@@ -74,6 +74,8 @@ private slots:
     void shownFixedMatchesTheTwoSteps_data();
     void shownFixedMatchesTheTwoSteps();
     void shownFixedRejectsNonFinite();
+    void significantText_data();
+    void significantText();
     void integerToText_data();
     void integerToText();
     void roundTrip_data();
@@ -492,6 +494,29 @@ void TstNumberText::integerToText()
     QFETCH(long long, n);
     QFETCH(QByteArray, expected);
     QCOMPARE(QByteArray::fromStdString(IntegerToText(n)), expected);
+}
+
+void TstNumberText::significantText_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("thin wire's cross-section") << 0.011309733552923255 << QByteArray("0,0113");
+    QTest::newRow("a tenth") << 0.1 << QByteArray("0,100");
+    QTest::newRow("rounds up to the next digit") << 0.09996 << QByteArray("0,100");
+    QTest::newRow("rounds up to ten") << 9.996 << QByteArray("10,0");
+    QTest::newRow("one and more") << 1.7634 << QByteArray("1,76");
+    QTest::newRow("tens") << 12.34 << QByteArray("12,3");
+    QTest::newRow("whole digits kept") << 1234.6 << QByteArray("1235");
+    QTest::newRow("milliamperes") << 81.66 << QByteArray("81,7");
+    QTest::newRow("negative") << -0.0456 << QByteArray("-0,0456");
+    QTest::newRow("zero") << 0.0 << QByteArray("0");
+}
+
+void TstNumberText::significantText()
+{
+    QFETCH(double, x);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(SignificantText(x, 3, ',')), expected);
 }
 
 void TstNumberText::roundTrip_data()

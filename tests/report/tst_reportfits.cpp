@@ -1,14 +1,20 @@
 // The report keeps every table and line on its page, in either language:
-// the guide's examples and a split supply, whose circuit's name is the
-// longest; and every figure of the sheet's rectifier table stands in it.
+// the guide's examples, a split supply, whose circuit's name is the longest,
+// and ten named windings, whose report runs over pages; each section's
+// heading stands on its table's page, and every figure of the sheet's
+// rectifier table and every winding's name stands in it.
 
 #include "designfile.h"
 #include "designreport.h"
+#include "deviationtexts.h"
 #include "language.h"
 #include "pdfpages.h"
 #include "rectifiertexts.h"
+#include "sheettexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSet>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +39,44 @@ Design SplitSupply()
     return design;
 }
 
+// Ten secondaries of a valve amplifier's kind, each by a name of its own.
+Design TenNamedWindings()
+{
+    Design design;
+    design.U1 = 230;
+    design.core = EICore{"Ш40", 40, 50, 20, 60};
+    design.Sc = 20;
+    design.So = 12;
+    const char* const names[] = {"Анод",     "Накал 1", "Накал 2", "Смещение", "Экран",
+                                 "Реле 24 В", "Накал 3", "Индикатор", "Вентилятор", "Запас"};
+    const double volts[] = {250, 6.3, 6.3, 30, 150, 24, 12.6, 170, 12, 9};
+    const double amperes[] = {0.12, 2, 1.5, 0.02, 0.03, 0.2, 0.3, 0.005, 0.25, 0.05};
+    for (int row = 0; row < SecondaryCount; ++row)
+        design.secondaries[row] = {volts[row], amperes[row], names[row]};
+    return design;
+}
+
+// Where `text` first stands as whole words from `from` on: its first word's
+// index, or -1.
+qsizetype wordsAt(const QList<pdfpages::Word>& words, const QString& text, qsizetype from = 0)
+{
+    const QStringList wanted = text.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = from; i + wanted.size() <= words.size(); ++i) {
+        bool all = true;
+        for (qsizetype k = 0; k < wanted.size() && all; ++k)
+            // The PDF's "ﬁ" and "ﬀ" ligatures read as their letters.
+            all = words[i + k].text.normalized(QString::NormalizationForm_KC) == wanted[k];
+        if (all)
+            return i;
+    }
+    return -1;
+}
+
+QString report(const char* text)
+{
+    return QCoreApplication::translate("DesignReport", text);
+}
+
 } // namespace
 
 class TstReportFits : public QObject
@@ -55,6 +99,7 @@ void TstReportFits::onThePage_data()
 {
     QTest::addColumn<Design>("design");
     QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("holds"); // phrases the report reads, in each language
     QList<std::pair<QString, Design>> designs;
     const QDir examples(QStringLiteral(VITKOVED_GUIDE_EXAMPLES));
     for (const QString& name : examples.entryList({QStringLiteral("*.vitkoved")})) {
@@ -64,16 +109,25 @@ void TstReportFits::onThePage_data()
     }
     QVERIFY(designs.size() >= 5);
     designs << std::pair{QStringLiteral("split ±15 V"), SplitSupply()};
+    designs << std::pair{QStringLiteral("ten named windings"), TenNamedWindings()};
+    // The bias winding's 20 mA, entered as 0.02 A, and its wire's
+    // 35 · 30 / 20 = 52.50 turns and 0.02 / 2.5 = 0.00800 mm² by the method.
+    const QStringList tenRu{QStringLiteral("Смещение 30 20 мА"), QStringLiteral("Смещение 52,50 0,00800")};
+    const QStringList tenEn{QStringLiteral("Смещение 30 20 mA"), QStringLiteral("Смещение 52.50 0.00800")};
     for (const auto& [name, design] : designs)
-        for (const Language language : {Language::Russian, Language::English})
+        for (const Language language : {Language::Russian, Language::English}) {
+            const bool ten = name == QStringLiteral("ten named windings");
             QTest::addRow("%s %s", qPrintable(name), qPrintable(LanguageCode(language)))
-                << design << language;
+                << design << language
+                << (!ten ? QStringList() : language == Language::Russian ? tenRu : tenEn);
+        }
 }
 
 void TstReportFits::onThePage()
 {
     QFETCH(Design, design);
     QFETCH(Language, language);
+    QFETCH(QStringList, holds);
     QVERIFY(UseLanguage(language));
     QLocale::setDefault(language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
                                                       : QLocale(QLocale::Russian, QLocale::Russia));
@@ -95,6 +149,41 @@ void TstReportFits::onThePage()
                                 .arg(word.left)
                                 .arg(word.right)));
 
+    // A section's heading stays on the page of its table: the table's first
+    // header word after it, or its note, stands on the same page.
+    const QList<std::pair<QString, QString>> sections = {
+        {report("Исходные данные"), report("Напряжение, В").section(u' ', 0, 0)},
+        {report("Намотка"), report("Намотать витков").section(u' ', 0, 0)},
+        {report("Работа под нагрузкой"),
+         SheetColumnTitle(SheetColumn::OffLoad).section(u' ', 0, 0)},
+        {report("По методике"), report("Витков по методике").section(u' ', 0, 0)},
+        {DeviationTitle(), DeviationNote().section(u' ', 0, 2)},
+        {report("Выпрямители"), RectifierColumnTitle(RectifierColumn::Circuit, 10)},
+    };
+    QSet<int> pagesWithHeadings;
+    for (const auto& [title, table] : sections) {
+        const qsizetype heading = wordsAt(words, title);
+        if (heading < 0)
+            continue;
+        pagesWithHeadings << words[heading].page;
+        const qsizetype first = wordsAt(words, table, heading + 1);
+        QVERIFY2(first >= 0, qPrintable(title + " / " + table));
+        QVERIFY2(words[first].page == words[heading].page,
+                 qPrintable(QStringLiteral("«%1» on page %2, its table on page %3")
+                                .arg(title)
+                                .arg(words[heading].page + 1)
+                                .arg(words[first].page + 1)));
+    }
+    // No page holds only what an earlier section left over.
+    for (int page = 1; page <= words.last().page; ++page) {
+        QStringList opening;
+        for (const pdfpages::Word& word : words)
+            if (word.page == page && opening.size() < 8)
+                opening << word.text;
+        QVERIFY2(pagesWithHeadings.contains(page),
+                 qPrintable(QStringLiteral("page %1: %2").arg(page + 1).arg(opening.join(u' '))));
+    }
+
     // Every figure of the sheet's table of rectifiers.
     const QString text = pdfpages::text(pdf, &error);
     const char separator = QLocale().decimalPoint().at(0).toLatin1();
@@ -107,6 +196,12 @@ void TstReportFits::onThePage()
                                 cells[column]));
         QVERIFY(text.contains(CircuitName(rectifier.rectifier.circuit)));
     }
+    for (const QString& phrase : holds)
+        QVERIFY2(text.contains(phrase),
+                 qPrintable(phrase + " in … " + text.mid(text.lastIndexOf(phrase.section(u' ', 0, 0)), 300)));
+    for (const SecondaryWinding& winding : design.secondaries)
+        QVERIFY2(text.contains(QString::fromStdString(winding.name)),
+                 qPrintable(QString::fromStdString(winding.name)));
 }
 
 QTEST_MAIN(TstReportFits)

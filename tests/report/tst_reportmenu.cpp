@@ -30,9 +30,9 @@ const QStringList SampleReport = {
     QStringLiteral("Расчет силового трансформатора"),
     QStringLiteral("Расчетная мощность трансформатора Pr: 42,23 Вт"),
     QStringLiteral("нужно не менее 37,58, у сердечника 24 — сердечник слабоват"),
-    QStringLiteral("Вторичная 1 52,50 0,40 0,71"),
+    QStringLiteral("Вторичная 1 52,50 0,404 0,71"),
     QStringLiteral("Сердечник Ш20×40"),
-    QStringLiteral("Первичная 220 0,192 880 0,313 0,315 0,367 69 13 5,25"),
+    QStringLiteral("Первичная 220 0,192 880 0,315 0,367 69 13 5,25"),
     QStringLiteral("Обмотки не умещаются: не хватает 4,25 мм"),
 };
 
