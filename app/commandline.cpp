@@ -3,6 +3,7 @@
 #include "designfile.h"
 #include "designreport.h"
 #include "language.h"
+#include "windingcard.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -31,9 +32,13 @@ std::optional<QString> askedLanguage(const QStringList& arguments)
     return parser.isSet(language) ? std::optional(parser.value(language)) : std::nullopt;
 }
 
-// The design file and, for the report, the PDF; why they do not fit, if so.
-QString takeFiles(const QStringList& arguments, bool report, CommandLine& line)
+// The design file and, for the report or the card, the PDF; why they do
+// not fit, if so.
+QString takeFiles(const QStringList& arguments, bool report, bool card, CommandLine& line)
 {
+    if (report && card)
+        return QCoreApplication::translate(
+            "CommandLine", "За один запуск — либо --report, либо --card, а не оба.");
     if (report) {
         if (arguments.size() != 2)
             return QCoreApplication::translate(
@@ -41,6 +46,15 @@ QString takeFiles(const QStringList& arguments, bool report, CommandLine& line)
                 "Для отчета нужны файл расчета и файл PDF: vitkoved --report ФАЙЛ ОТЧЕТ.pdf");
         line.file = arguments[0];
         line.report = arguments[1];
+        return {};
+    }
+    if (card) {
+        if (arguments.size() != 2)
+            return QCoreApplication::translate("CommandLine",
+                                               "Для карты намотки нужны файл расчета и файл "
+                                               "PDF: vitkoved --card ФАЙЛ КАРТА.pdf");
+        line.file = arguments[0];
+        line.card = arguments[1];
         return {};
     }
     if (arguments.size() > 1)
@@ -54,6 +68,7 @@ QString takeFiles(const QStringList& arguments, bool report, CommandLine& line)
 struct Options
 {
     QCommandLineOption report{QStringLiteral("report")};
+    QCommandLineOption card{QStringLiteral("card")};
     QCommandLineOption language{LanguageOption};
 };
 
@@ -71,6 +86,12 @@ void describe(QCommandLineParser& parser, Options& options)
             "CommandLine",
             "Записать отчет о расчете ФАЙЛ в документ ОТЧЕТ.pdf и выйти, не показывая окон."));
     parser.addOption(options.report);
+    options.card = QCommandLineOption(
+        QStringLiteral("card"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Записать карту намотки расчета ФАЙЛ в документ PDF и выйти, не показывая окон."));
+    parser.addOption(options.card);
     options.language = QCommandLineOption(
         LanguageOption,
         QCoreApplication::translate("CommandLine", "Язык интерфейса на этот запуск: ru или en."),
@@ -82,7 +103,8 @@ void describe(QCommandLineParser& parser, Options& options)
         QCoreApplication::translate("CommandLine", "[ФАЙЛ]"));
     parser.addPositionalArgument(
         QCoreApplication::translate("CommandLine", "ОТЧЕТ.pdf"),
-        QCoreApplication::translate("CommandLine", "С --report: куда записать отчет."),
+        QCoreApplication::translate("CommandLine",
+                                    "С --report: куда записать отчет; с --card — карту намотки."),
         QCoreApplication::translate("CommandLine", "[ОТЧЕТ.pdf]"));
 }
 
@@ -120,7 +142,8 @@ bool RunsWithoutWindow(int argc, char* argv[])
     if (!parser.parse(argumentsOf(argc, argv)))
         return true;
     for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"--report", "-h", "--help", "--help-all", "-v", "--version"})
+        for (const char* option :
+             {"--report", "--card", "-h", "--help", "--help-all", "-v", "--version"})
             if (std::strcmp(argv[i], option) == 0)
                 return true;
         if (std::strcmp(argv[i], "--") == 0)
@@ -153,21 +176,23 @@ CommandLine ParseCommandLine(const QCoreApplication& app)
                                                  "Язык может быть только ru или en, а не «%1».")
                          .arg(*asked);
     else
-        line.error = takeFiles(parser.positionalArguments(), parser.isSet(options.report), line);
+        line.error = takeFiles(parser.positionalArguments(), parser.isSet(options.report),
+                               parser.isSet(options.card), line);
     if (!line.error.isEmpty())
         printError(line.error);
     return line;
 }
 
-int WriteReportOf(const CommandLine& line)
+int WriteDocumentOf(const CommandLine& line)
 {
     const DesignRead read = LoadDesignFile(line.file);
     if (!read.design) {
         printError(read.problem);
         return 1;
     }
-    const QString problem = WriteReportPdf(
-        line.report, {*read.design, QFileInfo(line.file).fileName(), QDate::currentDate()});
+    const ReportSource source{*read.design, QFileInfo(line.file).fileName(), QDate::currentDate()};
+    const QString problem = line.card.isEmpty() ? WriteReportPdf(line.report, source)
+                                                : WriteWindingCardPdf(line.card, source);
     if (!problem.isEmpty()) {
         printError(problem);
         return 1;

@@ -10,6 +10,7 @@ struct CommandLine
 {
     QString file;   // a design file to open, or to report on
     QString report; // where to write the report of `file`; empty: show the window
+    QString card;   // where to write its winding card, likewise
     QString error;  // why the command line cannot be followed
     int status = 1; // the program's exit status when it cannot
 };
@@ -25,5 +26,6 @@ bool RunsWithoutWindow(int argc, char* argv[]);
 // ends the program where asked to.
 CommandLine ParseCommandLine(const QCoreApplication& app);
 
-// Writes the report of the command line's file; the exit status.
-int WriteReportOf(const CommandLine& line);
+// Writes the report or the winding card of the command line's file; the
+// exit status.
+int WriteDocumentOf(const CommandLine& line);

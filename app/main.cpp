@@ -16,14 +16,14 @@ void NameApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vitkoved"));
 }
 
-// The report, the help and the version show no window and need no display.
+// The report, the card, the help and the version show no window and need no display.
 int RunWithoutWindow(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     NameApplication();
     const CommandLine line = ParseCommandLine(app);
-    return line.error.isEmpty() ? WriteReportOf(line) : line.status;
+    return line.error.isEmpty() ? WriteDocumentOf(line) : line.status;
 }
 
 } // namespace

@@ -87,6 +87,7 @@ public slots:
     void mnuRecent_Click(QAction* item);
     void mnuExportPdf_Click();
     void mnuPrintReport_Click();
+    void mnuCard_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
     void mnuGuide_Click();
@@ -181,6 +182,7 @@ private:
     bool keepChangesFirst(Replacement replacement = Replacement::Opened);
     void showRecentFiles();
     ReportSource reportSource() const;
+    QString askPdfPath(const QString& title, const QString& ending, const QString& unsaved);
     // mainwindow_language.cpp
     void retranslate();
     // Label13 names the kind of core the design is on.
@@ -221,6 +223,7 @@ private:
     QMenu* m_mnuRecent = nullptr;
     QAction* m_mnuExportPdf = nullptr;
     QAction* m_mnuPrintReport = nullptr;
+    QAction* m_mnuCard = nullptr;
     QAction* m_mnuPrint = nullptr;
     QAction* m_mnuExit = nullptr;
     QAction* m_mnuGuide = nullptr;

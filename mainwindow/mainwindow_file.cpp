@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "recentfiles.h"
+#include "windingcard.h"
 
 #include <QAction>
 #include <QDir>
@@ -201,22 +202,44 @@ ReportSource MainWindow::reportSource() const
             m_document.results()};
 }
 
+// A PDF beside the design, named after it with `ending`, or in the start
+// folder as `unsaved`; the path the user chose, or empty.
+QString MainWindow::askPdfPath(const QString& title, const QString& ending, const QString& unsaved)
+{
+    const QFileInfo file(m_document.fileName());
+    const QString suggested =
+        m_document.fileName().isEmpty()
+            ? QDir(startFolder()).filePath(unsaved)
+            : file.absoluteDir().filePath(file.completeBaseName() + ending + ".pdf");
+    return withSuffix(
+        QFileDialog::getSaveFileName(this, title, suggested, tr("Документы PDF (*.pdf)")),
+        PdfSuffix);
+}
+
 void MainWindow::mnuExportPdf_Click()
 {
     const std::optional<Design> now = readableDesign();
     if (!now)
         return;
-    const QFileInfo file(m_document.fileName());
-    const QString suggested = m_document.fileName().isEmpty()
-                                  ? QDir(startFolder()).filePath(tr("трансформатор.pdf"))
-                                  : file.absoluteDir().filePath(file.completeBaseName() + ".pdf");
-    const QString path =
-        withSuffix(QFileDialog::getSaveFileName(this, tr("Экспорт отчета в PDF"), suggested,
-                                                tr("Документы PDF (*.pdf)")),
-                   PdfSuffix);
+    const QString path = askPdfPath(tr("Экспорт отчета в PDF"), QString(), tr("трансформатор.pdf"));
     if (path.isEmpty())
         return;
     const QString problem = WriteReportPdf(path, reportSource());
+    if (!problem.isEmpty())
+        ShowMessage(this, problem, QMessageBox::Warning);
+}
+
+void MainWindow::mnuCard_Click()
+{
+    const std::optional<Design> now = readableDesign();
+    if (!now)
+        return;
+    //: Added to the design file's name for its winding card's PDF.
+    const QString path =
+        askPdfPath(tr("Карта намотки в PDF"), tr(" — карта намотки"), tr("карта намотки.pdf"));
+    if (path.isEmpty())
+        return;
+    const QString problem = WriteWindingCardPdf(path, reportSource());
     if (!problem.isEmpty())
         ShowMessage(this, problem, QMessageBox::Warning);
 }

@@ -30,6 +30,7 @@ void MainWindow::createMenus()
         {nullptr, nullptr, {}, nullptr}, // the recent files
         {"mnuExportPdf", QT_TR_NOOP("Экспорт отчета в &PDF…"), {}, &MainWindow::m_mnuExportPdf},
         {"mnuPrintReport", QT_TR_NOOP("Печать &отчета"), {}, &MainWindow::m_mnuPrintReport},
+        {"mnuCard", QT_TR_NOOP("Ка&рта намотки…"), {}, &MainWindow::m_mnuCard},
         {"mnuPrint", QT_TR_NOOP("&Печать"), {}, &MainWindow::m_mnuPrint},
         {nullptr, nullptr, {}, nullptr},
         {"mnuExit", QT_TR_NOOP("В&ыход"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::m_mnuExit},

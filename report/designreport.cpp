@@ -7,22 +7,19 @@
 #include "designresults.h"
 #include "deviationtexts.h"
 #include "numbertext.h"
-#include "overloaded.h"
+#include "pdfdocument.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
 #include "rectifiertexts.h"
 #include "reportpage.h"
 #include "sheettexts.h"
-#include "wholefile.h"
 #include "windingpicture.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 
@@ -30,7 +27,6 @@ namespace {
 
 // The core window is drawn this high, or less where it is wide.
 constexpr double PictureHeightMm = 65;
-constexpr int ReportDpi = 600;
 
 struct Texts
 {
@@ -206,14 +202,7 @@ void winding(ReportPage& page, const DesignResults& results, const SheetSummary&
     const WindingSheet& sheet = results.sheet;
     page.keepTogether([&] {
         page.heading(QCoreApplication::translate("DesignReport", "Сердечник"));
-        // The sheet names a core of its own by its sizes already.
-        const bool named = std::visit(Overloaded{[](const EICore& ei) { return !ei.plate.empty(); },
-                                                 [](const UCore&) { return true; },
-                                                 [](const RingCore&) { return true; }},
-                                      sheet.core);
-        page.line(named && !sheet.estimated ? summary.geometry + QStringLiteral(": ") +
-                                                  CoreSizes(sheet.core, texts.separator)
-                                            : summary.geometry);
+        page.line(CoreDescription(sheet, texts.separator));
 
         page.heading(QCoreApplication::translate("DesignReport", "Намотка"));
         const WindingSettings& settings = sheet.settings;
@@ -408,38 +397,15 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
 
 QString WriteReportPdf(const QString& path, const ReportSource& source)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    const auto failed = [&shown](const QString& why) {
-        return QCoreApplication::translate("DesignReport", "Отчет «%1» не записан: %2.")
-            .arg(shown, why);
-    };
-    // The whole document is made first, so that a failure on the way leaves
-    // a file that was there as it was.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
-                              QPageLayout::Millimeter);
-        writer.setResolution(ReportDpi);
-        writer.setTitle(
-            QCoreApplication::translate("DesignReport", "Расчет силового трансформатора"));
-        writer.setCreator(QStringLiteral("Vitkoved"));
-        QPainter painter(&writer);
-        if (!painter.isActive())
-            return failed(QCoreApplication::translate("DesignReport", "документ не создается"));
-        try {
-            PaintReport(painter, writer, source);
-        } catch (const CalcError&) {
-            return failed(
-                QCoreApplication::translate("DesignReport", "расчет выходит за пределы чисел"));
-        }
-    }
-    const QString why = WriteWholeFile(path, pdf.data());
-    if (!why.isEmpty())
-        return failed(why);
-    return {};
+    const QString why = WritePdfDocument(
+        path, QCoreApplication::translate("DesignReport", "Расчет силового трансформатора"),
+        [&source](QPainter& painter, QPagedPaintDevice& device) {
+            PaintReport(painter, device, source);
+        });
+    if (why.isEmpty())
+        return {};
+    return QCoreApplication::translate("DesignReport", "Отчет «%1» не записан: %2.")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 PrintOutcome PrintReport(const ReportSource& source)

@@ -495,3 +495,15 @@ QString CoreSizes(const Core& core, char separator)
                       },
                       core);
 }
+
+QString CoreDescription(const WindingSheet& sheet, char separator)
+{
+    const bool named = std::visit(Overloaded{[](const EICore& ei) { return !ei.plate.empty(); },
+                                             [](const UCore&) { return true; },
+                                             [](const RingCore&) { return true; }},
+                                  sheet.core);
+    const QString geometry = geometryText(sheet, separator);
+    return named && !sheet.estimated
+               ? geometry + QStringLiteral(": ") + CoreSizes(sheet.core, separator)
+               : geometry;
+}

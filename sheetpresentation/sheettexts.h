@@ -106,3 +106,7 @@ bool WindingRowGood(const WindingSheet& sheet, const SheetWinding& winding);
 // The sizes a core is measured by, named: "a = 32 мм, b = 32 мм, c = 16 мм,
 // h = 48 мм", or a toroid's D, d and H.
 QString CoreSizes(const Core& core, char decimalSeparator);
+// The core the sheet used by its name and its sizes: "Сердечник Ш20×40:
+// a = 20 мм, …"; a core of one's own or a guessed one, which its name
+// sizes already, by that alone.
+QString CoreDescription(const WindingSheet& sheet, char decimalSeparator);

@@ -101,10 +101,6 @@ the windings = %3 A/mm²;
         <translation>REPORT.pdf</translation>
     </message>
     <message>
-        <source>С --report: куда записать отчет.</source>
-        <translation>With --report: where to write the report.</translation>
-    </message>
-    <message>
         <source>[ОТЧЕТ.pdf]</source>
         <translation>[REPORT.pdf]</translation>
     </message>
@@ -131,6 +127,22 @@ the windings = %3 A/mm²;
     <message>
         <source>неизвестный параметр %1</source>
         <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>За один запуск — либо --report, либо --card, а не оба.</source>
+        <translation>One run takes either --report or --card, not both.</translation>
+    </message>
+    <message>
+        <source>Для карты намотки нужны файл расчета и файл PDF: vitkoved --card ФАЙЛ КАРТА.pdf</source>
+        <translation>The winding card needs a design file and a PDF file: vitkoved --card FILE CARD.pdf</translation>
+    </message>
+    <message>
+        <source>Записать карту намотки расчета ФАЙЛ в документ PDF и выйти, не показывая окон.</source>
+        <translation>Write the winding card of the design FILE to a PDF document and exit without showing a window.</translation>
+    </message>
+    <message>
+        <source>С --report: куда записать отчет; с --card — карту намотки.</source>
+        <translation>With --report: where to write the report; with --card, the winding card.</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1339,23 @@ the windings = %3 A/mm²;
         <source>Произведение площади сечения магнитопровода (сердечника), [кв. см] на площадь окна тороидального сердечника, [кв.см] должно быть не менее:</source>
         <translation>The core cross-section Sc, [sq. cm], times the window area So of the toroidal core, [sq. cm], must be at least:</translation>
     </message>
+    <message>
+        <source>Карта намотки в PDF</source>
+        <extracomment>Added to the design file&apos;s name for its winding card&apos;s PDF.</extracomment>
+        <translation>Winding Card as PDF</translation>
+    </message>
+    <message>
+        <source> — карта намотки</source>
+        <translation> - winding card</translation>
+    </message>
+    <message>
+        <source>карта намотки.pdf</source>
+        <translation>winding card.pdf</translation>
+    </message>
+    <message>
+        <source>Ка&amp;рта намотки…</source>
+        <translation>Winding &amp;Card…</translation>
+    </message>
 </context>
 <context>
     <name>RectifierDialog</name>
@@ -1935,6 +1964,141 @@ the windings = %3 A/mm²;
         <source>Первичная 1 и 2</source>
         <extracomment>Two halves of the primary wound bifilar, in one band of the picture.</extracomment>
         <translation>Primary 1 and 2</translation>
+    </message>
+</context>
+<context>
+    <name>WindingCard</name>
+    <message>
+        <source>своя</source>
+        <translation>of one&apos;s own</translation>
+    </message>
+    <message>
+        <source>Сталь: %1; заполнение сталью %2</source>
+        <translation>Steel: %1; stacking factor %2</translation>
+    </message>
+    <message>
+        <source>; зазор в стыках %1 мм</source>
+        <translation>; joint gap %1 mm</translation>
+    </message>
+    <message>
+        <source>Каркас на средний стержень: внутри %1 × %2 мм, по высоте окна %3 мм, стенка %4 мм; одна секция, обмотки одна поверх другой</source>
+        <translation>Bobbin on the centre leg: %1 × %2 mm inside, %3 mm long (the window&apos;s height), wall %4 mm; one section, the windings one over the other</translation>
+    </message>
+    <message>
+        <source>Два каркаса, по одному на каждый стержень: внутри %1 × %2 мм, по высоте окна %3 мм, стенка %4 мм. Каждая обмотка — две половины поровну, по одной на каждом стержне, в одних и тех же слоях; половины соединяют последовательно так, чтобы их напряжения складывались (у одинаково намотанных и одинаково надетых катушек — концы вместе), и проверяют: без нагрузки ток первичной мал, напряжения вторичных полные</source>
+        <translation>Two bobbins, one on each leg: %1 × %2 mm inside, %3 mm long (the window&apos;s height), wall %4 mm. Every winding is two equal halves, one on each leg, in the same layers; the halves are joined in series so that their voltages add (on coils wound and fitted alike: finish to finish), and checked: off load the primary current is small and the secondaries give their whole voltage</translation>
+    </message>
+    <message>
+        <source>Тороид без каркаса: сердечник обмотан изоляцией толщиной %1 мм; свободным для челнока остается отверстие %2 мм</source>
+        <translation>Toroid without a bobbin: the core wrapped in insulation %1 mm thick; a hole of %2 mm stays free for the shuttle</translation>
+    </message>
+    <message>
+        <source>вверху</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>внизу</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>с %1</source>
+        <translation>with %1</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Обмотка</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>Витков</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Провод, мм (в эмали)</source>
+        <translation>Wire, mm (enamelled)</translation>
+    </message>
+    <message>
+        <source>Витков в первом слое</source>
+        <translation>Turns in the first layer</translation>
+    </message>
+    <message>
+        <source>Витков в слое</source>
+        <translation>Turns per layer</translation>
+    </message>
+    <message>
+        <source>Слоев</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Бумага между слоями, мм</source>
+        <translation>Paper between layers, mm</translation>
+    </message>
+    <message>
+        <source>Изоляция после обмотки, мм</source>
+        <translation>Insulation after the winding, mm</translation>
+    </message>
+    <message>
+        <source>Конец обмотки</source>
+        <translation>Winding ends at</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>To check</translation>
+    </message>
+    <message>
+        <source>Пробная обмотка из %1 витков поверх всех, без нагрузки: ожидается %2 В при сети %3 В; измерено ___ В при сети ___ В</source>
+        <translation>Test winding of %1 turns over all the others, off load: %2 V expected at %3 V mains; measured ___ V at ___ V mains</translation>
+    </message>
+    <message>
+        <source>Ток холостого хода при %1 В: ожидается около %2 мА; измерено ___ мА</source>
+        <translation>No-load current at %1 V: about %2 mA expected; measured ___ mA</translation>
+    </message>
+    <message>
+        <source>Ток холостого хода при %1 В измерен: ___ мА</source>
+        <translation>No-load current at %1 V measured: ___ mA</translation>
+    </message>
+    <message>
+        <source>Изоляция проверена: первичная — вторичные, каждая обмотка — сердечник</source>
+        <translation>Insulation tested: primary to secondaries, every winding to the core</translation>
+    </message>
+    <message>
+        <source>Предохранитель в цепи первичной установлен: ___ А</source>
+        <translation>Fuse fitted in the primary circuit: ___ A</translation>
+    </message>
+    <message>
+        <source>Карта намотки</source>
+        <translation>Winding card</translation>
+    </message>
+    <message>
+        <source>Расчет не сохранен в файл</source>
+        <translation>The design is not saved in a file</translation>
+    </message>
+    <message>
+        <source>Файл: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Сердечник и каркас</source>
+        <translation>Core and bobbin</translation>
+    </message>
+    <message>
+        <source>Обмоток нет: задайте напряжения, токи и сердечник.</source>
+        <translation>No windings: enter the voltages, the currents and the core.</translation>
+    </message>
+    <message>
+        <source>Обмотки в порядке намотки</source>
+        <translation>The windings in winding order</translation>
+    </message>
+    <message>
+        <source>Каждая обмотка начинается у верхней щеки каркаса; «Конец обмотки» — у какой щеки она кончается. Выводы — гибким проводом в изоляции, закрепленным на щеке, с подписью.</source>
+        <translation>Every winding starts at the bobbin&apos;s upper cheek; “Winding ends at” tells at which cheek it ends. Bring the leads out in flexible insulated wire, fixed at the cheek and labelled.</translation>
+    </message>
+    <message>
+        <source>Карта намотки «%1» не записана: %2.</source>
+        <translation>The winding card “%1” was not written: %2.</translation>
     </message>
 </context>
 <context>

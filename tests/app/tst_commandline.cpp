@@ -251,16 +251,28 @@ void TstCommandLine::writesTheReport_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("earlierReport");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("title");
 
-    QTest::newRow("decimal comma") << CommaLocale << false;
-    QTest::newRow("decimal point") << PointLocale << false;
-    QTest::newRow("replaces an earlier report") << CommaLocale << true;
+    const QString report = QStringLiteral("--report");
+    const QString title = QStringLiteral("Расчет силового трансформатора");
+    // The sample's three windings and their figures at the mains' ends.
+    QTest::newRow("decimal comma") << CommaLocale << false << report << 2 << title;
+    QTest::newRow("decimal point") << PointLocale << false << report << 2 << title;
+    QTest::newRow("replaces an earlier report") << CommaLocale << true << report << 2 << title;
+    // What to wind on one page for the bench.
+    QTest::newRow("winding card") << CommaLocale << true << QStringLiteral("--card") << 1
+                                  << QStringLiteral("Карта намотки");
 }
 
 void TstCommandLine::writesTheReport()
 {
     QFETCH(QString, locale);
     QFETCH(bool, earlierReport);
+    QFETCH(QString, option);
+    QFETCH(int, pages);
+    QFETCH(QString, title);
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("трансформатор.pdf"));
@@ -268,7 +280,7 @@ void TstCommandLine::writesTheReport()
         QVERIFY(writeFile(pdf, EarlierReport));
     const QDate before = QDate::currentDate();
     const Finished finished =
-        runProgram({QStringLiteral("--report"), Sample, pdf}, folder.path(), locale);
+        runProgram({option, Sample, pdf}, folder.path(), locale);
     const QDate after = QDate::currentDate();
 
     QVERIFY2(finished.ran, qPrintable(finished.err));
@@ -278,15 +290,14 @@ void TstCommandLine::writesTheReport()
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("трансформатор.pdf")});
     QString error;
-    // The sample's three windings and their figures at the mains' ends.
-    QCOMPARE(pdfpages::pageCount(pdf, &error), 2);
+    QCOMPARE(pdfpages::pageCount(pdf, &error), pages);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString text = pdfpages::text(pdf, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(text.startsWith(QStringLiteral("Расчет силового трансформатора")));
+    QVERIFY(text.startsWith(title));
     // Written today, even across midnight.
     const auto dated = [&text](const QDate& day) {
-        return text.contains(QStringLiteral("Дата: ") + day.toString(QStringLiteral("dd.MM.yyyy")));
+        return text.contains(day.toString(QStringLiteral("dd.MM.yyyy")));
     };
     QVERIFY2(dated(before) || dated(after), qPrintable(text.left(200)));
 }
@@ -605,6 +616,20 @@ void TstCommandLine::failures_data()
     QTest::newRow("an unknown option beside a file")
         << QStringList{QStringLiteral("-x"), Sample} << QByteArray() << false << qint64(0)
         << QStringLiteral("неизвестный параметр -x") << 2;
+    QTest::newRow("the card without its PDF")
+        << QStringList{QStringLiteral("--card"), Sample} << QByteArray() << false << qint64(0)
+        << QStringLiteral("Для карты намотки нужны файл расчета и файл PDF: vitkoved --card ФАЙЛ "
+                          "КАРТА.pdf")
+        << 1;
+    QTest::newRow("the card's folder missing")
+        << QStringList{QStringLiteral("--card"), Sample, QStringLiteral("нет/out.pdf")}
+        << QByteArray() << false << qint64(0)
+        << QStringLiteral("Карта намотки «нет/out.pdf» не записана: Файл или каталог не существует.")
+        << 1;
+    QTest::newRow("a report and a card at once")
+        << QStringList{report, QStringLiteral("--card"), Sample, out} << QByteArray() << false
+        << qint64(0) << QStringLiteral("За один запуск — либо --report, либо --card, а не оба.")
+        << 1;
     QTest::newRow("the language without its code")
         << QStringList{QStringLiteral("--lang")} << QByteArray() << false << qint64(0)
         << QStringLiteral("--lang") << 2;

@@ -579,7 +579,7 @@ void TstFileMenu::fileMenuItems()
     }
     QCOMPARE(items, (QStringList{"&Новый Ctrl+N", "&Открыть… Ctrl+O", "&Сохранить Ctrl+S",
                                  "Сохранить &как… Ctrl+Shift+S", "Последние файлы ▸", "—",
-                                 "Экспорт отчета в &PDF…", "Печать &отчета", "&Печать", "—",
+                                 "Экспорт отчета в &PDF…", "Печать &отчета", "Ка&рта намотки…", "&Печать", "—",
                                  "В&ыход Ctrl+Q"}));
     // No recent file yet: nothing to choose there.
     QVERIFY(!child<QMenu>("mnuRecent")->isEnabled());

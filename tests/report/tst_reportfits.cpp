@@ -10,6 +10,7 @@
 #include "language.h"
 #include "pdfpages.h"
 #include "rectifiertexts.h"
+#include "sampledesigns.h"
 #include "sheettexts.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,6 @@ Q_DECLARE_METATYPE(Language)
 namespace {
 
 constexpr double MarginPoints = 15 / 25.4 * 72; // the pages' margins
-constexpr double EdgeNoise = 1;                 // pt: a glyph's side bearing
 
 // 2 × 13 V 2 A on Ш32×40, both halves of one split ±U rectifier.
 Design SplitSupply()
@@ -37,39 +37,6 @@ Design SplitSupply()
     design.secondaries[0] = design.secondaries[1] = {13, 2};
     design.rectifiers[0] = Rectifier{RectifierCircuit::Split, 15, 1, 4700, 0.8};
     return design;
-}
-
-// Ten secondaries of a valve amplifier's kind, each by a name of its own.
-Design TenNamedWindings()
-{
-    Design design;
-    design.U1 = 230;
-    design.core = EICore{"Ш40", 40, 50, 20, 60};
-    design.Sc = 20;
-    design.So = 12;
-    const char* const names[] = {"Анод",     "Накал 1", "Накал 2", "Смещение", "Экран",
-                                 "Реле 24 В", "Накал 3", "Индикатор", "Вентилятор", "Запас"};
-    const double volts[] = {250, 6.3, 6.3, 30, 150, 24, 12.6, 170, 12, 9};
-    const double amperes[] = {0.12, 2, 1.5, 0.02, 0.03, 0.2, 0.3, 0.005, 0.25, 0.05};
-    for (int row = 0; row < SecondaryCount; ++row)
-        design.secondaries[row] = {volts[row], amperes[row], names[row]};
-    return design;
-}
-
-// Where `text` first stands as whole words from `from` on: its first word's
-// index, or -1.
-qsizetype wordsAt(const QList<pdfpages::Word>& words, const QString& text, qsizetype from = 0)
-{
-    const QStringList wanted = text.split(u' ', Qt::SkipEmptyParts);
-    for (qsizetype i = from; i + wanted.size() <= words.size(); ++i) {
-        bool all = true;
-        for (qsizetype k = 0; k < wanted.size() && all; ++k)
-            // The PDF's "ﬁ" and "ﬀ" ligatures read as their letters.
-            all = words[i + k].text.normalized(QString::NormalizationForm_KC) == wanted[k];
-        if (all)
-            return i;
-    }
-    return -1;
 }
 
 QString report(const char* text)
@@ -109,7 +76,7 @@ void TstReportFits::onThePage_data()
     }
     QVERIFY(designs.size() >= 5);
     designs << std::pair{QStringLiteral("split ±15 V"), SplitSupply()};
-    designs << std::pair{QStringLiteral("ten named windings"), TenNamedWindings()};
+    designs << std::pair{QStringLiteral("ten named windings"), sampledesigns::TenNamedWindings()};
     // The bias winding's 20 mA, entered as 0.02 A, and its wire's
     // 35 · 30 / 20 = 52.50 turns and 0.02 / 2.5 = 0.00800 mm² by the method.
     const QStringList tenRu{QStringLiteral("Смещение 30 20 мА"), QStringLiteral("Смещение 52,50 0,00800")};
@@ -140,14 +107,8 @@ void TstReportFits::onThePage()
     const QList<pdfpages::Word> words = pdfpages::words(pdf, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!words.isEmpty());
-    for (const pdfpages::Word& word : words)
-        QVERIFY2(word.left >= MarginPoints - EdgeNoise &&
-                     word.right <= word.pageWidth - MarginPoints + EdgeNoise,
-                 qPrintable(QStringLiteral("«%1» on page %2 from %3 to %4 pt")
-                                .arg(word.text)
-                                .arg(word.page + 1)
-                                .arg(word.left)
-                                .arg(word.right)));
+    const QString outside = pdfpages::outsideMargins(words, MarginPoints);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
 
     // A section's heading stays on the page of its table: the table's first
     // header word after it, or its note, stands on the same page.
@@ -162,11 +123,11 @@ void TstReportFits::onThePage()
     };
     QSet<int> pagesWithHeadings;
     for (const auto& [title, table] : sections) {
-        const qsizetype heading = wordsAt(words, title);
+        const qsizetype heading = pdfpages::wordsAt(words, title);
         if (heading < 0)
             continue;
         pagesWithHeadings << words[heading].page;
-        const qsizetype first = wordsAt(words, table, heading + 1);
+        const qsizetype first = pdfpages::wordsAt(words, table, heading + 1);
         QVERIFY2(first >= 0, qPrintable(title + " / " + table));
         QVERIFY2(words[first].page == words[heading].page,
                  qPrintable(QStringLiteral("«%1» on page %2, its table on page %3")

@@ -272,16 +272,39 @@ void TstReportMenu::exportPdf_data()
     QTest::addColumn<QString>("offered"); // the name the dialog offers
     QTest::addColumn<QString>("written"); // the file that comes out, in m_folder
     QTest::addColumn<QString>("named");   // how the report names its design file
+    QTest::addColumn<QByteArray>("item"); // the File menu's item
+    QTest::addColumn<QString>("title");   // the dialog's
+    QTest::addColumn<QStringList>("holds"); // what the document says of the sample
+    QTest::addColumn<int>("pages");         // of the sample's
 
+    const QByteArray report = "mnuExportPdf";
+    const QString reportTitle = QStringLiteral("Экспорт отчета в PDF");
     QTest::newRow("offered name beside the design")
         << true << false << QString() << QStringLiteral("threewindings.pdf")
-        << QStringLiteral("threewindings.pdf") << QStringLiteral("Файл: threewindings.vitkoved");
+        << QStringLiteral("threewindings.pdf") << QStringLiteral("Файл: threewindings.vitkoved")
+        << report << reportTitle << SampleReport << ReportPages;
     QTest::newRow("typed name gets .pdf")
         << true << false << QStringLiteral("отчет") << QStringLiteral("threewindings.pdf")
-        << QStringLiteral("отчет.pdf") << QStringLiteral("Файл: threewindings.vitkoved");
+        << QStringLiteral("отчет.pdf") << QStringLiteral("Файл: threewindings.vitkoved") << report
+        << reportTitle << SampleReport << ReportPages;
     QTest::newRow("design never saved")
         << false << true << QStringLiteral("новый.pdf") << QStringLiteral("трансформатор.pdf")
-        << QStringLiteral("новый.pdf") << QStringLiteral("Расчет не сохранен в файл");
+        << QStringLiteral("новый.pdf") << QStringLiteral("Расчет не сохранен в файл") << report
+        << reportTitle << QStringList() << 1;
+    // The card: the primary as the sheet winds it, 880 turns of 0.315 mm.
+    const QByteArray card = "mnuCard";
+    const QString cardTitle = QStringLiteral("Карта намотки в PDF");
+    const QStringList sampleCard{QStringLiteral("Карта намотки"),
+                                 QStringLiteral("1 Первичная 880 0,315 (0,367) 69 13"),
+                                 QStringLiteral("Вторичная 3")};
+    QTest::newRow("card beside the design")
+        << true << false << QString() << QStringLiteral("threewindings — карта намотки.pdf")
+        << QStringLiteral("threewindings — карта намотки.pdf")
+        << QStringLiteral("Файл: threewindings.vitkoved") << card << cardTitle << sampleCard << 1;
+    QTest::newRow("card of a new design")
+        << false << true << QStringLiteral("карта") << QStringLiteral("карта намотки.pdf")
+        << QStringLiteral("карта.pdf") << QStringLiteral("Обмоток нет") << card
+        << cardTitle << QStringList() << 1;
 }
 
 void TstReportMenu::exportPdf()
@@ -292,21 +315,25 @@ void TstReportMenu::exportPdf()
     QFETCH(QString, offered);
     QFETCH(QString, written);
     QFETCH(QString, named);
+    QFETCH(QByteArray, item);
+    QFETCH(QString, title);
+    QFETCH(QStringList, holds);
+    QFETCH(int, pages);
 
     QStringList expected{named};
     if (opened) {
         openSample();
-        expected += SampleReport;
+        expected += holds;
     }
     const QStringList filesBefore = QDir(m_folder->path()).entryList(QDir::Files);
 
     FileDialogSeen seen;
     answerFileDialog(&seen, goToFolder ? m_folder->path() : QString(), typed);
-    clickFileItem(*m_window, "mnuExportPdf");
+    clickFileItem(*m_window, item.constData());
     QVERIFY(waitNoModal());
 
     QVERIFY(seen.shown);
-    QCOMPARE(seen.title, QStringLiteral("Экспорт отчета в PDF"));
+    QCOMPARE(seen.title, title);
     QCOMPARE(seen.suggestion, offered);
     if (opened)
         QCOMPARE(seen.folder, QDir(m_folder->path()).absolutePath());
@@ -317,7 +344,7 @@ void TstReportMenu::exportPdf()
     const QString pdf = m_folder->filePath(written);
     QString error;
     // A new design has no windings yet: one page.
-    QCOMPARE(pdfpages::pageCount(pdf, &error), opened ? ReportPages : 1);
+    QCOMPARE(pdfpages::pageCount(pdf, &error), pages);
     const QString text = pdfpages::text(pdf, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString missing = missingFrom(text, expected);

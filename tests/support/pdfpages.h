@@ -121,4 +121,34 @@ inline QList<Word> words(const QString& pdf, QString* error)
     return found;
 }
 
+// Where `text` first stands as whole words from `from` on: its first word's
+// index, or -1. The PDF's "ﬁ" and "ﬀ" ligatures read as their letters.
+inline qsizetype wordsAt(const QList<Word>& words, const QString& text, qsizetype from = 0)
+{
+    const QStringList wanted = text.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = from; i + wanted.size() <= words.size(); ++i) {
+        bool all = true;
+        for (qsizetype k = 0; k < wanted.size() && all; ++k)
+            all = words[i + k].text.normalized(QString::NormalizationForm_KC) == wanted[k];
+        if (all)
+            return i;
+    }
+    return -1;
+}
+
+// The first word that reaches into the pages' side margins of
+// `marginPoints`, told with its place; empty when none does.
+inline QString outsideMargins(const QList<Word>& words, double marginPoints)
+{
+    constexpr double EdgeNoise = 1; // pt: a glyph's side bearing
+    for (const Word& word : words)
+        if (word.left < marginPoints - EdgeNoise || word.right > word.pageWidth - marginPoints + EdgeNoise)
+            return QStringLiteral("«%1» on page %2 from %3 to %4 pt")
+                .arg(word.text)
+                .arg(word.page + 1)
+                .arg(word.left)
+                .arg(word.right);
+    return {};
+}
+
 } // namespace pdfpages
