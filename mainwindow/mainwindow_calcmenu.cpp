@@ -7,6 +7,7 @@
 #include "corepickerdialog.h"
 #include "mainwindow.h"
 #include "windingsheetwindow.h"
+#include "windowplace.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,32 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int WindowGap = 8; // pixels between the main window and the sheet
-
-// Gives `window` its preferred size, or as much of it as the screen holds
-// (not the two thirds of adjustSize()), and puts it to the right of `owner`,
-// or as far right as the screen allows, its frame and all.
-void placeBeside(QWidget* window, const QWidget* owner)
-{
-    const QScreen* screen = owner->screen();
-    const QSize frame = window->frameGeometry().size() - window->size();
-    QSize size = window->sizeHint();
-    if (screen)
-        size = size.boundedTo(screen->availableGeometry().size() - frame);
-    window->resize(size); // never below its minimum size
-    const QSize outer = window->size() + frame;
-    const QRect main = owner->frameGeometry();
-    QPoint at(main.right() + WindowGap, main.top());
-    if (screen) {
-        const QRect room = screen->availableGeometry();
-        at.setX(
-            std::max(room.left(), std::min(at.x(), room.left() + room.width() - outer.width())));
-        at.setY(
-            std::max(room.top(), std::min(at.y(), room.top() + room.height() - outer.height())));
-    }
-    window->move(at);
-}
 
 // The core the picker starts on: the one chosen there last, one guessed from
 // the fields' Sc and So, or, while they hold none, the lightest standard
@@ -99,6 +74,7 @@ void MainWindow::mnuWinding_Click()
         m_winding = new WindingSheetWindow(m_document, this);
         connect(m_winding, &WindingSheetWindow::rectifierRequested, this,
                 &MainWindow::mnuRectifier_Click);
+        connect(m_winding, &WindingSheetWindow::cardRequested, this, &MainWindow::mnuCard_Click);
         // The menus' keys work in the sheet as well: F2 to F5, the guide's,
         // and those of the File menu, so a design is saved from either window.
         m_winding->addActions({m_mnuCore, m_mnuWinding, m_mnuConditions, m_mnuRectifier, m_mnuGuide,
@@ -107,7 +83,7 @@ void MainWindow::mnuWinding_Click()
     m_winding->show();
     if (first) {
         // Sized once it shows its sheet, for the rows and columns it has.
-        placeBeside(m_winding, this);
+        PlaceBeside(m_winding, this, QStringLiteral("sheet"), m_winding->sizeHint());
     }
     m_winding->raise();
     m_winding->activateWindow();

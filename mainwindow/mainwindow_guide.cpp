@@ -4,16 +4,20 @@
 #include "guidewindow.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "windowplace.h"
 
 #include <QMessageBox>
 
 void MainWindow::mnuGuide_Click()
 {
-    if (!m_guide) {
+    const bool first = !m_guide;
+    if (first) {
         m_guide = new GuideWindow(this);
         connect(m_guide, &GuideWindow::exampleRequested, this, &MainWindow::openExample);
     }
     m_guide->show();
+    if (first)
+        PlaceBeside(m_guide, this, QStringLiteral("guide"), m_guide->size());
     m_guide->raise();
     m_guide->activateWindow();
 }

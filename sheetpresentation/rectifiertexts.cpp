@@ -29,8 +29,8 @@ const char* const RectifierTitles[] = {
     QT_TRANSLATE_NOOP("SheetTexts", "Пульсации, В"),
     QT_TRANSLATE_NOOP("SheetTexts", "Без нагрузки, В"),
     QT_TRANSLATE_NOOP("SheetTexts", "При сети +%1 % без нагрузки, В"),
-    QT_TRANSLATE_NOOP("SheetTexts", "Конденсатор на, В"),
-    QT_TRANSLATE_NOOP("SheetTexts", "Ток конденсатора, А"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Конд. на, В"),
+    QT_TRANSLATE_NOOP("SheetTexts", "Ток конд., А"),
     QT_TRANSLATE_NOOP("SheetTexts", "I обмотки, А"),
     QT_TRANSLATE_NOOP("SheetTexts", "Пик, А"),
 };

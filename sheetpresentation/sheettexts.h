@@ -37,6 +37,14 @@ inline constexpr int SheetColumnCount = int(SheetColumn::LoadTurns) + 1;
 
 QString SheetColumnTitle(SheetColumn column);
 
+// The columns of a secondary at full load, which the sheet shows in a table
+// of their own under its lines.
+constexpr bool IsLoadColumn(SheetColumn column)
+{
+    return column == SheetColumn::OffLoad || column == SheetColumn::OnLoad ||
+           column == SheetColumn::LoadTurns;
+}
+
 // "1 виток", "3 витка", "1048 витков": whole turns with the noun agreeing.
 QString TurnsCount(double turns, char decimalSeparator);
 

@@ -1808,11 +1808,11 @@ the windings = %3 A/mm²;
         <translation>Mains +%1 %, no load, V</translation>
     </message>
     <message>
-        <source>Конденсатор на, В</source>
+        <source>Конд. на, В</source>
         <translation>Capacitor rated, V</translation>
     </message>
     <message>
-        <source>Ток конденсатора, А</source>
+        <source>Ток конд., А</source>
         <translation>Capacitor current, A</translation>
     </message>
     <message>
@@ -2433,6 +2433,46 @@ the windings = %3 A/mm²;
     <message>
         <source>Напряжение сети, измеренное вместе с напряжением пробной обмотки, В: сначала U1 главного окна</source>
         <translation>The mains voltage read together with the test winding&apos;s voltage, V: the main window&apos;s U1 until you read another</translation>
+    </message>
+    <message>
+        <source>Провод и укладка</source>
+        <translation>Wire and laying</translation>
+    </message>
+    <message>
+        <source>Изоляция</source>
+        <translation>Insulation</translation>
+    </message>
+    <message>
+        <source>Сталь и сердечник</source>
+        <translation>Steel and core</translation>
+    </message>
+    <message>
+        <source>Первичная</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>Вторичные под нагрузкой</source>
+        <translation>Secondaries under load</translation>
+    </message>
+    <message>
+        <source>Напряжения вторичных без нагрузки и под полной нагрузкой и витки, которые дают заданное напряжение под нагрузкой</source>
+        <translation>The secondaries&apos; voltages off load and at full load, and the turns that give the voltage asked for under load</translation>
+    </message>
+    <message>
+        <source>&amp;Карта намотки…</source>
+        <translation>Winding &amp;Card…</translation>
+    </message>
+    <message>
+        <source>Одна страница к станку: сердечник, каркас, обмотки в порядке намотки и что проверить</source>
+        <translation>One page for the bench: the core, the bobbin, the windings in winding order and what to check</translation>
+    </message>
+    <message>
+        <source>Прокрутить влево</source>
+        <translation>Scroll Left</translation>
+    </message>
+    <message>
+        <source>Прокрутить вправо</source>
+        <translation>Scroll Right</translation>
     </message>
 </context>
 <context>

@@ -27,9 +27,28 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// The settings' tabs, the primary's last.
+enum class SettingGroup
+{
+    Wire,
+    Insulation,
+    Steel,
+};
+constexpr int SettingGroupCount = 3;
+// clang-format off
+const char* const GroupTitles[] = {
+    QT_TRANSLATE_NOOP("WindingSheetWindow", "Провод и укладка"),
+    QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция"),
+    QT_TRANSLATE_NOOP("WindingSheetWindow", "Сталь и сердечник"),
+};
+constexpr const char* PrimaryGroupTitle = QT_TRANSLATE_NOOP("WindingSheetWindow", "Первичная");
+// clang-format on
+static_assert(std::size(GroupTitles) == SettingGroupCount);
 
 enum class Kind
 {
@@ -46,28 +65,26 @@ struct SettingRow
     double WindingSettings::*value;
     // Shown only on the cores that have this trait; nothing: on every core.
     bool CoreTraits::*shownFor = nullptr;
-    // Laid out under the lines of the load, which it changes, rather than in
-    // the grid of settings.
-    bool underTheLines = false;
+    SettingGroup group = SettingGroup::Wire;
 };
 
 // clang-format off
 const SettingRow SettingRows[] = {
-    {{"cmbGrade", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция провода:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)"), nullptr}, Kind::Grade, nullptr},
-    {{"spnBobbin", QT_TRANSLATE_NOOP("WindingSheetWindow", "Стенка каркаса tb, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник"), &BobbinRange}, Kind::Number, &WindingSettings::bobbin},
-    {{"spnInsulation", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция между обмотками ti, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина изоляции поверх каждой обмотки, мм"), &InsulationRange}, Kind::Number, &WindingSettings::insulation},
-    {{"spnLay", QT_TRANSLATE_NOOP("WindingSheetWindow", "Коэффициент укладки k:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Во сколько раз виток занимает больше места, чем провод: 1,05 — аккуратная рядовая намотка, 1,15 и больше — неровная"), &LayRange}, Kind::Number, &WindingSettings::lay},
-    {{"spnClearance", QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор до сердечника cl, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор между наружной обмоткой и сердечником, мм"), &ClearanceRange}, Kind::Number, &WindingSettings::clearance},
-    {{"spnStacking", QT_TRANSLATE_NOOP("WindingSheetWindow", "Заполнение сталью kst:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Какая часть толщины набора — сталь, а не изоляция между пластинами: 0,95 для пластин 0,35–0,5 мм"), &StackingRange}, Kind::Number, &WindingSettings::stacking},
-    {{"cmbSteel", QT_TRANSLATE_NOOP("WindingSheetWindow", "Сталь сердечника:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Электротехническая сталь: H105-30 и M-6 — текстурованная лента ленточных П-образных и тороидальных сердечников, M…-…A — пластины по EN 10106, где число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100"), nullptr}, Kind::Steel, nullptr},
-    {{"spnAmbient", QT_TRANSLATE_NOOP("WindingSheetWindow", "Воздух вокруг Ta, °C:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Температура воздуха вокруг трансформатора, °C"), &AmbientRange}, Kind::Number, &WindingSettings::ambient},
-    {{"spnTemperature", QT_TRANSLATE_NOOP("WindingSheetWindow", "Температура обмоток T, °C:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Температура обмоток, при которой считается сопротивление провода, °C"), &TemperatureRange}, Kind::Number, &WindingSettings::temperature},
-    {{"spnCooling", QT_TRANSLATE_NOOP("WindingSheetWindow", "Теплоотдача α, Вт/(м²·К):"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе"), &CoolingRange}, Kind::Number, &WindingSettings::cooling},
-    {{"spnHole", QT_TRANSLATE_NOOP("WindingSheetWindow", "Отверстие для челнока, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм"), &HoleRange}, Kind::Number, &WindingSettings::hole, &CoreTraits::throughHole},
-    {{"chkCompensate", QT_TRANSLATE_NOOP("WindingSheetWindow", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), nullptr}, Kind::Check, nullptr, nullptr, true},
-    {{"spnInterlayer", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция между слоями, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина бумаги или пленки, проложенной между слоями каждой обмотки, мм: обмотка из L слоев становится толще на (L − 1) таких прокладок. 0 — без прокладок"), &InterlayerRange}, Kind::Number, &WindingSettings::interlayer, nullptr, true},
-    {{"spnMinWire", QT_TRANSLATE_NOOP("WindingSheetWindow", "Наименьший диаметр провода, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Тоньше этого провод не берется, даже если току хватило бы и более тонкого: тонкий провод рвется при намотке, мм без изоляции"), &MinWireRange}, Kind::Number, &WindingSettings::minWire, nullptr, true},
-    {{"spnJointGap", QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор в стыках, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить"), &JointGapRange}, Kind::Number, &WindingSettings::jointGap, &CoreTraits::joints, true},
+    {{"cmbGrade", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция провода:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)"), nullptr}, Kind::Grade, nullptr, nullptr, SettingGroup::Wire},
+    {{"spnBobbin", QT_TRANSLATE_NOOP("WindingSheetWindow", "Стенка каркаса tb, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник"), &BobbinRange}, Kind::Number, &WindingSettings::bobbin, nullptr, SettingGroup::Insulation},
+    {{"spnInsulation", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция между обмотками ti, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина изоляции поверх каждой обмотки, мм"), &InsulationRange}, Kind::Number, &WindingSettings::insulation, nullptr, SettingGroup::Insulation},
+    {{"spnLay", QT_TRANSLATE_NOOP("WindingSheetWindow", "Коэффициент укладки k:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Во сколько раз виток занимает больше места, чем провод: 1,05 — аккуратная рядовая намотка, 1,15 и больше — неровная"), &LayRange}, Kind::Number, &WindingSettings::lay, nullptr, SettingGroup::Wire},
+    {{"spnClearance", QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор до сердечника cl, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор между наружной обмоткой и сердечником, мм"), &ClearanceRange}, Kind::Number, &WindingSettings::clearance, nullptr, SettingGroup::Insulation},
+    {{"spnStacking", QT_TRANSLATE_NOOP("WindingSheetWindow", "Заполнение сталью kst:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Какая часть толщины набора — сталь, а не изоляция между пластинами: 0,95 для пластин 0,35–0,5 мм"), &StackingRange}, Kind::Number, &WindingSettings::stacking, nullptr, SettingGroup::Steel},
+    {{"cmbSteel", QT_TRANSLATE_NOOP("WindingSheetWindow", "Сталь сердечника:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Электротехническая сталь: H105-30 и M-6 — текстурованная лента ленточных П-образных и тороидальных сердечников, M…-…A — пластины по EN 10106, где число в названии — наибольшие потери при 1,5 Тл и 50 Гц, Вт/кг, умноженные на 100"), nullptr}, Kind::Steel, nullptr, nullptr, SettingGroup::Steel},
+    {{"spnAmbient", QT_TRANSLATE_NOOP("WindingSheetWindow", "Воздух вокруг Ta, °C:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Температура воздуха вокруг трансформатора, °C"), &AmbientRange}, Kind::Number, &WindingSettings::ambient, nullptr, SettingGroup::Steel},
+    {{"spnTemperature", QT_TRANSLATE_NOOP("WindingSheetWindow", "Температура обмоток T, °C:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Температура обмоток, при которой считается сопротивление провода, °C"), &TemperatureRange}, Kind::Number, &WindingSettings::temperature, nullptr, SettingGroup::Wire},
+    {{"spnCooling", QT_TRANSLATE_NOOP("WindingSheetWindow", "Теплоотдача α, Вт/(м²·К):"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько ватт отдает квадратный метр поверхности на градус перегрева: около 10 в спокойном воздухе"), &CoolingRange}, Kind::Number, &WindingSettings::cooling, nullptr, SettingGroup::Steel},
+    {{"spnHole", QT_TRANSLATE_NOOP("WindingSheetWindow", "Отверстие для челнока, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Сколько отверстия тора должно остаться свободным, чтобы прошел челнок, мм"), &HoleRange}, Kind::Number, &WindingSettings::hole, &CoreTraits::throughHole, SettingGroup::Wire},
+    {{"chkCompensate", QT_TRANSLATE_NOOP("WindingSheetWindow", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), nullptr}, Kind::Check, nullptr, nullptr, SettingGroup::Wire},
+    {{"spnInterlayer", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция между слоями, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина бумаги или пленки, проложенной между слоями каждой обмотки, мм: обмотка из L слоев становится толще на (L − 1) таких прокладок. 0 — без прокладок"), &InterlayerRange}, Kind::Number, &WindingSettings::interlayer, nullptr, SettingGroup::Insulation},
+    {{"spnMinWire", QT_TRANSLATE_NOOP("WindingSheetWindow", "Наименьший диаметр провода, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Тоньше этого провод не берется, даже если току хватило бы и более тонкого: тонкий провод рвется при намотке, мм без изоляции"), &MinWireRange}, Kind::Number, &WindingSettings::minWire, nullptr, SettingGroup::Wire},
+    {{"spnJointGap", QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор в стыках, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить"), &JointGapRange}, Kind::Number, &WindingSettings::jointGap, &CoreTraits::joints, SettingGroup::Steel},
 };
 
 const char* const GradeItems[] = {
@@ -80,11 +97,9 @@ constexpr const char* SteelLossName = QT_TRANSLATE_NOOP("WindingSheetWindow", "�
 constexpr const char* SteelLossTip = QT_TRANSLATE_NOOP("WindingSheetWindow", "Удельные потери стали при 1,5 Тл и 50 Гц, Вт/кг; у стали из списка — ее наибольшие");
 // clang-format on
 
-// Pairs of caption and control in a line: two leave the width to the table,
-// also on a small screen, where the longest captions share a column and the
-// sheet keeps close spacing.
+// Pairs of caption and control in a line of a tab.
 constexpr int SettingColumns = 2;
-constexpr int Margin = 8; // pixels round the sheet
+constexpr int Margin = 4; // pixels round the sheet: the tabs leave it room on a 640-pixel screen
 
 void showText(QLabel* label, const QString& text)
 {
@@ -107,22 +122,20 @@ WindingSheetWindow::WindingSheetWindow(DesignDocument& document, QWidget* owner)
 
 void WindingSheetWindow::createWidgets()
 {
-    QGridLayout* settingsGrid = createSettings();
-    // Under the compensation, which they go with: the turns it winds.
-    m_underTheLines->insertLayout(1, createPrimaryForm());
-    m_underTheLines->insertLayout(2, createKeptPrimary());
+    QTabWidget* settings = createSettings();
     createTable();
     QLayout* lines = createResultLines();
     m_wndPicture = new WindingPicture(this);
 
     // The lines keep every word, wrapped: where the screen leaves them too
-    // little height they scroll, rather than be cut.
+    // little height they scroll, rather than be cut. No control is among
+    // them, so none ever scrolls out of sight.
     auto* results = new QWidget(this);
     auto* resultsLayout = new QVBoxLayout(results);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
     resultsLayout->addLayout(lines);
+    resultsLayout->addWidget(m_tblLoad);
     resultsLayout->addLayout(createDeviation(results));
-    resultsLayout->addLayout(m_underTheLines);
     resultsLayout->addStretch(1);
     auto* lineArea = new LineArea(results, this);
     lineArea->setObjectName("scrLines");
@@ -131,16 +144,23 @@ void WindingSheetWindow::createWidgets()
     bottom->addWidget(lineArea, 3);
     bottom->addWidget(m_wndPicture, 1);
 
+    // The buttons stay in sight whatever the window's size.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdCard);
+    buttons->addWidget(m_cmdRectifier);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Margin, Margin, Margin, Margin);
     layout->setSpacing(Spacing);
     bottom->setSpacing(Spacing);
     resultsLayout->setSpacing(Spacing);
-    layout->addLayout(settingsGrid);
-    layout->addWidget(m_tblWindings, 1);
+    layout->addWidget(settings);
+    layout->addWidget(m_tblWindings);
     layout->addWidget(m_tblRectifiers);
     layout->addWidget(m_lblRectifierDetails);
-    layout->addLayout(bottom);
+    layout->addLayout(bottom, 1);
+    layout->addLayout(buttons);
 }
 
 // A control of the settings' table, and the cell it takes there when it
@@ -177,12 +197,25 @@ QWidget* WindingSheetWindow::createSetting(std::size_t index, QLayout*& cell)
     return nullptr;
 }
 
-QGridLayout* WindingSheetWindow::createSettings()
+// The settings in tabs by what they are about, each tab's in pairs of
+// caption and control, line by line; the primary's tab last.
+QTabWidget* WindingSheetWindow::createSettings()
 {
-    auto* settingsGrid = new QGridLayout;
-    m_underTheLines = new QVBoxLayout;
-    m_underTheLines->setSpacing(LineSpacing);
-    int place = 0; // of the pairs of caption and control in the grid, line by line
+    m_tabSettings = new QTabWidget(this);
+    m_tabSettings->setObjectName("tabSettings");
+    m_tabSettings->setDocumentMode(true);
+    QGridLayout* grids[SettingGroupCount];
+    int places[SettingGroupCount] = {};
+    for (QGridLayout*& grid : grids) {
+        auto* page = new QWidget(m_tabSettings);
+        grid = new QGridLayout(page);
+        grid->setContentsMargins(0, LineSpacing, 0, 0);
+        grid->setHorizontalSpacing(Spacing);
+        grid->setVerticalSpacing(LineSpacing);
+        for (int column = 1; column < SettingColumns * 2; column += 2)
+            grid->setColumnStretch(column, 1);
+        m_tabSettings->addTab(page, QString());
+    }
     for (std::size_t i = 0; i < std::size(SettingRows); ++i) {
         const SettingRow& row = SettingRows[i];
         QLayout* cell = nullptr;
@@ -193,30 +226,33 @@ QGridLayout* WindingSheetWindow::createSettings()
         m_settingCaptions << caption;
         if (auto* number = qobject_cast<QDoubleSpinBox*>(control))
             m_numbers << number;
-        if (row.underTheLines) {
-            auto* line = new QHBoxLayout;
-            if (caption)
-                line->addWidget(caption);
-            line->addWidget(control);
-            line->addStretch(1);
-            m_underTheLines->addLayout(line);
-            m_lastUnderTheLines = line;
-            continue;
-        }
+        QGridLayout* grid = grids[int(row.group)];
+        int& place = places[int(row.group)];
         const int line = place / SettingColumns;
         const int column = place % SettingColumns * 2;
         ++place;
-        settingsGrid->addWidget(caption, line, column);
+        if (!caption) {
+            grid->addWidget(control, line, column, 1, 2);
+            continue;
+        }
+        grid->addWidget(caption, line, column);
         if (cell)
-            settingsGrid->addLayout(cell, line, column + 1);
+            grid->addLayout(cell, line, column + 1);
         else
-            settingsGrid->addWidget(control, line, column + 1);
+            grid->addWidget(control, line, column + 1);
     }
-    for (int column = 1; column < SettingColumns * 2; column += 2)
-        settingsGrid->setColumnStretch(column, 1);
-    settingsGrid->setHorizontalSpacing(Spacing);
-    settingsGrid->setVerticalSpacing(LineSpacing);
-    return settingsGrid;
+    for (QGridLayout* grid : grids)
+        grid->setRowStretch(grid->rowCount(), 1);
+
+    auto* primary = new QWidget(m_tabSettings);
+    auto* primaryLayout = new QVBoxLayout(primary);
+    primaryLayout->setContentsMargins(0, LineSpacing, 0, 0);
+    primaryLayout->setSpacing(LineSpacing);
+    primaryLayout->addLayout(createPrimaryForm());
+    primaryLayout->addLayout(createKeptPrimary());
+    primaryLayout->addStretch(1);
+    m_tabSettings->addTab(primary, QString());
+    return m_tabSettings;
 }
 
 void WindingSheetWindow::createTable()
@@ -252,18 +288,35 @@ void WindingSheetWindow::createTable()
     SetTextColour(m_lblRectifierDetails, BlueText);
     m_lblRectifierDetails->hide();
 
-    // The button goes beside the last setting under the lines of the load.
+    // What the secondaries give under load, for the secondaries alone:
+    // the model's last columns, which the table above leaves out.
+    m_tblLoad = new WindingTableView(this);
+    m_tblLoad->setObjectName("tblLoad");
+    m_tblLoad->setModel(m_model);
+    m_tblLoad->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tblLoad->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tblLoad->setWordWrap(false);
+    for (int column = 0; column < SheetColumnCount; ++column) {
+        const bool load = IsLoadColumn(SheetColumn(column));
+        m_tblLoad->setColumnHidden(column, !load && column != int(SheetColumn::Name));
+        m_tblWindings->setColumnHidden(column, load || SheetColumn(column) ==
+                                                           SheetColumn::RequiredDiameter);
+    }
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            m_tblLoad->setRowHidden(row, m_model->isPrimaryRow(row));
+    });
+
     m_cmdRectifier = new QPushButton(this);
     m_cmdRectifier->setObjectName("cmdRectifier");
-    m_lastUnderTheLines->addWidget(m_cmdRectifier);
+    m_cmdCard = new QPushButton(this);
+    m_cmdCard->setObjectName("cmdCard");
 
-    // The check box stands under the tables, below the lines of the load, so
-    // Tab goes to it from them, in the order the user reads the window.
+    // The primary's tab in the order its fields are read.
     QWidget* const order[] = {
-        m_tblWindings,    m_tblRectifiers,   m_chkCompensate, m_cmbPrimary,     m_chkBifilar,
-        m_spnTaps[0],     m_spnTaps[1],      m_spnTaps[2],    m_chkKeepPrimary, m_spnPrimaryTurns,
-        m_spnPrimaryWire, m_spnPrimaryBuild, m_spnAddedTurns, m_cmdAddSection,  m_spnTestTurns,
-        m_spnTestVoltage, m_spnTestMains,    m_cmdFromTest};
+        m_cmbPrimary,     m_chkBifilar,      m_spnTaps[0],     m_spnTaps[1],      m_spnTaps[2],
+        m_chkKeepPrimary, m_spnPrimaryTurns, m_spnPrimaryWire, m_spnPrimaryBuild, m_spnAddedTurns,
+        m_cmdAddSection,  m_spnTestTurns,    m_spnTestVoltage, m_spnTestMains,    m_cmdFromTest};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -357,6 +410,7 @@ void WindingSheetWindow::createConnections()
     connect(m_spnSteelLoss, &QDoubleSpinBox::valueChanged, this,
             &WindingSheetWindow::Settings_Change);
     connect(m_cmdRectifier, &QPushButton::clicked, this, &WindingSheetWindow::cmdRectifier_Click);
+    connect(m_cmdCard, &QPushButton::clicked, this, &WindingSheetWindow::cmdCard_Click);
     connect(m_model, &WindingTableModel::nameEdited, this,
             &WindingSheetWindow::tblWindings_NameEdit);
     connect(m_chkKeepPrimary, &QCheckBox::toggled, this, &WindingSheetWindow::chkKeepPrimary_Click);
@@ -390,6 +444,22 @@ void WindingSheetWindow::retranslate()
                                    "ток больше, чем рассчитан провод, или выпрямитель, который не "
                                    "дает напряжения"));
     retranslatePrimary();
+    for (int group = 0; group < SettingGroupCount; ++group)
+        m_tabSettings->setTabText(group, tr(GroupTitles[group]));
+    m_tabSettings->setTabText(SettingGroupCount, tr(PrimaryGroupTitle));
+    // The tab bar names its scroll buttons once, in the language it starts in.
+    const std::pair<const char*, const char*> scrolls[] = {
+        {"ScrollLeftButton", QT_TR_NOOP("Прокрутить влево")},
+        {"ScrollRightButton", QT_TR_NOOP("Прокрутить вправо")}};
+    for (const auto& [name, text] : scrolls)
+        if (auto* button = m_tabSettings->findChild<QWidget*>(QString::fromLatin1(name)))
+            button->setAccessibleName(tr(text));
+    m_tblLoad->setAccessibleName(tr("Вторичные под нагрузкой"));
+    m_tblLoad->setToolTip(tr("Напряжения вторичных без нагрузки и под полной нагрузкой и витки, "
+                             "которые дают заданное напряжение под нагрузкой"));
+    m_cmdCard->setText(tr("&Карта намотки…"));
+    m_cmdCard->setToolTip(tr("Одна страница к станку: сердечник, каркас, обмотки в порядке "
+                             "намотки и что проверить"));
     m_cmdRectifier->setText(tr("&Выпрямитель…"));
     m_cmdRectifier->setAccessibleName(tr("Выпрямитель"));
     m_cmdRectifier->setToolTip(tr("Выпрямитель с конденсатором, который питает вторичная обмотка: "
@@ -471,6 +541,11 @@ void WindingSheetWindow::cmdRectifier_Click()
     emit rectifierRequested();
 }
 
+void WindingSheetWindow::cmdCard_Click()
+{
+    emit cardRequested();
+}
+
 // A steel of the list loses what the list says; only one's own is typed in.
 void WindingSheetWindow::cmbSteel_Click()
 {
@@ -505,7 +580,7 @@ void WindingSheetWindow::showSheet()
             continue;
         const bool shown = traits.*SettingRows[i].shownFor;
         QWidget* control = m_settingControls[int(i)];
-        if (control->isVisibleTo(this) == shown)
+        if (!control->isHidden() == shown)
             continue;
         control->setVisible(shown);
         m_settingCaptions[int(i)]->setVisible(shown);
@@ -514,7 +589,7 @@ void WindingSheetWindow::showSheet()
     }
     m_model->setSheet(sheet);
     m_rectifierModel->setRectifiers(rectifiers, m_document.design().conditions.tolerance);
-    if (m_tblRectifiers->isVisibleTo(this) == rectifiers.empty())
+    if (!m_tblRectifiers->isHidden() == rectifiers.empty())
         m_tblRectifiers->setVisible(!rectifiers.empty());
     QStringList details;
     for (const SheetRectifier& rectifier : rectifiers)
@@ -522,7 +597,7 @@ void WindingSheetWindow::showSheet()
             !line.isEmpty())
             details << line;
     showText(m_lblRectifierDetails, details.join(u'\n'));
-    if (m_lblRectifierDetails->isVisibleTo(this) == details.isEmpty())
+    if (!m_lblRectifierDetails->isHidden() == details.isEmpty())
         m_lblRectifierDetails->setVisible(!details.isEmpty());
     // The mains' ends tell nothing where the mains is held exactly.
     const std::optional<MainsDeviation>& deviation = m_document.results().deviation;
@@ -532,17 +607,17 @@ void WindingSheetWindow::showSheet()
     for (QWidget* part :
          {static_cast<QWidget*>(m_lblDeviation), static_cast<QWidget*>(m_tblDeviation),
           static_cast<QWidget*>(m_lblDeviationNote)})
-        if (part->isVisibleTo(this) != deviates)
+        if (!part->isHidden() != deviates)
             part->setVisible(deviates);
     const SheetSummary summary =
         SummaryOf(sheet, LocaleDecimalSeparator(), m_document.results().turnsToAdd);
     showText(m_lblGeometry, summary.geometry);
     showText(m_lblKeptPrimary, summary.keptPrimary);
     showAddSection();
-    if (m_lblKeptPrimary->isVisibleTo(this) == summary.keptPrimary.isEmpty())
+    if (!m_lblKeptPrimary->isHidden() == summary.keptPrimary.isEmpty())
         m_lblKeptPrimary->setVisible(!summary.keptPrimary.isEmpty());
     showText(m_lblPrimaryForm, summary.primaryForm);
-    if (m_lblPrimaryForm->isVisibleTo(this) == summary.primaryForm.isEmpty())
+    if (!m_lblPrimaryForm->isHidden() == summary.primaryForm.isEmpty())
         m_lblPrimaryForm->setVisible(!summary.primaryForm.isEmpty());
     showText(m_lblBuild, summary.build);
     showText(m_lblFill, summary.fill);
@@ -554,7 +629,7 @@ void WindingSheetWindow::showSheet()
     showText(m_lblHeat, summary.heat);
     showText(m_lblRegulation, summary.regulation);
     showText(m_lblRectifierTurns, summary.rectifierTurns);
-    if (m_lblRectifierTurns->isVisibleTo(this) == summary.rectifierTurns.isEmpty())
+    if (!m_lblRectifierTurns->isHidden() == summary.rectifierTurns.isEmpty())
         m_lblRectifierTurns->setVisible(!summary.rectifierTurns.isEmpty());
     showText(m_lblInduction, summary.induction);
     showText(m_lblIdle, summary.idle);

@@ -28,6 +28,7 @@ class QLayout;
 class QVBoxLayout;
 class QHBoxLayout;
 class QPushButton;
+class QTabWidget;
 class DeviationTableModel;
 class RectifierTableModel;
 class WindingPicture;
@@ -48,6 +49,7 @@ public:
 signals:
     // The user asks for the rectifier dialog, which the main window opens.
     void rectifierRequested();
+    void cardRequested();
 
 public slots:
     // The sheet and the rectifiers of the document's results.
@@ -55,6 +57,7 @@ public slots:
     void Settings_Change();
     void cmbSteel_Click();
     void cmdRectifier_Click();
+    void cmdCard_Click();
     void tblWindings_NameEdit(int secondary, const QString& name);
     void chkKeepPrimary_Click();
     void cmbPrimary_Click();
@@ -68,7 +71,7 @@ protected:
 
 private:
     void createWidgets();
-    QGridLayout* createSettings();
+    QTabWidget* createSettings();
     QLayout* createKeptPrimary();
     QLayout* createPrimaryForm();
     QWidget* createSetting(std::size_t index, QLayout*& cell);
@@ -116,11 +119,12 @@ private:
     QCheckBox* m_chkBifilar = nullptr; // shown for a primary of halves
     QWidget* m_tapFields = nullptr;    // shown for a primary with taps
     QList<NumberField*> m_spnTaps;
-    QList<QDoubleSpinBox*> m_numbers;           // every setting that is a number in its range
-    QList<QWidget*> m_settingControls;          // by the rows of the settings' table
-    QList<QLabel*> m_settingCaptions;           // the same; nothing for the check box
-    QVBoxLayout* m_underTheLines = nullptr;     // the settings laid out under the lines of the load
-    QHBoxLayout* m_lastUnderTheLines = nullptr; // the line of the last of them
+    QList<QDoubleSpinBox*> m_numbers;  // every setting that is a number in its range
+    QList<QWidget*> m_settingControls; // by the rows of the settings' table
+    QList<QLabel*> m_settingCaptions;  // the same; nothing for the check box
+    QTabWidget* m_tabSettings = nullptr;
+    WindingTableView* m_tblLoad = nullptr; // the secondaries' load columns
+    QPushButton* m_cmdCard = nullptr;
     WindingTableView* m_tblWindings = nullptr;
     WindingTableModel* m_model = nullptr;
     WindingTableView* m_tblRectifiers = nullptr;

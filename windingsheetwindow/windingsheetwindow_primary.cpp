@@ -262,10 +262,10 @@ void WindingSheetWindow::showPrimaryForm()
 {
     const auto form = PrimaryForm(m_cmbPrimary->currentData().toInt());
     const bool halves = form == PrimaryForm::Halves;
-    if (m_chkBifilar->isVisibleTo(this) != halves)
+    if (!m_chkBifilar->isHidden() != halves)
         m_chkBifilar->setVisible(halves);
     const bool taps = form == PrimaryForm::Taps;
-    if (m_tapFields->isVisibleTo(this) != taps)
+    if (!m_tapFields->isHidden() != taps)
         m_tapFields->setVisible(taps);
 }
 
@@ -273,7 +273,7 @@ void WindingSheetWindow::showKeptPrimary()
 {
     const bool kept = m_chkKeepPrimary->isChecked();
     for (QWidget* fields : std::as_const(m_keptPrimaryFields))
-        if (fields->isVisibleTo(this) != kept)
+        if (!fields->isHidden() != kept)
             fields->setVisible(kept);
 }
 
@@ -290,7 +290,7 @@ void WindingSheetWindow::cmdAddSection_Click()
 void WindingSheetWindow::showAddSection()
 {
     const bool offered = m_document.results().turnsToAdd.has_value();
-    if (m_cmdAddSection->isVisibleTo(this) != offered)
+    if (!m_cmdAddSection->isHidden() != offered)
         m_cmdAddSection->setVisible(offered);
 }
 

@@ -48,6 +48,11 @@ void WindingTableModel::refresh()
     }
 }
 
+bool WindingTableModel::isPrimaryRow(int row) const
+{
+    return row >= 0 && row < m_sheet.count && m_sheet.windings[row].secondary == PrimaryWinding;
+}
+
 int WindingTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -67,6 +72,10 @@ QVariant WindingTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::ToolTipRole && namesSecondary(index))
         return tr(
             "Двойной щелчок или просто начните печатать — дать обмотке свое имя, например «Накал»");
+    // The diameter the current needs, which the table leaves out for room.
+    if (role == Qt::ToolTipRole && index.column() == int(SheetColumn::Wire))
+        return QStringLiteral("%1 %2").arg(SheetColumnTitle(SheetColumn::RequiredDiameter),
+                                           m_rows[index.row()][int(SheetColumn::RequiredDiameter)]);
     if (role == Qt::TextAlignmentRole && index.column() != int(SheetColumn::Name))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ForegroundRole && !m_good.value(index.row(), true))

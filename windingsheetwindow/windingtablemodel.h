@@ -27,6 +27,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+    // A row of the primary or of one of its parts.
+    bool isPrimaryRow(int row) const;
+
     // Names and headers in the language now chosen.
     void retranslate();
 

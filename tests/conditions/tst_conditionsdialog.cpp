@@ -4,6 +4,7 @@
 // do with the conditions.
 
 #include "designfile.h"
+#include "settingstabs.h"
 #include "mainwindow.h"
 #include "language.h"
 #include "mainwindowfixture.h"
@@ -387,8 +388,8 @@ void TstConditionsDialog::sheetFollows()
                  "Ток холостого хода 72,6 мА (38 % тока первичной под нагрузкой), при 242 В — "
                  "252,5 мА (132 %); потери холостого хода ")),
              qPrintable(line("lblIdle")));
-    QVERIFY(sheet->findChild<QWidget*>("spnJointGap")->isVisible());
-    QVERIFY(!sheet->findChild<QWidget*>("spnHole")->isVisible());
+    QVERIFY(ShowTabOf(sheet->findChild<QWidget*>("spnJointGap")));
+    QVERIFY(!ShowTabOf(sheet->findChild<QWidget*>("spnHole")));
     // 1.2 T: N1 = ⌈880·1.25⌉ = 1100, B = 1.1854 T; M400-50A needs about
     // 189 A/m there, the gap 943 A/m at the peak: the idle current falls.
     QVERIFY(withDialog([&](QWidget* dialog) {

@@ -4,6 +4,7 @@
 // do with the chosen core afterwards.
 
 #include "corepages.h"
+#include "settingstabs.h"
 #include "corepickerdialog.h"
 #include "language.h"
 #include "mainwindow.h"
@@ -788,9 +789,9 @@ void TstCorePickerDialog::coreToTheFieldsAndTheSheet()
     QVERIFY(sheet);
     QVERIFY(QTest::qWaitForWindowExposed(sheet));
     QCOMPARE(sheet->findChild<QLabel*>("lblGeometry")->text(), geometry);
-    QCOMPARE(sheet->findChild<QWidget*>("spnHole")->isVisible(), hole);
+    QCOMPARE(ShowTabOf(sheet->findChild<QWidget*>("spnHole")), hole);
     // A ring has no joints; the cores made of parts have.
-    QCOMPARE(sheet->findChild<QWidget*>("spnJointGap")->isVisible(), !hole);
+    QCOMPARE(ShowTabOf(sheet->findChild<QWidget*>("spnJointGap")), !hole);
     QCOMPARE(sheet->findChild<QLabel*>("lblFits")->text(),
              QStringLiteral("Обмотки умещаются в окне"));
 }

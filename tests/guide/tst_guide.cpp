@@ -4,6 +4,7 @@
 // the examples quote is what the program shows once the example is opened.
 
 #include "buildwindingsheet.h"
+#include "settingstabs.h"
 #include "designfile.h"
 #include "designverdicts.h"
 #include "mainwindow.h"
@@ -276,6 +277,7 @@ void TstGuide::everySettingIsExplained()
     // The kept primary's fields show once their box is checked.
     auto* keep = sheet->findChild<QCheckBox*>("chkKeepPrimary");
     QVERIFY(keep);
+    QVERIFY(ShowTabOf(keep));
     keep->click();
     QVERIFY(sheet->findChild<QWidget*>("spnPrimaryTurns")->isVisibleTo(sheet));
     // And the taps' once the primary has taps.

@@ -6,8 +6,11 @@
 #include "mainwindow.h"
 #include "language.h"
 #include "windowdriver.h"
+#include "settingstabs.h"
+#include "sheettexts.h"
 
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -22,9 +25,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +102,8 @@ private slots:
     void wholeTableShows_data();
     void wholeTableShows();
     void onTheScreen();
+    void inReach_data();
+    void inReach();
     void linesWhole_data();
     void linesWhole();
     void newDesignForgetsTheSheetFields();
@@ -135,6 +143,8 @@ private:
 
 void TstWindingSheetWindow::init()
 {
+    // Each test's sheet opens as on a first run, not where the last one was left.
+    QSettings().remove(QStringLiteral("windows"));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     m_window = std::make_unique<MainWindow>();
     stopTimers(m_window.get());
@@ -483,7 +493,7 @@ void TstWindingSheetWindow::addSectionLaysTheTurns()
              qPrintable(line("lblIdle")));
     QCOMPARE(sheetPart<QLabel>("lblIdle")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     auto* add = sheetPart<QPushButton>("cmdAddSection");
-    QVERIFY(add->isVisibleTo(sheet()));
+    QVERIFY(ShowTabOf(add));
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(sheetPart<QDoubleSpinBox>("spnAddedTurns")->value(), 20.0);
     QCOMPARE(m_window->design().value().winding.keptPrimary->added, 20.0);
@@ -522,23 +532,44 @@ void TstWindingSheetWindow::wholeTableShows()
     QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(table->verticalScrollBar()->maximum(), 0);
 
-    QHeaderView* header = table->horizontalHeader();
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const QFontMetrics metrics = header->fontMetrics();
-    for (int column = 0; column < table->model()->columnCount(); ++column) {
-        const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
-        const int width = header->sectionSize(column) - 2 * margin;
-        for (const QString& word : title.split(u' '))
-            QVERIFY2(metrics.horizontalAdvance(word) <= width, qPrintable(title));
-        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000),
-                                                  Qt::AlignCenter | Qt::TextWordWrap, title);
-        QVERIFY2(needed.height() <= header->height() - 2 * margin, qPrintable(title));
-        for (int row = 0; row < table->model()->rowCount(); ++row) {
-            const QString text = table->model()->index(row, column).data().toString();
-            QVERIFY2(table->fontMetrics().horizontalAdvance(text) <= header->sectionSize(column),
-                     qPrintable(text));
+    // The load's columns stand in a table of their own, under the lines;
+    // between the two every column of the model shows once.
+    auto* load = sheetPart<QTableView>("tblLoad");
+    QVERIFY(load->isVisible());
+    QCOMPARE(load->horizontalScrollBar()->maximum(), 0);
+    int shown = 0;
+    for (QTableView* view : {table, load}) {
+        QHeaderView* header = view->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QFontMetrics metrics = header->fontMetrics();
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            if (column != int(SheetColumn::Name))
+                ++shown;
+            const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+            const int width = header->sectionSize(column) - 2 * margin;
+            for (const QString& word : title.split(u' '))
+                QVERIFY2(metrics.horizontalAdvance(word) <= width, qPrintable(title));
+            const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000),
+                                                      Qt::AlignCenter | Qt::TextWordWrap, title);
+            QVERIFY2(needed.height() <= header->height() - 2 * margin, qPrintable(title));
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                if (view->isRowHidden(row))
+                    continue;
+                const QString text = view->model()->index(row, column).data().toString();
+                QVERIFY2(view->fontMetrics().horizontalAdvance(text) <= header->sectionSize(column),
+                         qPrintable(text));
+            }
         }
     }
+    // All but the diameter the current needs, which the wire's cell tells.
+    QCOMPARE(shown, SheetColumnCount - 2);
+    QVERIFY(table->model()->index(0, int(SheetColumn::Wire)).data(Qt::ToolTipRole).toString().startsWith(
+        SheetColumnTitle(SheetColumn::RequiredDiameter)));
+    // The primary has no load columns of its own.
+    QVERIFY(load->isRowHidden(0));
+    QVERIFY(!load->isRowHidden(1));
 }
 
 // However small the screen, the sheet lies on it whole, and shows the titles
@@ -598,11 +629,91 @@ void TstWindingSheetWindow::onTheScreen()
     };
     QVERIFY2(captionsWhole().isEmpty(), qPrintable(captionsWhole().join(u'\n')));
     auto* keep = sheetPart<QCheckBox>("chkKeepPrimary");
+    QVERIFY(ShowTabOf(keep));
     QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
     QVERIFY(keep->isChecked());
     settle();
     QVERIFY(sheetPart<QWidget>("spnTestVoltage")->isVisibleTo(window));
     QVERIFY2(captionsWhole().isEmpty(), qPrintable(captionsWhole().join(u'\n')));
+}
+
+void TstWindingSheetWindow::inReach_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<Language>("language");
+    for (const char* example : {"rewind-kept-primary", "psu-13v8-3a"})
+        for (const Language language : {Language::Russian, Language::English})
+            QTest::addRow("%s %s", example, qPrintable(LanguageCode(language)))
+                << QString::fromLatin1(example) << language;
+}
+
+// At its first size, tab by tab, every control of the sheet shows inside
+// the window and outside the scrolled lines; no column of a table hides
+// behind a scroll bar; and the sheet stands beside the main window where
+// the screen has room for both.
+void TstWindingSheetWindow::inReach()
+{
+    QFETCH(QString, example);
+    QFETCH(Language, language);
+    QVERIFY(UseLanguage(language));
+    const auto back = qScopeGuard([] { UseLanguage(Language::Russian); });
+    QVERIFY(m_window->openExample(QStringLiteral(":/guide/examples/%1.vitkoved").arg(example)));
+    QVERIFY(tick());
+    openSheet();
+    settle();
+    QWidget* window = sheet();
+    auto* tabs = sheetPart<QTabWidget>("tabSettings");
+    QVERIFY(tabs);
+    auto* lines = sheetPart<QScrollArea>("scrLines");
+    QStringList out;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tab).center());
+        QCOMPARE(tabs->currentIndex(), tab);
+        settle();
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const bool isControl = qobject_cast<QAbstractSpinBox*>(control) ||
+                                   qobject_cast<QComboBox*>(control) ||
+                                   qobject_cast<QCheckBox*>(control) ||
+                                   qobject_cast<QPushButton*>(control);
+            if (!isControl || !control->isVisible())
+                continue;
+            const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
+            if (!window->rect().contains(at) || lines->isAncestorOf(control))
+                out << QStringLiteral("%1 at %2,%3 %4×%5 in %6×%7")
+                           .arg(control->objectName())
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(at.width())
+                           .arg(at.height())
+                           .arg(window->width())
+                           .arg(window->height());
+        }
+    }
+    QVERIFY2(out.isEmpty(), qPrintable(out.join(u'\n')));
+    for (const char* name : {"tblWindings", "tblRectifiers", "tblLoad"}) {
+        auto* table = sheetPart<QTableView>(name);
+        if (table->isVisible())
+            QVERIFY2(table->horizontalScrollBar()->maximum() == 0, name);
+    }
+    for (const char* name : {"cmdRectifier", "cmdCard"})
+        QVERIFY2(sheetPart<QWidget>(name)->isVisible(), name);
+    // Beside the main window, not over it, where the screen holds both.
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect main = m_window->frameGeometry();
+    const QRect placed = window->frameGeometry();
+    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3×%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+    const bool room = screen.right() - main.right() > placed.width() ||
+                      screen.bottom() - main.bottom() > placed.height();
+    if (room)
+        QVERIFY2(!placed.intersects(main),
+                 qPrintable(QStringLiteral("%1,%2 %3×%4 over the main window's %5×%6")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())
+                                .arg(main.width())
+                                .arg(main.height())));
 }
 
 void TstWindingSheetWindow::linesWhole_data()
@@ -652,6 +763,8 @@ void TstWindingSheetWindow::linesWhole()
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const QFontMetrics metrics = header->fontMetrics();
         for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
             const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
             const int width = header->sectionSize(column) - 2 * margin;
             const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000),
@@ -677,6 +790,7 @@ void TstWindingSheetWindow::newDesignForgetsTheSheetFields()
     openDesign(1);
     openSheet();
     auto* keep = sheetPart<QCheckBox>("chkKeepPrimary");
+    QVERIFY(ShowTabOf(keep));
     QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
     const QStringList fields{"spnPrimaryTurns", "spnPrimaryWire", "spnPrimaryBuild",
                              "spnAddedTurns",   "spnTestTurns",   "spnTestVoltage",
@@ -841,6 +955,7 @@ void TstWindingSheetWindow::keptPrimary()
     QCOMPARE(cell(0, 3), QStringLiteral("880"));
 
     auto* keep = sheetPart<QCheckBox>("chkKeepPrimary");
+    QVERIFY(ShowTabOf(keep));
     QVERIFY(!sheetPart<QWidget>("spnPrimaryTurns")->isVisibleTo(sheet()));
     QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
     QVERIFY(sheetPart<QWidget>("spnPrimaryTurns")->isVisibleTo(sheet()));
@@ -948,6 +1063,7 @@ void TstWindingSheetWindow::primaryForms()
     QVERIFY(!sheetPart<QWidget>("lblPrimaryForm")->isVisibleTo(sheet()));
 
     auto* form = sheetPart<QComboBox>("cmbPrimary");
+    QVERIFY(ShowTabOf(form));
     form->setFocus();
     QTest::keyClick(form, Qt::Key_Down);
     QCOMPARE(rows(), 3);
