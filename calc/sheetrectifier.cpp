@@ -270,3 +270,23 @@ RectifierFill FillForRectifier(const Design& design, int row, const Rectifier& r
         fill.most = most;
     return fill;
 }
+
+RectifierFill EstimatedFill(const Rectifier& rectifier, const DesignConditions& conditions)
+{
+    const RectifierCircuitRecord& record = RecordOf(rectifier.circuit);
+    // The split supply's bridge feeds each rail through one of its two diodes.
+    const int diodes = record.charging == ChargingModel::SeriesRails ? record.diodesInSeries / 2
+                                                                     : record.diodesInSeries;
+    const double pulses = record.charging == ChargingModel::HalfWave ? 1 : 2;
+    const double ripple =
+        rectifier.idc / (pulses * conditions.frequency * rectifier.capacitance * 1e-6);
+    const double drop = diodes * rectifier.diodeDrop;
+    const double peak = rectifier.target == RectifierTarget::Valley
+                            ? (rectifier.udc + drop + ripple) / (1 - conditions.tolerance / 100)
+                            : rectifier.udc + drop + ripple / 2;
+    RectifierFill fill;
+    fill.outcome = FillOutcome::Estimated;
+    fill.U = UpToHundredths(peak / std::sqrt(2.0) * (1 + FirstRegulationGuess));
+    fill.I = UpToHundredths(FirstGuess(rectifier));
+    return fill;
+}

@@ -39,6 +39,7 @@ enum class FillOutcome
     Unreachable, // no voltage of the winding gives the DC voltage asked for on this core
     Unsettled,   // the current and the voltage it needs never came back to the same pair
     NoCore,      // no core to wind on: Sc or So not above 0, or the winding cannot be laid
+    Estimated,   // no core yet: the ideal rectifier's figures, to be filled again on one
 };
 
 // The rounds the fill takes at most for the current and voltage to settle.
@@ -69,3 +70,16 @@ struct RectifierFill
 // it tries that current once more. The rest of the design stays as it is;
 // its primary current follows the load, as the main window's does.
 RectifierFill FillForRectifier(const Design& design, int row, const Rectifier& rectifier);
+
+// The regulation a winding is first given before its core is known: its
+// voltage at full load this much below the peak the rectifier needs.
+inline constexpr double FirstRegulationGuess = 0.10;
+
+// A winding for the rectifier before any core is chosen, from the ideal
+// rectifier: the peak it needs, udc + n·Vf + ΔU/2 (for a valley at the
+// mains' low end (udc + n·Vf + ΔU)/(1 − t)), ΔU = Idc/(p·f·C) with p = 1 for
+// half wave and 2 otherwise and n the diodes a winding (or each half) feeds
+// through; U = peak/√2·(1 + FirstRegulationGuess) up to 0.01 V, and I the
+// fill's first guess up to 0.01 A. The outcome is Estimated; `result` holds
+// nothing worked out.
+RectifierFill EstimatedFill(const Rectifier& rectifier, const DesignConditions& conditions);

@@ -225,11 +225,23 @@ void RectifierDialog::Fields_Change()
     m_recompute->start();
 }
 
+bool RectifierDialog::hasCore() const
+{
+    return m_design.Sc.value_or(0) > 0 && m_design.So.value_or(0) > 0;
+}
+
+// On a core, the fill; before one is chosen, the ideal rectifier's estimate.
+RectifierFill RectifierDialog::fillFor(const Rectifier& wanted) const
+{
+    return hasCore() ? FillForRectifier(m_design, m_cmbWinding->currentIndex(), wanted)
+                     : EstimatedFill(wanted, m_design.conditions);
+}
+
 void RectifierDialog::recompute()
 {
     const std::optional<Rectifier> wanted = rectifier();
     if (wanted && refusal().isEmpty())
-        m_fill = FillForRectifier(m_design, m_cmbWinding->currentIndex(), *wanted);
+        m_fill = fillFor(*wanted);
     showFill();
 }
 
@@ -250,6 +262,14 @@ void RectifierDialog::showFill()
     } else if (m_fill.outcome == FillOutcome::NoCore) {
         winding = tr(NoCore);
         good = false;
+    } else if (m_fill.outcome == FillOutcome::Estimated) {
+        const QString written =
+            RowsOf(*wanted, 0).count > 1
+                ? tr("Сердечник еще не выбран — оценка: каждой половине обмотки %1 В, %2 А; "
+                     "на сердечнике строка будет заполнена точно")
+                : tr("Сердечник еще не выбран — оценка: обмотке %1 В, %2 А; на сердечнике "
+                     "строка будет заполнена точно");
+        winding = written.arg(number(m_fill.U, 2), number(m_fill.I, 2));
     } else if (m_fill.outcome == FillOutcome::Unreachable) {
         winding = tr("Такого напряжения на конденсаторе не получить: не более %1 В на этом "
                      "сердечнике")
@@ -276,8 +296,8 @@ void RectifierDialog::showFill()
     }
     m_lblWinding->setText(winding);
     SetTextColour(m_lblWinding, good ? BlueText : RedText);
-    m_cmdCore->setVisible(wanted && refused.isEmpty() && m_fill.outcome == FillOutcome::NoCore &&
-                          m_chooseCore);
+    // Offered from the start while the design has no core to wind on.
+    m_cmdCore->setVisible(m_chooseCore && (!hasCore() || m_fill.outcome == FillOutcome::NoCore));
     m_lblDc->setText(dc);
     m_lblLowMains->setText(low);
     // A capacitor that empties at low mains is a warning, as in the sheet.
@@ -332,10 +352,11 @@ void RectifierDialog::cmdOk_Click()
         ShowMessage(this, refused, QMessageBox::Warning);
         return;
     }
-    m_fill = FillForRectifier(m_design, row, *wanted);
+    m_fill = fillFor(*wanted);
     showFill();
     switch (m_fill.outcome) {
     case FillOutcome::Found:
+    case FillOutcome::Estimated:
         m_choice = {row, wanted, m_fill.U, m_fill.I};
         accept();
         return;

@@ -42,7 +42,12 @@ public:
     // Opens the core picker over the dialog; the design with the core chosen
     // there, or nothing when none was.
     using CoreChooser = std::function<std::optional<Design>()>;
-    void setCoreChooser(CoreChooser chooser) { m_chooseCore = std::move(chooser); }
+    // The chooser behind "Сердечник…", offered at once while there is no core.
+    void setCoreChooser(CoreChooser chooser)
+    {
+        m_chooseCore = std::move(chooser);
+        showFill();
+    }
 
 public slots:
     void cmbWinding_Click();
@@ -62,6 +67,8 @@ private:
     // Why the rectifier cannot go on the row chosen; empty when it can.
     QString refusal() const;
     QString unreachable() const;
+    bool hasCore() const;
+    RectifierFill fillFor(const Rectifier& wanted) const;
 
     DialogForm m_form;
     Design m_design;

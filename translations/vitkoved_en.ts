@@ -1527,6 +1527,14 @@ the windings = %3 A/mm²;
         <source>Выходное напряжение стабилизатора после конденсатора, В, для выпрямителя, который держит минимум: по нему лист считает, сколько тепла стабилизатор рассеивает при повышенной сети. 0 — не задано</source>
         <translation>The output voltage of the regulator after the capacitor, V, for a rectifier that holds its minimum: from it the sheet works out how much heat the regulator dissipates at high mains. 0: not given</translation>
     </message>
+    <message>
+        <source>Сердечник еще не выбран — оценка: каждой половине обмотки %1 В, %2 А; на сердечнике строка будет заполнена точно</source>
+        <translation>No core chosen yet — an estimate: each half of the winding %1 V, %2 A; on a core the row is filled exactly</translation>
+    </message>
+    <message>
+        <source>Сердечник еще не выбран — оценка: обмотке %1 В, %2 А; на сердечнике строка будет заполнена точно</source>
+        <translation>No core chosen yet — an estimate: the winding %1 V, %2 A; on a core the row is filled exactly</translation>
+    </message>
 </context>
 <context>
     <name>SheetTexts</name>

@@ -78,6 +78,8 @@ class TstRectifier : public QObject
     Q_OBJECT
 
 private slots:
+    void estimatedFill_data();
+    void estimatedFill();
     void worked_data();
     void worked();
     void reference_data();
@@ -674,6 +676,40 @@ void TstRectifier::woundForItsRectifier()
     QVERIFY(input);
     const double below = HeldVoltage(SimulateRectifier(*input), rectifier.target);
     QVERIFY2(below < rectifier.udc, Mismatch("Udc a turn fewer", below, rectifier.udc));
+}
+
+void TstRectifier::estimatedFill_data()
+{
+    QTest::addColumn<Rectifier>("rectifier");
+    QTest::addColumn<double>("U");
+    QTest::addColumn<double>("I");
+    // peak = udc + n·Vf + ΔU/2, ΔU = Idc/(p·50·C); U = peak/√2·1.1 up to 0.01 V.
+    // Bridge: 13.8 + 1.6 + 1.064 = 16.464 V → 12.806.
+    QTest::newRow("bridge") << Rectifier{RectifierCircuit::Bridge, 13.8, 1, 4700, 0.8} << 12.81
+                            << 1.8;
+    // Half wave, one pulse a period: ΔU = 0.05/(50·220 µF) = 4.545 V → 6.201.
+    QTest::newRow("half wave") << Rectifier{RectifierCircuit::HalfWave, 5, 0.05, 220, 0.7}
+                               << 6.21 << 0.13;
+    // Each half of a centre tap through one diode: 6 + 0.4 + 0.5 → 5.367.
+    QTest::newRow("centre tap") << Rectifier{RectifierCircuit::CentreTap, 6, 1, 10000, 0.4}
+                                << 5.37 << 1.3;
+    // Each half of a split supply feeds its rail through one diode: 15 + 0.8 + 1.064 → 13.117.
+    QTest::newRow("split") << Rectifier{RectifierCircuit::Split, 15, 1, 4700, 0.8} << 13.12 << 1.8;
+    // A valley at the mains' low end: (16.8 + 1.6 + 3)/0.9 = 23.778 V → 18.495.
+    QTest::newRow("valley at low mains")
+        << Rectifier{RectifierCircuit::Bridge, 16.8, 3, 10000, 0.8, RectifierTarget::Valley}
+        << 18.50 << 5.4;
+}
+
+void TstRectifier::estimatedFill()
+{
+    QFETCH(Rectifier, rectifier);
+    QFETCH(double, U);
+    QFETCH(double, I);
+    const RectifierFill fill = EstimatedFill(rectifier, DesignConditions{});
+    QCOMPARE(fill.outcome, FillOutcome::Estimated);
+    QCOMPARE(fill.U, U);
+    QCOMPARE(fill.I, I);
 }
 
 QTEST_APPLESS_MAIN(TstRectifier)

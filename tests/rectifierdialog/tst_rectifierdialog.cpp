@@ -82,6 +82,7 @@ private slots:
     void cancelAndEscChangeNothing();
     void beyondReach();
     void noCoreOpensThePicker();
+    void noCoreTakesTheEstimate();
     void keptWhenEditedByHand();
     void compensatedSheetKeepsTheTarget();
     void detached();
@@ -425,30 +426,18 @@ void TstRectifierDialog::noCoreOpensThePicker()
         QTest::keyClick(child<QLineEdit>(field), Qt::Key_Delete);
     }
     QVERIFY(!m_window->design().value().Sc);
+    bool buttonAtOnce = false;
     QString before;
-    bool buttonShown = false;
-    QStringList messages;
     QString picker;
     QString after;
     bool buttonAfter = true;
     QVERIFY(withDialog([&](QWidget* dialog) {
+        auto* core = dialogPart<QPushButton>(dialog, "cmdCore");
+        // Offered before any field is touched.
+        buttonAtOnce = core->isVisible();
         typeField(dialog, "spnDcVoltage", "13,8");
         QTest::qWait(20);
         before = dialogPart<QLabel>(dialog, "lblWinding")->text();
-        auto* core = dialogPart<QPushButton>(dialog, "cmdCore");
-        buttonShown = core->isVisible();
-        // Ok says the same and leaves the dialog open.
-        whenModalAppears(
-            [&](QWidget* box) {
-                if (auto* shown = qobject_cast<QMessageBox*>(box)) {
-                    messages << shown->text();
-                    clickButton(shown->buttons().value(0));
-                } else {
-                    box->close();
-                }
-            },
-            3000, dialog);
-        click(dialog, "cmdOk");
         // The picker comes up over the dialog; its Ok takes the core it shows.
         whenModalAppears(
             [&](QWidget* shown) {
@@ -462,10 +451,11 @@ void TstRectifierDialog::noCoreOpensThePicker()
         buttonAfter = core->isVisible();
         click(dialog, "cmdOk");
     }));
-    const QString noCore = QStringLiteral("Сначала выберите сердечник: Расчет → Сердечник…");
-    QCOMPARE(before, noCore);
-    QVERIFY(buttonShown);
-    QCOMPARE(messages, QStringList{noCore});
+    QVERIFY(buttonAtOnce);
+    // 13.8 V on 4700 µF at 1 A through a bridge: ΔU = 1/(2·50·0.0047) = 2.128 V,
+    // the peak 13.8 + 1.6 + 1.064 = 16.464 V, 16.464/√2·1.1 = 12.806 → 12.81 V.
+    QCOMPARE(before, QStringLiteral("Сердечник еще не выбран — оценка: обмотке 12,81 В, 1,80 А; "
+                                    "на сердечнике строка будет заполнена точно"));
     QCOMPARE(picker, QStringLiteral("frmCore"));
     QVERIFY2(after.startsWith(QStringLiteral("Обмотке: ")), qPrintable(after));
     QVERIFY(!buttonAfter);
@@ -473,6 +463,29 @@ void TstRectifierDialog::noCoreOpensThePicker()
     QVERIFY(design.core && design.Sc && design.So);
     QVERIFY(design.rectifiers[0]);
     QVERIFY(design.secondaries[0].U > 0);
+}
+
+// With no core, Ok takes the estimate: the row is filled for the picker and
+// the sheet to go on from.
+void TstRectifierDialog::noCoreTakesTheEstimate()
+{
+    for (const char* field : {"txtSc", "txtSo"}) {
+        typeInto(child<QLineEdit>(field), "");
+        QTest::keyClick(child<QLineEdit>(field), Qt::Key_Delete);
+    }
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnDcVoltage", "13,8");
+        typeField(dialog, "spnDcCurrent", "3");
+        click(dialog, "cmdOk");
+    }));
+    QVERIFY(!QApplication::activeModalWidget());
+    const Design design = m_window->design().value();
+    QVERIFY(!design.Sc);
+    QVERIFY(design.rectifiers[0]);
+    // ΔU = 3/(2·50·0.0047) = 6.383 V: (13.8 + 1.6 + 3.191)/√2·1.1 = 14.461 → 14.47 V;
+    // I = 1.8·3 = 5.4 A.
+    QCOMPARE(design.secondaries[0].U, 14.47);
+    QCOMPARE(design.secondaries[0].I, 5.4);
 }
 
 void TstRectifierDialog::cancelAndEscChangeNothing()
