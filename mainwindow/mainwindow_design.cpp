@@ -100,9 +100,10 @@ void MainWindow::applyDesign(const Design& design)
     shown.U1 = ParseNumber(texts.fields.U1);
     shown.Sc = FieldValue(texts.fields.Sc);
     shown.So = FieldValue(texts.fields.So);
-    for (int row = 0; row < SecondaryTable::RowCount; ++row)
-        shown.secondaries[row] = {RowNumber(design.secondaries[row].U),
-                                  RowNumber(design.secondaries[row].I)};
+    for (int row = 0; row < SecondaryTable::RowCount; ++row) {
+        shown.secondaries[row].U = RowNumber(design.secondaries[row].U);
+        shown.secondaries[row].I = RowNumber(design.secondaries[row].I);
+    }
     m_document.setDesign(shown);
     if (m_winding)
         m_winding->startDesign();

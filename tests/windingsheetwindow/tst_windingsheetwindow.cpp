@@ -136,7 +136,7 @@ private:
     void openSheet();
     void useCore(const QString& plate, const QString& stack);
     void enterWinding(int row, const QString& volts, const QString& amperes);
-    void openDesign(int secondaries);
+    void openDesign(int secondaries, const char* firstName = "");
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -452,7 +452,7 @@ void TstWindingSheetWindow::quietTickRepaintsNothing()
 
 // A design of a Ш20×40 core and `secondaries` windings of 12 V and 0.5 A,
 // opened in the main window as from the command line.
-void TstWindingSheetWindow::openDesign(int secondaries)
+void TstWindingSheetWindow::openDesign(int secondaries, const char* firstName)
 {
     Design design;
     design.Sc = 8;
@@ -460,6 +460,7 @@ void TstWindingSheetWindow::openDesign(int secondaries)
     design.core = EICore{"Ш20", 20, 40, 10, 30};
     for (int row = 0; row < secondaries; ++row)
         design.secondaries[row] = {12, 0.5};
+    design.secondaries[0].name = firstName;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("design.vitkoved"));
     QCOMPARE(SaveDesignFile(path, design), QString());
@@ -841,6 +842,12 @@ void TstWindingSheetWindow::newDesignForgetsTheSheetFields()
 // own; the name cleared, the number comes back.
 void TstWindingSheetWindow::windingsNamedInTheTable()
 {
+    // A name the file holds shows once the file opens.
+    openDesign(1, "Анод");
+    openSheet();
+    settle();
+    QCOMPARE(cell(1, 0), QStringLiteral("Анод"));
+
     openDesign(2);
     openSheet();
     settle();
