@@ -6,6 +6,25 @@ void DesignDocument::setDesign(const Design& design)
 {
     if (design == m_design)
         return;
+    if (!RefillDue(m_design, design)) {
+        replaceDesign(design);
+        return;
+    }
+    Refill refill = RefillRectifierRows(m_design, design);
+    m_refilled = std::move(refill.rows);
+    m_refilledForCore = refill.changesCore;
+    m_design = std::move(refill.design);
+    m_results.reset();
+    m_method.reset();
+    emit changed();
+}
+
+void DesignDocument::replaceDesign(const Design& design)
+{
+    m_refilled.clear();
+    m_refilledForCore = false;
+    if (design == m_design)
+        return;
     m_design = design;
     m_results.reset();
     m_method.reset();

@@ -9,10 +9,12 @@
 
 #include "design.h"
 #include "designresults.h"
+#include "rectifierrefill.h"
 
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class DesignDocument : public QObject
 {
@@ -22,8 +24,15 @@ public:
     explicit DesignDocument(QObject* parent = nullptr);
 
     const Design& design() const { return m_design; }
-    // Takes this design; `changed` follows when it differs from the one held.
+    // Takes this design, an edit of the one held: where the edit changes what
+    // the rectifier rows were filled for, they are filled again. `changed`
+    // follows when it differs from the one held.
     void setDesign(const Design& design);
+    // Takes a design as it stands, opened or made new: nothing is filled again.
+    void replaceDesign(const Design& design);
+    // The rectifier rows the last edit filled again, and whether its core was new.
+    const std::vector<RefilledRow>& refilled() const { return m_refilled; }
+    bool refilledForCore() const { return m_refilledForCore; }
 
     const QString& fileName() const { return m_fileName; }
     // The design held now is the one in this file; empty: in none.
@@ -45,4 +54,6 @@ private:
     QString m_fileName; // absolute
     mutable std::optional<DesignResults> m_results;
     mutable std::optional<MethodFigures> m_method;
+    std::vector<RefilledRow> m_refilled;
+    bool m_refilledForCore = false;
 };

@@ -232,6 +232,7 @@ void MainWindow::createConnections()
         connect(field, &QLineEdit::textChanged, this, [this, field] { fieldChanged(field); });
     connect(&m_document, &DesignDocument::changed, this, &MainWindow::updateTitle);
     connect(&m_document, &DesignDocument::changed, this, &MainWindow::showCoreCaption);
+    connect(&m_document, &DesignDocument::changed, this, &MainWindow::showRefilledRows);
     // A row chosen in lstU or lstI opens its entry dialog once the list has
     // finished with the event that chose it.
     const auto entry = [this](Column column, void (MainWindow::*handler)()) {

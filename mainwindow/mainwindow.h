@@ -155,6 +155,7 @@ private:
     void fieldChanged(QLineEdit* field);
     // A design into the document and the fields' and rows' texts written for it.
     void showRows(const Design& design);
+    void showRefilledRows();
     // The core picker's choice into the document, Sc and So written for it.
     void writeCore(const Core& core);
     // The conditions, and the power figures and results of the tick at them.

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "numbertext.h"
+#include "rectifierrows.h"
 #include "userlengthlimit.h"
 #include "windingsheetwindow.h"
 
@@ -91,6 +92,28 @@ void MainWindow::showRows(const Design& design)
         }
 }
 
+// The rows a change filled again for their rectifiers show what they hold now.
+void MainWindow::showRefilledRows()
+{
+    const Design& design = m_document.design();
+    if (m_document.refilled().empty())
+        return;
+    const DesignTexts texts = TextsOfDesign(design, decimalSeparator());
+    for (const RefilledRow& refilled : m_document.refilled()) {
+        const std::optional<Rectifier>& rectifier = design.rectifiers[refilled.row];
+        if (!rectifier)
+            continue;
+        const RectifierRows rows = RowsOf(*rectifier, refilled.row);
+        for (int row = rows.first; row < rows.end(); ++row)
+            for (const Column column : {Column::U, Column::I}) {
+                QListWidgetItem* item = list(column)->item(row);
+                const QString text = QString::fromStdString(texts.table.at(row, column));
+                if (item->text() != text)
+                    item->setText(text);
+            }
+    }
+}
+
 void MainWindow::applyDesign(const Design& design)
 {
     // The numbers are those its texts hold: the rows' as their display texts
@@ -104,7 +127,8 @@ void MainWindow::applyDesign(const Design& design)
         shown.secondaries[row].U = RowNumber(design.secondaries[row].U);
         shown.secondaries[row].I = RowNumber(design.secondaries[row].I);
     }
-    m_document.setDesign(shown);
+    // Opened or new as it stands: its rows are not filled again.
+    m_document.replaceDesign(shown);
     if (m_winding)
         m_winding->startDesign();
     {

@@ -207,3 +207,28 @@ QString RectifierFault(const SheetRectifier& rectifier)
         texts << SheetTexts::tr("провод рассчитан на меньший ток");
     return texts.join(QStringLiteral("; "));
 }
+
+RefillTexts RefillTextsOf(const std::vector<RefilledRow>& rows, bool forCore, const Design& design,
+                          char separator)
+{
+    RefillTexts texts;
+    QStringList lines;
+    for (const RefilledRow& row : rows) {
+        const QString name = SecondaryName(row.row, design.secondaries[row.row].name);
+        if (!row.reached) {
+            texts.good = false;
+            const std::optional<Rectifier>& rectifier = design.rectifiers[row.row];
+            lines << SheetTexts::tr(
+                         "%1: выпрямитель больше не дает %2 В, строка оставлена как была")
+                         .arg(name, number(rectifier ? rectifier->udc : 0, separator));
+            continue;
+        }
+        const QString change = QStringLiteral("%1 → %2").arg(fixed(row.fromU, 1, separator),
+                                                             fixed(row.toU, 1, separator));
+        lines << (forCore ? SheetTexts::tr("%1: обмотка пересчитана под новый сердечник: %2 В")
+                          : SheetTexts::tr("%1: обмотка пересчитана под новый расчет: %2 В"))
+                     .arg(name, change);
+    }
+    texts.text = lines.join(QStringLiteral("; "));
+    return texts;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rectifierrefill.h"
+
 // The words of the sheet's rectifiers: each circuit's name, the titles and
 // cells of their table, a fault, and what each rectifier's diodes,
 // capacitor and regulator must stand. The sheet's table, the rectifier
@@ -55,3 +57,14 @@ QString RectifierFault(const SheetRectifier& rectifier);
 // regulator after it: a line for the sheet and the report, or none where it
 // cannot be worked out.
 QString RectifierDetails(const SheetRectifier& rectifier, char decimalSeparator);
+
+// What the last edit's new fill did to the rectifier rows, row by row, each
+// by its winding's name; empty where it filled none. `good` tells whether
+// every row still reaches its target.
+struct RefillTexts
+{
+    QString text;
+    bool good = true;
+};
+RefillTexts RefillTextsOf(const std::vector<RefilledRow>& rows, bool forCore, const Design& design,
+                          char decimalSeparator);

@@ -1973,6 +1973,18 @@ the windings = %3 A/mm²;
         <extracomment>Two halves of the primary wound bifilar, in one band of the picture.</extracomment>
         <translation>Primary 1 and 2</translation>
     </message>
+    <message>
+        <source>%1: выпрямитель больше не дает %2 В, строка оставлена как была</source>
+        <translation>%1: the rectifier no longer gives %2 V; the row is left as it was</translation>
+    </message>
+    <message>
+        <source>%1: обмотка пересчитана под новый сердечник: %2 В</source>
+        <translation>%1: the winding filled again for the new core: %2 V</translation>
+    </message>
+    <message>
+        <source>%1: обмотка пересчитана под новый расчет: %2 В</source>
+        <translation>%1: the winding filled again for the changed design: %2 V</translation>
+    </message>
 </context>
 <context>
     <name>WindingCard</name>

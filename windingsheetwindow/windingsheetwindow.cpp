@@ -342,6 +342,9 @@ QLayout* WindingSheetWindow::createResultLines()
     m_lblKeptPrimary->hide();
     addLine(windingLines, m_lblPrimaryForm, "lblPrimaryForm");
     m_lblPrimaryForm->hide();
+    // The rectifier rows the last change filled again.
+    addLine(windingLines, m_lblRefill, "lblRefill");
+    m_lblRefill->hide();
     addLine(windingLines, m_lblBuild, "lblBuild");
     addLine(windingLines, m_lblFill, "lblFill");
     addLine(windingLines, m_lblMass, "lblMass");
@@ -617,6 +620,12 @@ void WindingSheetWindow::showSheet()
     if (!m_lblKeptPrimary->isHidden() == summary.keptPrimary.isEmpty())
         m_lblKeptPrimary->setVisible(!summary.keptPrimary.isEmpty());
     showText(m_lblPrimaryForm, summary.primaryForm);
+    const RefillTexts refill = RefillTextsOf(m_document.refilled(), m_document.refilledForCore(),
+                                             m_document.design(), LocaleDecimalSeparator());
+    showText(m_lblRefill, refill.text);
+    SetTextColour(m_lblRefill, refill.good ? BlueText : RedText);
+    if (!m_lblRefill->isHidden() == refill.text.isEmpty())
+        m_lblRefill->setVisible(!refill.text.isEmpty());
     if (!m_lblPrimaryForm->isHidden() == summary.primaryForm.isEmpty())
         m_lblPrimaryForm->setVisible(!summary.primaryForm.isEmpty());
     showText(m_lblBuild, summary.build);

@@ -138,6 +138,7 @@ private:
     QLabel* m_lblGeometry = nullptr;
     QLabel* m_lblKeptPrimary = nullptr; // shown while the primary is kept
     QLabel* m_lblPrimaryForm = nullptr; // shown for a primary of halves or with taps
+    QLabel* m_lblRefill = nullptr;      // shown when a change filled the rectifier rows again
     QLabel* m_lblBuild = nullptr;
     QLabel* m_lblFill = nullptr;
     QLabel* m_lblMass = nullptr;

@@ -3,6 +3,9 @@
 // settings, Esc.
 
 #include "designfile.h"
+#include "designresults.h"
+#include "sheetrectifier.h"
+#include "designedits.h"
 #include "mainwindow.h"
 #include "language.h"
 #include "windowdriver.h"
@@ -108,6 +111,7 @@ private slots:
     void linesWhole();
     void newDesignForgetsTheSheetFields();
     void windingsNamedInTheTable();
+    void rectifierRowFollowsTheCore();
     void keptPrimary_data();
     void keptPrimary();
     void addSectionLaysTheTurns();
@@ -923,6 +927,45 @@ void TstWindingSheetWindow::windingsNamedInTheTable()
     rename(2, QString(), false);
     QCOMPARE(cell(2, 0), QStringLiteral("Вторичная 2"));
     QCOMPARE(m_window->design().value().secondaries[1].name, std::string());
+}
+
+// A valve amplifier's HT row filled for 300 V on Ш32×40: a larger core
+// chosen in the picker fills it again, the main window's row shows the new
+// voltage, and the sheet says by how much it moved.
+void TstWindingSheetWindow::rectifierRowFollowsTheCore()
+{
+    Design design;
+    design.U1 = 230;
+    design.core = EICore{"Ш32", 32, 40, 16, 48};
+    design.Sc = 12.8;
+    design.So = 7.68;
+    design.secondaries[1] = {6.3, 2};
+    const Rectifier ht{RectifierCircuit::Bridge, 300, 0.1, 100, 1};
+    const RectifierFill fill = FillForRectifier(design, 0, ht);
+    QCOMPARE(fill.outcome, FillOutcome::Found);
+    design = WithSecondaryName(WithRectifier(design, 0, ht, fill.U, fill.I), 0, "Анод");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("valve.vitkoved"));
+    QCOMPARE(SaveDesignFile(path, design), QString());
+    QVERIFY(m_window->openFile(path));
+    QVERIFY(tick());
+    openSheet();
+    settle();
+    // Opened as it was saved: nothing filled again.
+    QVERIFY(!sheetPart<QLabel>("lblRefill")->isVisible());
+    QCOMPARE(m_window->design().value().secondaries[0].U, 209.56);
+
+    useCore(QStringLiteral("Ш40 (EI120)"), QStringLiteral("40"));
+    QVERIFY(tick());
+    settle();
+    const Design now = m_window->design().value();
+    QCOMPARE(now.secondaries[0].U, 208.01);
+    QCOMPARE(child<QListWidget>("lstU")->item(0)->text(), QStringLiteral("208,01"));
+    QCOMPARE(line("lblRefill"),
+             QStringLiteral("Анод: обмотка пересчитана под новый сердечник: 209,6 → 208,0 В"));
+    QVERIFY(sheetPart<QLabel>("lblRefill")->isVisible());
+    const RectifierResult& result = *ComputeDesign(now).rectifiers.at(0).result;
+    QVERIFY(result.udc >= 300 && result.udc < 301);
 }
 
 void TstWindingSheetWindow::keptPrimary_data()
