@@ -5,7 +5,7 @@
 // settings, the conditions and the rectifiers; the file it is kept in, and
 // the design as it was last opened or saved. Every edit of a window comes
 // here as a whole new design, and every window and the report render what
-// one computation of it gives.
+// one computation of it gives. Every edit can be undone.
 
 #include "design.h"
 #include "designresults.h"
@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 #include <optional>
 #include <vector>
 
@@ -27,9 +28,14 @@ public:
     // Takes this design, an edit of the one held: where the edit changes what
     // the rectifier rows were filled for, they are filled again. `changed`
     // follows when it differs from the one held.
-    void setDesign(const Design& design);
-    // Takes a design as it stands, opened or made new: nothing is filled again.
+    // Consecutive edits of one `mergeKey` (not 0), such as the keys typed
+    // into one field, are one step to undo.
+    void setDesign(const Design& design, int mergeKey = 0);
+    // Takes a design as it stands, opened or made new: nothing is filled
+    // again, and nothing before it is left to undo.
     void replaceDesign(const Design& design);
+    // Every edit, undone and redone step by step; `restored` follows each.
+    QUndoStack* undoStack() const { return m_undo; }
     // The rectifier rows the last edit filled again, and whether its core was new.
     const std::vector<RefilledRow>& refilled() const { return m_refilled; }
     bool refilledForCore() const { return m_refilledForCore; }
@@ -47,8 +53,14 @@ public:
 
 signals:
     void changed();
+    // An undo or a redo put back an earlier design: the windows show it whole.
+    void restored();
 
 private:
+    friend class DesignEdit;
+    // Holds `design` with what it last refilled, and tells the windows.
+    void hold(const Design& design, std::vector<RefilledRow> refilled, bool forCore);
+
     Design m_design;
     Design m_saved;
     QString m_fileName; // absolute
@@ -56,4 +68,5 @@ private:
     mutable std::optional<MethodFigures> m_method;
     std::vector<RefilledRow> m_refilled;
     bool m_refilledForCore = false;
+    QUndoStack* m_undo = nullptr;
 };

@@ -25,6 +25,7 @@
 #include <QSessionManager>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -233,6 +234,14 @@ void MainWindow::createConnections()
     connect(&m_document, &DesignDocument::changed, this, &MainWindow::updateTitle);
     connect(&m_document, &DesignDocument::changed, this, &MainWindow::showCoreCaption);
     connect(&m_document, &DesignDocument::changed, this, &MainWindow::showRefilledRows);
+    connect(&m_document, &DesignDocument::restored, this, &MainWindow::showRestoredDesign);
+    QUndoStack* undo = m_document.undoStack();
+    connect(m_mnuUndo, &QAction::triggered, undo, &QUndoStack::undo);
+    connect(m_mnuRedo, &QAction::triggered, undo, &QUndoStack::redo);
+    connect(undo, &QUndoStack::canUndoChanged, m_mnuUndo, &QAction::setEnabled);
+    connect(undo, &QUndoStack::canRedoChanged, m_mnuRedo, &QAction::setEnabled);
+    m_mnuUndo->setEnabled(false);
+    m_mnuRedo->setEnabled(false);
     // A row chosen in lstU or lstI opens its entry dialog once the list has
     // finished with the event that chose it.
     const auto entry = [this](Column column, void (MainWindow::*handler)()) {

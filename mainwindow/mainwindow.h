@@ -156,6 +156,8 @@ private:
     // A design into the document and the fields' and rows' texts written for it.
     void showRows(const Design& design);
     void showRefilledRows();
+    void showRestoredDesign();
+    void showDesign(const DesignTexts& texts, const Design& shown);
     // The core picker's choice into the document, Sc and So written for it.
     void writeCore(const Core& core);
     // The conditions, and the power figures and results of the tick at them.
@@ -225,6 +227,8 @@ private:
     QAction* m_mnuExportPdf = nullptr;
     QAction* m_mnuPrintReport = nullptr;
     QAction* m_mnuCard = nullptr;
+    QAction* m_mnuUndo = nullptr;
+    QAction* m_mnuRedo = nullptr;
     QAction* m_mnuPrint = nullptr;
     QAction* m_mnuExit = nullptr;
     QAction* m_mnuGuide = nullptr;

@@ -67,7 +67,8 @@ void MainWindow::fieldChanged(QLineEdit* field)
         (field == m_txtSc ? design.Sc : design.So) = FieldValue(text);
         design.core.reset();
     }
-    m_document.setDesign(design);
+    // The keys typed into one field are one step to undo.
+    m_document.setDesign(design, field == m_txtU1 ? 1 : field == m_txtSc ? 2 : 3);
 }
 
 void MainWindow::writeCore(const Core& core)
@@ -131,6 +132,18 @@ void MainWindow::applyDesign(const Design& design)
     m_document.replaceDesign(shown);
     if (m_winding)
         m_winding->startDesign();
+    showDesign(texts, shown);
+}
+
+// An undone or redone edit: the fields and rows show the design held now.
+void MainWindow::showRestoredDesign()
+{
+    const Design& design = m_document.design();
+    showDesign(TextsOfDesign(design, decimalSeparator()), design);
+}
+
+void MainWindow::showDesign(const DesignTexts& texts, const Design& shown)
+{
     {
         const QScopedValueRollback<bool> writing(m_writingDesign, true);
         UserLengthLimit::setProgramText(m_txtU1, QString::fromStdString(texts.fields.U1));

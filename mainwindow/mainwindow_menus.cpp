@@ -35,6 +35,10 @@ void MainWindow::createMenus()
         {nullptr, nullptr, {}, nullptr},
         {"mnuExit", QT_TR_NOOP("В&ыход"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::m_mnuExit},
     };
+    const MenuItem editItems[] = {
+        {"mnuUndo", QT_TR_NOOP("&Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::m_mnuUndo},
+        {"mnuRedo", QT_TR_NOOP("&Повторить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::m_mnuRedo},
+    };
     const MenuItem calcItems[] = {
         {"mnuCore", QT_TR_NOOP("&Сердечник…"), QKeySequence(Qt::Key_F2), &MainWindow::m_mnuCore},
         {"mnuWinding", QT_TR_NOOP("&Намотка…"), QKeySequence(Qt::Key_F3), &MainWindow::m_mnuWinding},
@@ -53,6 +57,7 @@ void MainWindow::createMenus()
     fileMenu->addSeparator();
     addMenuItems(fileMenu, std::span(fileItems).subspan(5));
 
+    addMenuItems(addMenu(nullptr, "mnuEdit", QT_TR_NOOP("&Правка")), editItems);
     addMenuItems(addMenu(nullptr, "mnuCalc", QT_TR_NOOP("&Расчет")), calcItems);
 
     QMenu* helpMenu = addMenu(nullptr, "mnuHelp", QT_TR_NOOP("По&мощь"));

@@ -1356,6 +1356,18 @@ the windings = %3 A/mm²;
         <source>Ка&amp;рта намотки…</source>
         <translation>Winding &amp;Card…</translation>
     </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
 </context>
 <context>
     <name>RectifierDialog</name>
