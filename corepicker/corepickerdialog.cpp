@@ -1,13 +1,17 @@
 #include "corepickerdialog.h"
 
+#include "buildwindingsheet.h"
 #include "corecatalogue.h"
 #include "corefit.h"
 #include "coregeometry.h"
 #include "corepages.h"
 #include "decimalseparator.h"
+#include "designedits.h"
 #include "designsearch.h"
+#include "designverdicts.h"
 #include "guidepages.h"
 #include "messagebox.h"
+#include "methodsizing.h"
 #include "numbertext.h"
 #include "sheettexts.h"
 #include "spokenname.h"
@@ -21,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
@@ -47,7 +52,7 @@ constexpr FormRow ReadoutRows[] = {
     {"lblCoreSo", nullptr, QT_TRANSLATE_NOOP("CorePickerDialog", "Площадь окна сердечника, кв. см")},
     {"lblCoreScSo", QT_TRANSLATE_NOOP("CorePickerDialog", "Sc·So:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Произведение площадей сечения и окна этого сердечника")},
     {"lblCoreNeed", QT_TRANSLATE_NOOP("CorePickerDialog", "Нужно не менее:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Произведение Sc·So, которое нужно для мощности Ваших обмоток")},
-    {"lblCoreVerdict", QT_TRANSLATE_NOOP("CorePickerDialog", "Сердечник:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Подойдет ли этот сердечник по мощности")},
+    {"lblCoreVerdict", QT_TRANSLATE_NOOP("CorePickerDialog", "Сердечник:"), QT_TRANSLATE_NOOP("CorePickerDialog", "Подойдет ли этот сердечник по мощности и по току холостого хода при повышенной сети")},
 };
 // clang-format on
 
@@ -210,6 +215,8 @@ void CorePickerDialog::createReadouts(QGridLayout* grid, int& line)
         const FormRow& row = ReadoutRows[i];
         auto* value = new QLabel(this);
         value->setTextFormat(Qt::PlainText);
+        // A verdict that names why and what to do wraps within the dialog.
+        value->setWordWrap(readouts[i] == &m_lblCoreVerdict);
         value->setObjectName(QString::fromLatin1(row.name));
         SetTextColour(value, BlueText);
         *readouts[i] = value;
@@ -423,10 +430,43 @@ void CorePickerDialog::Sizes_Change()
     m_lblCoreSo->setText(shownFixed(so));
     m_lblCoreScSo->setText(shownFixed(sc * so));
     const bool fits = sc * so >= need;
-    m_lblCoreVerdict->setText(fits ? tr("подойдет") : tr("слабоват"));
-    SetTextColour(m_lblCoreVerdict, fits ? BlueText : RedText);
+    // Enough Sc·So is not enough where the core saturates at the mains' high end.
+    const std::optional<double> saturatesAt =
+        fits ? saturatingMains(chosen, conditions) : std::nullopt;
+    if (saturatesAt)
+        m_lblCoreVerdict->setText(
+            tr("слабоват: при %1 В насыщается — «Подобрать сердечник и индукцию»")
+                .arg(QLocale().toString(*saturatesAt, 'f', 0)));
+    else
+        m_lblCoreVerdict->setText(fits ? tr("подойдет") : tr("слабоват"));
+    SetTextColour(m_lblCoreVerdict, fits && !saturatesAt ? BlueText : RedText);
     m_lblCapacity->setText(
         tr("Нагрузка до %1 Вт").arg(shownFixed(LoadCapacity(sc * so, conditions))));
+}
+
+// The mains at which the windings on `chosen` drive it into saturation: its
+// high end where the sheet's idle verdict says so; nothing where it holds,
+// or where the design has no windings yet.
+std::optional<double> CorePickerDialog::saturatingMains(const Core& chosen,
+                                                        const DesignConditions& conditions) const
+{
+    if (!(m_need > 0))
+        return std::nullopt;
+    Design trial = WithCore(m_design, chosen);
+    trial.conditions = conditions;
+    const WindingSheet sheet = BuildWindingSheet(trial, MethodPrimaryCurrent(trial));
+    if (sheet.empty())
+        return std::nullopt;
+    switch (IdleVerdictOf(sheet)) {
+    case IdleVerdict::Saturated:
+        return trial.U1;
+    case IdleVerdict::SaturatesAtHighMains:
+        return trial.U1 * (1 + conditions.tolerance / 100);
+    case IdleVerdict::Unknown:
+    case IdleVerdict::Sound:
+        break;
+    }
+    return std::nullopt;
 }
 
 std::optional<double> CorePickerDialog::induction() const

@@ -41,6 +41,8 @@ public:
     // The flux density suggested with it, T; nothing unless "Подобрать
     // сердечник и индукцию" chose the core shown.
     std::optional<double> induction() const;
+    std::optional<double> saturatingMains(const Core& chosen,
+                                          const DesignConditions& conditions) const;
 
 public slots:
     void cmbCoreType_Click();

@@ -76,9 +76,11 @@ void MainWindow::mnuWinding_Click()
                 &MainWindow::mnuRectifier_Click);
         connect(m_winding, &WindingSheetWindow::cardRequested, this, &MainWindow::mnuCard_Click);
         // The menus' keys work in the sheet as well: F2 to F5, the guide's,
-        // and those of the File menu, so a design is saved from either window.
+        // those of the File menu, so a design is saved from either window,
+        // and Undo and Redo.
         m_winding->addActions({m_mnuCore, m_mnuWinding, m_mnuConditions, m_mnuRectifier, m_mnuGuide,
-                               m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExit});
+                               m_mnuNew, m_mnuOpen, m_mnuSave, m_mnuSaveAs, m_mnuExit, m_mnuUndo,
+                               m_mnuRedo});
     }
     m_winding->show();
     if (first) {

@@ -275,10 +275,6 @@ the windings = %3 A/mm²;
         <translation>Core:</translation>
     </message>
     <message>
-        <source>Подойдет ли этот сердечник по мощности</source>
-        <translation>Whether this core can carry the power</translation>
-    </message>
-    <message>
         <source>Сердечник</source>
         <translation>Core</translation>
     </message>
@@ -499,6 +495,14 @@ the windings = %3 A/mm²;
     <message>
         <source>пластины из стали %1: текстурованная лента %2 в пластины не штампуется</source>
         <translation>laminations of %1 steel: the grain-oriented strip %2 is not stamped into laminations</translation>
+    </message>
+    <message>
+        <source>слабоват: при %1 В насыщается — «Подобрать сердечник и индукцию»</source>
+        <translation>too weak: saturates at %1 V — “Suggest core and flux density”</translation>
+    </message>
+    <message>
+        <source>Подойдет ли этот сердечник по мощности и по току холостого хода при повышенной сети</source>
+        <translation>Whether this core will do for the power and for the no-load current at high mains</translation>
     </message>
 </context>
 <context>

@@ -327,17 +327,22 @@ void TstCorePickerDialog::readouts_data()
         << "2"
         << "Ш20 (EI60)"
         << "40" << QStringList{"8,00", "3,00", "24,00", "24,56", "слабоват"} << false;
-    QTest::newRow("fits, decimal point")
+    // Enough Sc·So, but the method's 1.5 T in M400-50A is past the knee at
+    // 242 V: the verdict says so and names the search that finds a core
+    // that holds.
+    const QString saturates =
+        QStringLiteral("слабоват: при 242 В насыщается — «Подобрать сердечник и индукцию»");
+    QTest::newRow("enough Sc·So, decimal point")
         << "en"
         << "2"
         << "Ш20 (EI60)"
-        << "41" << QStringList{"8.20", "3.00", "24.60", "24.56", "подойдет"} << true;
+        << "41" << QStringList{"8.20", "3.00", "24.60", "24.56", saturates} << false;
     // 1000 V × 1 A needs 1023.5; Ш64×128: 81.92 × 30.72 = 2516.5824.
     QTest::newRow("no grouping of thousands")
         << "en"
         << "1"
         << "Ш64 (EI192)"
-        << "128" << QStringList{"81.92", "30.72", "2516.58", "1023.50", "подойдет"} << true;
+        << "128" << QStringList{"81.92", "30.72", "2516.58", "1023.50", saturates} << false;
 }
 
 void TstCorePickerDialog::readouts()
