@@ -170,6 +170,8 @@ void CorePickerDialog::createWidgets()
     auto* searches = new QHBoxLayout;
     for (QPushButton* search : {m_cmdSuggest, m_cmdSuggestFit, m_cmdSuggestDesign})
         searches->addWidget(search);
+    // The whole supply beside Ok, which it takes the place of.
+    buttons.line->insertWidget(0, m_cmdDesignSupply);
     searches->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -181,7 +183,8 @@ void CorePickerDialog::createWidgets()
     QList<QWidget*> order{m_cmbCoreType, m_cmbPlate, m_chkTapeWound};
     for (QDoubleSpinBox* spin : std::as_const(m_sizes))
         order << spin;
-    order << m_cmdSuggest << m_cmdSuggestFit << m_cmdSuggestDesign << m_cmdOk << m_cmdCancel;
+    order << m_cmdSuggest << m_cmdSuggestFit << m_cmdSuggestDesign << m_cmdDesignSupply << m_cmdOk
+          << m_cmdCancel;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     m_cmbCoreType->setFocus();
@@ -253,8 +256,14 @@ void CorePickerDialog::createButtons()
            "обмотки умещаются, не греются выше своей температуры, а при повышенной сети "
            "сердечник не уходит в насыщение: ток холостого хода растет не больше чем вдвое. Ok "
            "запишет и индукцию"));
-    for (QPushButton* button : {m_cmdSuggest, m_cmdSuggestFit, m_cmdSuggestDesign})
+    m_cmdDesignSupply = new QPushButton(tr("Рассчитать &блок питания"), this);
+    m_cmdDesignSupply->setObjectName("cmdDesignSupply");
+    m_cmdDesignSupply->setToolTip(tr("Подобрать сердечник, индукцию и обмотки выпрямителей всего "
+                                     "блока питания вместе (Ctrl+D)"));
+    for (QPushButton* button :
+         {m_cmdSuggest, m_cmdSuggestFit, m_cmdSuggestDesign, m_cmdDesignSupply})
         button->setAccessibleName(SpokenButton(button->text()));
+    connect(m_cmdDesignSupply, &QPushButton::clicked, this, [this] { done(SupplyAsked); });
 }
 
 void CorePickerDialog::createConnections()

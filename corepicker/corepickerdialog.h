@@ -36,6 +36,10 @@ public:
     CorePickerDialog(const Core& shown, double need, const Design& design, double I1,
                      QWidget* parent);
 
+    // The result when "Рассчитать блок питания" closed the dialog: nothing
+    // chosen here, the supply designed instead.
+    static constexpr int SupplyAsked = QDialog::Accepted + 1;
+
     // The chosen core, in mm; a plate's name when a catalogue plate is chosen.
     Core core() const;
     // The flux density suggested with it, T; nothing unless "Подобрать
@@ -92,6 +96,7 @@ private:
     QPushButton* m_cmdSuggest = nullptr;
     QPushButton* m_cmdSuggestFit = nullptr;
     QPushButton* m_cmdSuggestDesign = nullptr;
+    QPushButton* m_cmdDesignSupply = nullptr;
     QLabel* m_lblSuggestedDesign = nullptr;
     std::optional<DesignSuggestion> m_suggested; // the core and B found together
     std::optional<Core> m_steelCore; // the core found of another steel than the design's

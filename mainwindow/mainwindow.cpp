@@ -210,6 +210,7 @@ void MainWindow::createConnections()
     connect(m_mnuRecent, &QMenu::triggered, this, &MainWindow::mnuRecent_Click);
     connect(m_mnuExportPdf, &QAction::triggered, this, &MainWindow::mnuExportPdf_Click);
     connect(m_mnuCard, &QAction::triggered, this, &MainWindow::mnuCard_Click);
+    connect(m_mnuDesignSupply, &QAction::triggered, this, &MainWindow::mnuDesignSupply_Click);
     connect(m_mnuPrintReport, &QAction::triggered, this, &MainWindow::mnuPrintReport_Click);
     connect(m_mnuPrint, &QAction::triggered, this, &MainWindow::mnuPrint_Click);
     connect(m_mnuExit, &QAction::triggered, this, &MainWindow::mnuExit_Click);

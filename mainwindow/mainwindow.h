@@ -88,6 +88,7 @@ public slots:
     void mnuExportPdf_Click();
     void mnuPrintReport_Click();
     void mnuCard_Click();
+    void mnuDesignSupply_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
     void mnuGuide_Click();
@@ -156,6 +157,7 @@ private:
     // A design into the document and the fields' and rows' texts written for it.
     void showRows(const Design& design);
     void showRefilledRows();
+    void designSupply();
     void showRestoredDesign();
     void showDesign(const DesignTexts& texts, const Design& shown);
     // The core picker's choice into the document, Sc and So written for it.
@@ -228,6 +230,7 @@ private:
     QAction* m_mnuPrintReport = nullptr;
     QAction* m_mnuCard = nullptr;
     QAction* m_mnuUndo = nullptr;
+    QAction* m_mnuDesignSupply = nullptr;
     QAction* m_mnuRedo = nullptr;
     QAction* m_mnuPrint = nullptr;
     QAction* m_mnuExit = nullptr;

@@ -46,7 +46,16 @@ bool MainWindow::chooseCore(QWidget* over)
     const MethodFigures& method = m_document.method();
     const double need = method.power ? method.power->ScSo : 0;
     CorePickerDialog dialog(shownCore(now, need), need, now, method.windings.I1.value_or(0), over);
-    if (dialog.exec() != QDialog::Accepted)
+    // Over the rectifier window its own button asks for the supply.
+    if (over != this)
+        if (auto* supply = dialog.findChild<QWidget*>(QStringLiteral("cmdDesignSupply")))
+            supply->hide();
+    const int result = dialog.exec();
+    if (result == CorePickerDialog::SupplyAsked) {
+        designSupply();
+        return false;
+    }
+    if (result != QDialog::Accepted)
         return false;
     writeCore(dialog.core());
     // A core suggested with a flux density comes with it.

@@ -44,6 +44,7 @@ void MainWindow::createMenus()
         {"mnuWinding", QT_TR_NOOP("&Намотка…"), QKeySequence(Qt::Key_F3), &MainWindow::m_mnuWinding},
         {"mnuConditions", QT_TR_NOOP("&Условия расчета…"), QKeySequence(Qt::Key_F4), &MainWindow::m_mnuConditions},
         {"mnuRectifier", QT_TR_NOOP("&Выпрямитель…"), QKeySequence(Qt::Key_F5), &MainWindow::m_mnuRectifier},
+        {"mnuDesignSupply", QT_TR_NOOP("Рассчитать &блок питания"), QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::m_mnuDesignSupply},
     };
     const MenuItem helpItems[] = {
         // About keeps the first place, where Alt+М and Enter find it.

@@ -3,9 +3,12 @@
 
 #include "designedits.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "rectifierdialog.h"
+#include "supplydesign.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 // The dialog opens on the first row that feeds a rectifier, else on the first row.
 void MainWindow::mnuRectifier_Click()
@@ -25,8 +28,58 @@ void MainWindow::mnuRectifier_Click()
             return std::nullopt;
         return design();
     });
-    if (dialog.exec() == QDialog::Accepted)
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted || result == RectifierDialog::SupplyAsked)
         applyRectifier(dialog.choice());
+    if (result == RectifierDialog::SupplyAsked)
+        designSupply();
+}
+
+void MainWindow::mnuDesignSupply_Click()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    designSupply();
+}
+
+// The core, the flux density and the rectifier rows worked out together,
+// written as one edit, and the sheet shown with them.
+void MainWindow::designSupply()
+{
+    const std::optional<Design> now = readableDesign();
+    if (!now)
+        return;
+    const SupplyDesign supply = DesignSupply(*now);
+    switch (supply.outcome) {
+    case SupplyOutcome::Found:
+        m_document.setDesign(supply.design);
+        showRestoredDesign();
+        mnuWinding_Click();
+        return;
+    case SupplyOutcome::NoDesign:
+        ShowMessage(this,
+                    supply.search.outcome == DesignOutcome::NothingNeeded
+                        ? tr("Сначала введите вторичные обмотки или выпрямители.")
+                        : tr("Блок питания не рассчитан: ни при какой индукции от 1,70 до 1,00 "
+                             "Тл обмотки не умещаются, не остаются в пределах своей температуры "
+                             "или сердечник уходит в насыщение на пластинах каталога."),
+                    QMessageBox::Information);
+        return;
+    case SupplyOutcome::Unsettled:
+        ShowMessage(this,
+                    tr("Сердечник и строки выпрямителей не установились за %1 шагов: расчет "
+                       "не изменен.")
+                        .arg(SupplyRounds),
+                    QMessageBox::Information);
+        return;
+    case SupplyOutcome::OtherKind:
+        ShowMessage(this,
+                    tr("Блок питания рассчитывается пока только на пластинах Ш: для "
+                       "тороида, П-образного и ленточного сердечника выберите его в окне "
+                       "«Сердечник», и строки выпрямителей заполнятся на нем сами."),
+                    QMessageBox::Information);
+        return;
+    }
 }
 
 // The row, and a centre tap's or a split supply's next one, take the

@@ -152,6 +152,13 @@ void RectifierDialog::createWidgets()
     m_cmdOk = buttons.ok;
     m_cmdCancel = buttons.cancel;
     buttons.line->insertWidget(0, m_cmdCore);
+    m_cmdDesignSupply = new QPushButton(tr("Рассчитать &блок питания"), this);
+    m_cmdDesignSupply->setObjectName("cmdDesignSupply");
+    m_cmdDesignSupply->setToolTip(
+        tr("Записать выпрямитель и подобрать сердечник, индукцию и обмотки всего блока питания "
+           "вместе (Ctrl+D)"));
+    m_cmdDesignSupply->setAccessibleName(SpokenButton(m_cmdDesignSupply->text()));
+    buttons.line->insertWidget(1, m_cmdDesignSupply);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -179,6 +186,8 @@ void RectifierDialog::createConnections()
     connect(m_cmdCore, &QPushButton::clicked, this, &RectifierDialog::cmdCore_Click);
     connect(m_cmdOk, &QPushButton::clicked, this, &RectifierDialog::cmdOk_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &RectifierDialog::cmdCancel_Click);
+    connect(m_cmdDesignSupply, &QPushButton::clicked, this,
+            &RectifierDialog::cmdDesignSupply_Click);
 }
 
 // A row that feeds a rectifier shows it; another keeps what the fields hold.
@@ -394,6 +403,26 @@ void RectifierDialog::cmdCore_Click()
     if (const std::optional<Design> chosen = m_chooseCore())
         m_design = *chosen;
     recompute();
+}
+
+// The rectifier as the fields give it, its row from the estimate: the
+// supply's design fills it on the core it finds.
+void RectifierDialog::cmdDesignSupply_Click()
+{
+    m_recompute->stop();
+    const int row = m_cmbWinding->currentIndex();
+    const std::optional<Rectifier> wanted = rectifier();
+    if (wanted) {
+        if (const QString refused = refusal(); !refused.isEmpty()) {
+            ShowMessage(this, refused, QMessageBox::Warning);
+            return;
+        }
+        const RectifierFill estimate = EstimatedFill(*wanted, m_design.conditions);
+        m_choice = {row, wanted, estimate.U, estimate.I};
+    } else {
+        m_choice = {row, std::nullopt, 0, 0};
+    }
+    done(SupplyAsked);
 }
 
 void RectifierDialog::cmdCancel_Click()

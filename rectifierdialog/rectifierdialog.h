@@ -42,6 +42,10 @@ public:
     // Opens the core picker over the dialog; the design with the core chosen
     // there, or nothing when none was.
     using CoreChooser = std::function<std::optional<Design>()>;
+    // The result when "Рассчитать блок питания" closed the dialog: its
+    // choice is to be written, and the supply designed from there.
+    static constexpr int SupplyAsked = QDialog::Accepted + 1;
+
     // The chooser behind "Сердечник…", offered at once while there is no core.
     void setCoreChooser(CoreChooser chooser)
     {
@@ -55,6 +59,7 @@ public slots:
     void cmdCore_Click();
     void cmdOk_Click();
     void cmdCancel_Click();
+    void cmdDesignSupply_Click();
 
 private:
     void createWidgets();
@@ -75,6 +80,7 @@ private:
     CoreChooser m_chooseCore;
     RectifierFill m_fill;
     RectifierChoice m_choice;
+    QPushButton* m_cmdDesignSupply = nullptr;
     QTimer* m_recompute = nullptr; // one fill for a burst of changes
 
     QComboBox* m_cmbWinding = nullptr;

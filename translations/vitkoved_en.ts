@@ -504,6 +504,14 @@ the windings = %3 A/mm²;
         <source>Подойдет ли этот сердечник по мощности и по току холостого хода при повышенной сети</source>
         <translation>Whether this core will do for the power and for the no-load current at high mains</translation>
     </message>
+    <message>
+        <source>Рассчитать &amp;блок питания</source>
+        <translation>Design the &amp;Supply</translation>
+    </message>
+    <message>
+        <source>Подобрать сердечник, индукцию и обмотки выпрямителей всего блока питания вместе (Ctrl+D)</source>
+        <translation>Find the core, the flux density and the rectifiers&apos; windings of the whole supply together (Ctrl+D)</translation>
+    </message>
 </context>
 <context>
     <name>DesignFile</name>
@@ -1372,6 +1380,26 @@ the windings = %3 A/mm²;
         <source>&amp;Правка</source>
         <translation>&amp;Edit</translation>
     </message>
+    <message>
+        <source>Рассчитать &amp;блок питания</source>
+        <translation>Design the &amp;Supply</translation>
+    </message>
+    <message>
+        <source>Сначала введите вторичные обмотки или выпрямители.</source>
+        <translation>Enter the secondary windings or rectifiers first.</translation>
+    </message>
+    <message>
+        <source>Блок питания не рассчитан: ни при какой индукции от 1,70 до 1,00 Тл обмотки не умещаются, не остаются в пределах своей температуры или сердечник уходит в насыщение на пластинах каталога.</source>
+        <translation>The supply was not designed: at no flux density from 1.70 to 1.00 T do the windings fit, stay within their temperature and keep the core out of saturation on the catalogue&apos;s laminations.</translation>
+    </message>
+    <message>
+        <source>Сердечник и строки выпрямителей не установились за %1 шагов: расчет не изменен.</source>
+        <translation>The core and the rectifier rows did not settle in %1 rounds: the design is unchanged.</translation>
+    </message>
+    <message>
+        <source>Блок питания рассчитывается пока только на пластинах Ш: для тороида, П-образного и ленточного сердечника выберите его в окне «Сердечник», и строки выпрямителей заполнятся на нем сами.</source>
+        <translation>The supply is designed on Ш laminations only for now: for a toroid, a U core or a tape-wound core choose it in the Core window, and the rectifier rows fill themselves on it.</translation>
+    </message>
 </context>
 <context>
     <name>RectifierDialog</name>
@@ -1550,6 +1578,14 @@ the windings = %3 A/mm²;
     <message>
         <source>Сердечник еще не выбран — оценка: обмотке %1 В, %2 А; на сердечнике строка будет заполнена точно</source>
         <translation>No core chosen yet — an estimate: the winding %1 V, %2 A; on a core the row is filled exactly</translation>
+    </message>
+    <message>
+        <source>Рассчитать &amp;блок питания</source>
+        <translation>Design the &amp;Supply</translation>
+    </message>
+    <message>
+        <source>Записать выпрямитель и подобрать сердечник, индукцию и обмотки всего блока питания вместе (Ctrl+D)</source>
+        <translation>Write the rectifier and find the core, the flux density and the windings of the whole supply together (Ctrl+D)</translation>
     </message>
 </context>
 <context>

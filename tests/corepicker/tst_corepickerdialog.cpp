@@ -661,7 +661,7 @@ void TstCorePickerDialog::tabOrder()
             return;
         }
         visited << QApplication::focusWidget()->objectName();
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             // A spin box's line edit has the focus on its behalf.
@@ -672,7 +672,7 @@ void TstCorePickerDialog::tabOrder()
     }));
     QCOMPARE(visited,
              (QStringList{"cmbCoreType", "cmbPlate", "spnA", "spnB", "spnC", "spnH", "cmdSuggest",
-                          "cmdSuggestFit", "cmdSuggestDesign", "cmdOk", "cmdCancel",
+                          "cmdSuggestFit", "cmdSuggestDesign", "cmdDesignSupply", "cmdOk", "cmdCancel",
                           "cmbCoreType"}));
 }
 

@@ -5,6 +5,8 @@
 
 #include "buildwindingsheet.h"
 #include "mainwindow.h"
+#include "designverdicts.h"
+#include "designresults.h"
 #include "language.h"
 #include "methodsizing.h"
 #include "sheetrectifier.h"
@@ -83,6 +85,7 @@ private slots:
     void beyondReach();
     void noCoreOpensThePicker();
     void noCoreTakesTheEstimate();
+    void supplyInOneStep();
     void keptWhenEditedByHand();
     void compensatedSheetKeepsTheTarget();
     void detached();
@@ -486,6 +489,41 @@ void TstRectifierDialog::noCoreTakesTheEstimate()
     // I = 1.8·3 = 5.4 A.
     QCOMPARE(design.secondaries[0].U, 14.47);
     QCOMPARE(design.secondaries[0].I, 5.4);
+}
+
+// From an empty design: the rectifier asked for, then the whole supply in
+// one step; the core it finds holds every verdict, and one Undo takes the
+// step back.
+void TstRectifierDialog::supplyInOneStep()
+{
+    for (const char* field : {"txtSc", "txtSo"}) {
+        typeInto(child<QLineEdit>(field), "");
+        QTest::keyClick(child<QLineEdit>(field), Qt::Key_Delete);
+    }
+    QVERIFY(withDialog([&](QWidget* dialog) {
+        typeField(dialog, "spnDcVoltage", "13,8");
+        typeField(dialog, "spnDcCurrent", "3");
+        click(dialog, "cmdDesignSupply");
+    }));
+    QVERIFY(waitNoModal());
+    const Design design = m_window->design().value();
+    QVERIFY(design.core && design.Sc && design.So);
+    QVERIFY(design.rectifiers[0]);
+    const DesignResults results = ComputeDesign(design);
+    QVERIFY(results.sheet.fits);
+    QVERIFY(results.sheet.withinTemperature);
+    QVERIFY(results.rectifiers.at(0).result->udc >= 13.8);
+    QVERIFY(!FaultsOf(results.rectifiers.at(0)).any());
+    // The sheet shows the result.
+    auto* sheet = m_window->findChild<QWidget*>("frmWinding");
+    QVERIFY(sheet && sheet->isVisible());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QMetaObject::invokeMethod(m_window->findChild<QAction*>("mnuUndo"), "trigger"));
+    const Design undone = m_window->design().value();
+    QVERIFY(!undone.Sc);
+    QVERIFY(undone.rectifiers[0]);
+    QCOMPARE(undone.secondaries[0].U, 14.47);
 }
 
 void TstRectifierDialog::cancelAndEscChangeNothing()

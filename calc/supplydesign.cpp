@@ -1,0 +1,63 @@
+#include "supplydesign.h"
+
+#include "corecatalogue.h"
+#include "designedits.h"
+#include "methodsizing.h"
+#include "rectifierrefill.h"
+#include "sheetrectifier.h"
+
+#include <variant>
+
+namespace {
+
+bool ofPlates(const Design& design)
+{
+    if (!design.core)
+        return true;
+    const EICore* ei = std::get_if<EICore>(&*design.core);
+    return ei && !ei->tapeWound;
+}
+
+// A rectifier row that holds nothing yet starts from the ideal rectifier.
+Design withEstimatedRows(Design design)
+{
+    for (int row = 0; row < SecondaryCount; ++row) {
+        const std::optional<Rectifier> rectifier = design.rectifiers[row];
+        if (!rectifier || design.secondaries[row].U > 0)
+            continue;
+        const RectifierFill estimate = EstimatedFill(*rectifier, design.conditions);
+        design = WithRectifier(design, row, *rectifier, estimate.U, estimate.I);
+    }
+    return design;
+}
+
+} // namespace
+
+SupplyDesign DesignSupply(const Design& start)
+{
+    SupplyDesign supply;
+    supply.design = withEstimatedRows(start);
+    if (!ofPlates(start)) {
+        supply.outcome = SupplyOutcome::OtherKind;
+        return supply;
+    }
+    for (int round = 1; round <= SupplyRounds; ++round) {
+        supply.rounds = round;
+        const Design& now = supply.design;
+        supply.search = SuggestCoreAndInduction(now, MethodPrimaryCurrent(now));
+        if (supply.search.outcome != DesignOutcome::Found) {
+            supply.outcome = SupplyOutcome::NoDesign;
+            return supply;
+        }
+        Design next = WithCore(now, PlateCore(*supply.search.core.plate, supply.search.core.b));
+        next.conditions.induction = supply.search.induction;
+        next = RefillRectifierRows(now, next).design;
+        if (next == now) {
+            supply.outcome = SupplyOutcome::Found;
+            return supply;
+        }
+        supply.design = next;
+    }
+    supply.outcome = SupplyOutcome::Unsettled;
+    return supply;
+}

@@ -1,0 +1,87 @@
+// A supply designed in one step from the rows' targets alone: the guide's
+// examples with their rows emptied and no core reach a design whose every
+// verdict holds, on a core as light as the example's or lighter.
+
+#include "designfile.h"
+#include "designresults.h"
+#include "designverdicts.h"
+#include "supplydesign.h"
+
+#include <QDir>
+#include <QTest>
+
+class TstSupplyDesign : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fromTheTargets_data();
+    void fromTheTargets();
+    void otherKindsAreNotSearchedYet();
+};
+
+void TstSupplyDesign::fromTheTargets_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::newRow("bench 12 V 1 A") << QStringLiteral("bench-12v-1a");
+    QTest::newRow("13.8 V 3 A supply") << QStringLiteral("psu-13v8-3a");
+    // The others wind a core at hand (a salvaged one, a kept primary) or a
+    // toroid, which the plate search does not answer.
+}
+
+void TstSupplyDesign::fromTheTargets()
+{
+    QFETCH(QString, example);
+    const DesignRead read = LoadDesignFile(
+        QDir(QStringLiteral(VITKOVED_GUIDE_EXAMPLES)).filePath(example + ".vitkoved"));
+    QVERIFY2(read.design, qPrintable(read.problem));
+    const Design& built = *read.design;
+    const double exampleSteel = ComputeDesign(built).sheet.steelMass;
+
+    // The targets alone: no core, no flux density of its own, the rectifier
+    // rows empty.
+    Design start = built;
+    start.core.reset();
+    start.Sc.reset();
+    start.So.reset();
+    start.conditions.induction = DesignConditions{}.induction;
+    for (int row = 0; row < SecondaryCount; ++row)
+        if (start.rectifiers[row])
+            start.secondaries[row].U = start.secondaries[row].I = 0;
+
+    const SupplyDesign supply = DesignSupply(start);
+    QCOMPARE(supply.outcome, SupplyOutcome::Found);
+    QVERIFY(supply.rounds <= SupplyRounds);
+    const DesignResults results = ComputeDesign(supply.design);
+    const WindingSheet& sheet = results.sheet;
+    QVERIFY(sheet.fits);
+    QVERIFY(sheet.withinTemperature);
+    const IdleVerdict idle = IdleVerdictOf(sheet);
+    QVERIFY(idle == IdleVerdict::Sound || idle == IdleVerdict::Unknown);
+    for (const SheetRectifier& rectifier : results.rectifiers) {
+        QVERIFY(rectifier.result);
+        QVERIFY(!FaultsOf(rectifier).any());
+        const double reached = rectifier.rectifier.target == RectifierTarget::Valley
+                                   ? rectifier.result->lowMainsMinimum
+                                   : rectifier.result->udc;
+        QVERIFY2(reached >= rectifier.rectifier.udc, qPrintable(QString::number(reached)));
+    }
+    QVERIFY2(sheet.steelMass <= exampleSteel * 1.0001,
+             qPrintable(QStringLiteral("%1 kg against the example's %2 kg")
+                            .arg(sheet.steelMass)
+                            .arg(exampleSteel)));
+}
+
+// A toroid chosen: the plate search is not the answer, and says so.
+void TstSupplyDesign::otherKindsAreNotSearchedYet()
+{
+    Design design;
+    design.core = RingCore{90, 50, 40};
+    design.Sc = 8;
+    design.So = 19.6;
+    design.secondaries[0] = {12, 1};
+    QCOMPARE(DesignSupply(design).outcome, SupplyOutcome::OtherKind);
+}
+
+QTEST_MAIN(TstSupplyDesign)
+#include "tst_supplydesign.moc"
