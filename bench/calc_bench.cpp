@@ -16,6 +16,7 @@
 #include "rectifier.h"
 #include "secondarytable.h"
 #include "sheetrectifier.h"
+#include "supplydesign.h"
 #include "windingsheet.h"
 
 #include <array>
@@ -220,7 +221,7 @@ void RecalcWindings_10rows_strtod_snprintf(benchmark::State& state)
 // eleven windings, the most the sheet holds.
 Design ElevenWindings()
 {
-    constexpr std::array<SecondaryWinding, SecondaryTable::RowCount> rows = {{
+    const std::array<SecondaryWinding, SecondaryTable::RowCount> rows = {{
         {6.3, 3},
         {6.3, 1.5},
         {12, 1.01},
@@ -400,6 +401,38 @@ void FillForRectifier_bridge_13V8_3A(benchmark::State& state)
     }
 }
 
+// A bench supply from an empty design: 13.8 V at 3 A for a regulator after
+// a bridge, the rectifier row the ideal rectifier's estimate. One design
+// search of it is the figure the whole supply's rounds are set against.
+Design SupplyTargets()
+{
+    Design design;
+    design.U1 = 230;
+    const Rectifier rectifier{RectifierCircuit::Bridge, 16.8, 3, 10000, 1,
+                              RectifierTarget::Valley,  13.8};
+    const RectifierFill estimate = EstimatedFill(rectifier, design.conditions);
+    design.secondaries[0] = {estimate.U, estimate.I};
+    design.rectifiers[0] = rectifier;
+    return design;
+}
+
+void SuggestCoreAndInduction_supply(benchmark::State& state)
+{
+    const Design design = SupplyTargets();
+    DesignSearchOf(state, design, DesignOutcome::Found);
+}
+
+void DesignSupply_13V8_3A(benchmark::State& state)
+{
+    const Design design = SupplyTargets();
+    if (::DesignSupply(design).outcome != SupplyOutcome::Found)
+        state.SkipWithError("the supply found no design: the figure would be of a failure");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design);
+        benchmark::DoNotOptimize(::DesignSupply(design));
+    }
+}
+
 } // namespace
 
 BENCHMARK(ParseNumber);
@@ -425,5 +458,7 @@ BENCHMARK(SuggestCoreAndInduction_11windings_cold)->Unit(benchmark::kMicrosecond
 BENCHMARK(SimulateRectifier_bridge_3A)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SimulateRectifier_bridge_1mA)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillForRectifier_bridge_13V8_3A)->Unit(benchmark::kMillisecond);
+BENCHMARK(SuggestCoreAndInduction_supply)->Unit(benchmark::kMillisecond);
+BENCHMARK(DesignSupply_13V8_3A)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -50,6 +50,8 @@ CALC = [
     ("Rectifier steady state, bridge 3 A 4700 µF", RECTIFIER, SIZING, 500.0),
     ("Rectifier steady state, bridge 1 mA 4700 µF", "SimulateRectifier_bridge_1mA", SIZING, 500.0),
     ("Winding for 13.8 V at 3 A, bridge", "FillForRectifier_bridge_13V8_3A", RECTIFIER, 300.0),
+    ("Supply in one step, 13.8 V 3 A", "DesignSupply_13V8_3A", "SuggestCoreAndInduction_supply",
+     30.0),
 ]
 
 

@@ -47,6 +47,9 @@ Refill RefillRectifierRows(const Design& before, const Design& after)
         after, {}, before.core != after.core || before.Sc != after.Sc || before.So != after.So};
     Design& design = refill.design;
     std::map<int, bool> reached;
+    int rectifiers = 0;
+    for (const std::optional<Rectifier>& rectifier : design.rectifiers)
+        rectifiers += rectifier ? 1 : 0;
     for (int round = 0; round < FillRounds; ++round) {
         bool changed = false;
         for (int row = 0; row < SecondaryCount; ++row) {
@@ -63,7 +66,9 @@ Refill RefillRectifierRows(const Design& before, const Design& after)
             design = WithRectifier(design, row, *rectifier, fill.U, fill.I);
             changed = true;
         }
-        if (!changed)
+        // A fill settles its own row's current; only another row's new
+        // figures can move it again.
+        if (!changed || rectifiers == 1)
             break;
     }
     for (const auto& [row, good] : reached) {

@@ -51,6 +51,11 @@ SupplyDesign DesignSupply(const Design& start)
         }
         Design next = WithCore(now, PlateCore(*supply.search.core.plate, supply.search.core.b));
         next.conditions.induction = supply.search.induction;
+        // The rows were filled for this very core and flux density already.
+        if (next == now) {
+            supply.outcome = SupplyOutcome::Found;
+            return supply;
+        }
         next = RefillRectifierRows(now, next).design;
         if (next == now) {
             supply.outcome = SupplyOutcome::Found;
