@@ -964,7 +964,8 @@ void TstWindingSheetWindow::rectifierRowFollowsTheCore()
     QCOMPARE(line("lblRefill"),
              QStringLiteral("Анод: обмотка пересчитана под новый сердечник: 209,6 → 208,0 В"));
     QVERIFY(sheetPart<QLabel>("lblRefill")->isVisible());
-    const RectifierResult& result = *ComputeDesign(now).rectifiers.at(0).result;
+    const DesignResults results = ComputeDesign(now);
+    const RectifierResult& result = *results.rectifiers.at(0).result;
     QVERIFY(result.udc >= 300 && result.udc < 301);
 }
 
