@@ -512,6 +512,7 @@ void TstRectifierDialog::supplyInOneStep()
     const DesignResults results = ComputeDesign(design);
     QVERIFY(results.sheet.fits);
     QVERIFY(results.sheet.withinTemperature);
+    QCOMPARE(IdleVerdictOf(results.sheet), IdleVerdict::Sound);
     QVERIFY(results.rectifiers.at(0).result->udc >= 13.8);
     QVERIFY(!FaultsOf(results.rectifiers.at(0)).any());
     // The sheet shows the result.
