@@ -2,6 +2,7 @@
 
 #include "corecatalogue.h"
 #include "designedits.h"
+#include "kindcatalogue.h"
 #include "methodsizing.h"
 #include "rectifierrefill.h"
 #include "sheetrectifier.h"
@@ -37,20 +38,32 @@ SupplyDesign DesignSupply(const Design& start)
 {
     SupplyDesign supply;
     supply.design = withEstimatedRows(start);
-    if (!ofPlates(start)) {
-        supply.outcome = SupplyOutcome::OtherKind;
-        return supply;
-    }
     for (int round = 1; round <= SupplyRounds; ++round) {
         supply.rounds = round;
         const Design& now = supply.design;
-        supply.search = SuggestCoreAndInduction(now, MethodPrimaryCurrent(now));
-        if (supply.search.outcome != DesignOutcome::Found) {
-            supply.outcome = SupplyOutcome::NoDesign;
-            return supply;
+        const double I1 = MethodPrimaryCurrent(now);
+        Design next = now;
+        if (ofPlates(start)) {
+            supply.search = SuggestCoreAndInduction(now, I1);
+            if (supply.search.outcome != DesignOutcome::Found) {
+                supply.outcome = SupplyOutcome::NoDesign;
+                return supply;
+            }
+            next = WithCore(now, PlateCore(*supply.search.core.plate, supply.search.core.b));
+            next.conditions.induction = supply.search.induction;
+        } else {
+            // The kind of the core chosen, over its own series.
+            const KindSuggestion found = DesignOfKind(now, I1, *start.core);
+            if (!found.core) {
+                supply.search.outcome = DesignOutcome::NoneFits;
+                supply.outcome = SupplyOutcome::NoDesign;
+                return supply;
+            }
+            supply.search.outcome = DesignOutcome::Found;
+            supply.search.induction = found.induction;
+            next = WithCore(now, *found.core);
+            next.conditions.induction = found.induction;
         }
-        Design next = WithCore(now, PlateCore(*supply.search.core.plate, supply.search.core.b));
-        next.conditions.induction = supply.search.induction;
         // The rows were filled for this very core and flux density already.
         if (next == now) {
             supply.outcome = SupplyOutcome::Found;

@@ -15,7 +15,6 @@ enum class SupplyOutcome
     Found,
     NoDesign,  // the search finds no core at any flux density: `search` says why
     Unsettled, // the core or a row still changed after SupplyRounds rounds
-    OtherKind, // the core chosen is not of stamped E-I plates, which the search knows
 };
 
 struct SupplyDesign
@@ -28,7 +27,9 @@ struct SupplyDesign
 
 // From the rows as they stand (plain windings as entered, rectifier rows by
 // their targets; a rectifier row with no voltage yet gets the ideal
-// rectifier's estimate first), SuggestCoreAndInduction over the plate
-// catalogue, the core and its flux density written (WithCore), the rectifier
-// rows filled on it, and again from there.
+// rectifier's estimate first), the search of core and flux density over the
+// kind of core chosen (SuggestCoreAndInduction over the plate catalogue, or
+// DesignOfKind), the core and its flux density written (WithCore), the
+// rectifier rows filled on it, and again from there. `search` holds the
+// plate search's answer, or for a kind only whether one was found.
 SupplyDesign DesignSupply(const Design& design);

@@ -10,9 +10,11 @@
 #include "designsearch.h"
 #include "designverdicts.h"
 #include "guidepages.h"
+#include "kindcatalogue.h"
 #include "messagebox.h"
 #include "methodsizing.h"
 #include "numbertext.h"
+#include "overloaded.h"
 #include "sheettexts.h"
 #include "spokenname.h"
 #include "textcolour.h"
@@ -408,6 +410,11 @@ void CorePickerDialog::cmbPlate_Click()
 void CorePickerDialog::Sizes_Change()
 {
     const Core chosen = core();
+    if (m_kindInduction && !(chosen == m_kindInduction->first)) {
+        m_kindInduction.reset();
+        m_lblSuggestedDesign->clear();
+        m_lblSuggestedDesign->hide();
+    }
     // A core changed by hand leaves the flux density suggested with another.
     if (m_steelCore && !(chosen == *m_steelCore)) {
         m_steelCore.reset();
@@ -480,6 +487,8 @@ std::optional<double> CorePickerDialog::saturatingMains(const Core& chosen,
 
 std::optional<double> CorePickerDialog::induction() const
 {
+    if (m_kindInduction && m_kindInduction->first == core())
+        return m_kindInduction->second;
     return m_suggested ? std::optional(m_suggested->induction) : std::nullopt;
 }
 
@@ -530,14 +539,69 @@ QString CorePickerDialog::plateSteelNote(const std::string& steel) const
         .arg(QString::fromStdString(steel), QString::fromStdString(m_design.winding.steel));
 }
 
+// A core of the kind shown by its kind and sizes: "ОЛ 110/60–45".
+QString CorePickerDialog::kindName(const Core& core) const
+{
+    const auto mm = [](double value) {
+        return QLocale().toString(value, 'f', QLocale::FloatingPointShortest);
+    };
+    return std::visit(
+        Overloaded{
+            [&](const EICore& ei) { return tr("ШЛ%1×%2").arg(mm(ei.a), mm(ei.b)); },
+            [&](const UCore& u) {
+                return tr("ПЛ %1×%2×%3×%4").arg(mm(u.a), mm(u.b), mm(u.c), mm(u.h));
+            },
+            [&](const RingCore& ring) {
+                return tr("ОЛ %1/%2–%3").arg(mm(ring.outer), mm(ring.inner), mm(ring.height));
+            },
+        },
+        core);
+}
+
+// The answer of a search over the kind chosen, not over the plates.
+void CorePickerDialog::showKindSuggestion(const KindSuggestion& found, bool withInduction)
+{
+    if (!found.core) {
+        ShowMessage(this,
+                    tr("Ни один сердечник этого вида, от самого малого до самого большого ряда, "
+                       "не подходит: задайте свои размеры."),
+                    QMessageBox::Information);
+        return;
+    }
+    showCore(*found.core);
+    if (withInduction) {
+        m_kindInduction = std::pair{*found.core, found.induction};
+        m_lblSuggestedDesign->setText(
+            tr("%1 при %2 Тл: обмотки %3 °C")
+                .arg(kindName(*found.core), fixed(found.induction, 2),
+                     TemperatureBeside(found.temperature, m_design.winding.temperature,
+                                       LocaleDecimalSeparator())));
+        m_lblSuggestedDesign->show();
+    }
+    Sizes_Change();
+}
+
 void CorePickerDialog::cmdSuggest_Click()
 {
+    if (!(m_need > 0)) {
+        ShowMessage(this, tr("Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю."),
+                    QMessageBox::Information);
+        return;
+    }
+    if (SearchedByKind(core())) {
+        showKindSuggestion(LightestOfKind(m_need, core()), false);
+        return;
+    }
     showSuggestion(SuggestCore(m_need),
                    tr("Ни одна пластина каталога не подходит: задайте свои размеры."));
 }
 
 void CorePickerDialog::cmdSuggestFit_Click()
 {
+    if (m_need > 0 && SearchedByKind(core())) {
+        showKindSuggestion(FittingOfKind(m_design, m_I1, m_need, core()), false);
+        return;
+    }
     showSuggestion(SuggestFittingCore(m_design, m_I1, m_need),
                    tr("Ни на одном сердечнике каталога обмотки не умещаются: уменьшите токи или "
                       "возьмите свои размеры"));
@@ -545,6 +609,10 @@ void CorePickerDialog::cmdSuggestFit_Click()
 
 void CorePickerDialog::cmdSuggestDesign_Click()
 {
+    if (m_need > 0 && SearchedByKind(core())) {
+        showKindSuggestion(DesignOfKind(m_design, m_I1, core()), true);
+        return;
+    }
     const DesignSuggestion found = SuggestCoreAndInduction(m_design, m_I1);
     const QString induction = fixed(found.induction, 2);
     const QString heat = TemperatureBeside(found.temperature, m_design.winding.temperature,

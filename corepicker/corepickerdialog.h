@@ -14,6 +14,7 @@
 #include "design.h"
 #include "designsearch.h"
 #include "dialogform.h"
+#include "kindcatalogue.h"
 
 #include <QDialog>
 #include <QList>
@@ -45,6 +46,8 @@ public:
     // The flux density suggested with it, T; nothing unless "Подобрать
     // сердечник и индукцию" chose the core shown.
     std::optional<double> induction() const;
+    QString kindName(const Core& core) const;
+    void showKindSuggestion(const KindSuggestion& found, bool withInduction);
     std::optional<double> saturatingMains(const Core& chosen,
                                           const DesignConditions& conditions) const;
 
@@ -98,7 +101,8 @@ private:
     QPushButton* m_cmdSuggestDesign = nullptr;
     QPushButton* m_cmdDesignSupply = nullptr;
     QLabel* m_lblSuggestedDesign = nullptr;
-    std::optional<DesignSuggestion> m_suggested; // the core and B found together
+    std::optional<DesignSuggestion> m_suggested;            // the core and B found together
+    std::optional<std::pair<Core, double>> m_kindInduction; // the same over a kind of core
     std::optional<Core> m_steelCore; // the core found of another steel than the design's
     QString plateSteelNote(const std::string& steel) const;
     QPushButton* m_cmdOk = nullptr;

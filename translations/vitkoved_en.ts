@@ -512,6 +512,22 @@ the windings = %3 A/mm²;
         <source>Подобрать сердечник, индукцию и обмотки выпрямителей всего блока питания вместе (Ctrl+D)</source>
         <translation>Find the core, the flux density and the rectifiers&apos; windings of the whole supply together (Ctrl+D)</translation>
     </message>
+    <message>
+        <source>ШЛ%1×%2</source>
+        <translation>ШЛ%1×%2</translation>
+    </message>
+    <message>
+        <source>ПЛ %1×%2×%3×%4</source>
+        <translation>ПЛ %1×%2×%3×%4</translation>
+    </message>
+    <message>
+        <source>ОЛ %1/%2–%3</source>
+        <translation>ОЛ %1/%2–%3</translation>
+    </message>
+    <message>
+        <source>Ни один сердечник этого вида, от самого малого до самого большого ряда, не подходит: задайте свои размеры.</source>
+        <translation>No core of this kind, from the smallest of the series to the largest, will do: enter sizes of your own.</translation>
+    </message>
 </context>
 <context>
     <name>DesignFile</name>
@@ -1389,16 +1405,12 @@ the windings = %3 A/mm²;
         <translation>Enter the secondary windings or rectifiers first.</translation>
     </message>
     <message>
-        <source>Блок питания не рассчитан: ни при какой индукции от 1,70 до 1,00 Тл обмотки не умещаются, не остаются в пределах своей температуры или сердечник уходит в насыщение на пластинах каталога.</source>
-        <translation>The supply was not designed: at no flux density from 1.70 to 1.00 T do the windings fit, stay within their temperature and keep the core out of saturation on the catalogue&apos;s laminations.</translation>
-    </message>
-    <message>
         <source>Сердечник и строки выпрямителей не установились за %1 шагов: расчет не изменен.</source>
         <translation>The core and the rectifier rows did not settle in %1 rounds: the design is unchanged.</translation>
     </message>
     <message>
-        <source>Блок питания рассчитывается пока только на пластинах Ш: для тороида, П-образного и ленточного сердечника выберите его в окне «Сердечник», и строки выпрямителей заполнятся на нем сами.</source>
-        <translation>The supply is designed on Ш laminations only for now: for a toroid, a U core or a tape-wound core choose it in the Core window, and the rectifier rows fill themselves on it.</translation>
+        <source>Блок питания не рассчитан: ни при какой индукции от 1,70 до 1,00 Тл обмотки не умещаются, не остаются в пределах своей температуры или сердечник уходит в насыщение на сердечниках этого вида.</source>
+        <translation>The supply was not designed: at no flux density from 1.70 to 1.00 T do the windings fit, stay within their temperature and keep the core out of saturation on the cores of this kind.</translation>
     </message>
 </context>
 <context>

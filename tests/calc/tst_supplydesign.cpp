@@ -8,6 +8,8 @@
 #include "supplydesign.h"
 
 #include <QDir>
+#include <cmath>
+#include <variant>
 #include <QTest>
 
 class TstSupplyDesign : public QObject
@@ -17,7 +19,7 @@ class TstSupplyDesign : public QObject
 private slots:
     void fromTheTargets_data();
     void fromTheTargets();
-    void otherKindsAreNotSearchedYet();
+    void splitSupplyOnAToroid();
 };
 
 void TstSupplyDesign::fromTheTargets_data()
@@ -25,8 +27,8 @@ void TstSupplyDesign::fromTheTargets_data()
     QTest::addColumn<QString>("example");
     QTest::newRow("bench 12 V 1 A") << QStringLiteral("bench-12v-1a");
     QTest::newRow("13.8 V 3 A supply") << QStringLiteral("psu-13v8-3a");
-    // The others wind a core at hand (a salvaged one, a kept primary) or a
-    // toroid, which the plate search does not answer.
+    // The others wind a core at hand (a salvaged one, a kept primary), or a
+    // toroid (splitSupplyOnAToroid).
 }
 
 void TstSupplyDesign::fromTheTargets()
@@ -72,15 +74,33 @@ void TstSupplyDesign::fromTheTargets()
                             .arg(exampleSteel)));
 }
 
-// A toroid chosen: the plate search is not the answer, and says so.
-void TstSupplyDesign::otherKindsAreNotSearchedYet()
+// A split ±30 V 3 A supply on a toroid from an empty design: the search
+// keeps to toroids of the chosen one's proportions, and both halves are
+// filled for the rails.
+void TstSupplyDesign::splitSupplyOnAToroid()
 {
     Design design;
+    design.U1 = 230;
     design.core = RingCore{90, 50, 40};
     design.Sc = 8;
-    design.So = 19.6;
-    design.secondaries[0] = {12, 1};
-    QCOMPARE(DesignSupply(design).outcome, SupplyOutcome::OtherKind);
+    design.So = 19.63;
+    design.rectifiers[0] = Rectifier{RectifierCircuit::Split, 30, 3, 4700, 1};
+    const SupplyDesign supply = DesignSupply(design);
+    QCOMPARE(supply.outcome, SupplyOutcome::Found);
+    QVERIFY(std::holds_alternative<RingCore>(*supply.design.core));
+    const RingCore& ring = std::get<RingCore>(*supply.design.core);
+    // d/D = 0.56 and H/D = 0.44 kept, to 5 mm.
+    QCOMPARE(std::fmod(ring.outer, 5.0), 0.0);
+    QVERIFY(std::abs(ring.inner / ring.outer - 50.0 / 90) < 5 / ring.outer);
+    const DesignResults results = ComputeDesign(supply.design);
+    QVERIFY(results.sheet.fits);
+    QVERIFY(results.sheet.withinTemperature);
+    const IdleVerdict idle = IdleVerdictOf(results.sheet);
+    QVERIFY(idle == IdleVerdict::Sound || idle == IdleVerdict::Unknown);
+    QCOMPARE(results.rectifiers.size(), std::size_t(1));
+    QVERIFY(!FaultsOf(results.rectifiers[0]).any());
+    QVERIFY(results.rectifiers[0].result->udc >= 30);
+    QCOMPARE(supply.design.secondaries[0], supply.design.secondaries[1]);
 }
 
 QTEST_MAIN(TstSupplyDesign)

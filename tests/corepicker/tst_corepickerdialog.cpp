@@ -147,6 +147,8 @@ private slots:
     void typeKeptForTheNextOpening();
     void suggestByTheWinding_data();
     void suggestByTheWinding();
+    void searchesKeepTheKind_data();
+    void searchesKeepTheKind();
     void suggestCoreAndInduction_data();
     void suggestCoreAndInduction();
     void suggestedInductionLeftWithItsCore();
@@ -964,15 +966,12 @@ void TstCorePickerDialog::suggestByTheWinding_data()
     QTest::addColumn<QString>("stack");
 
     // 12 V × 1.01 A, 6.3 V × 2 A and 24 V × 0.5 A: by Sc·So Ш25×33 would do,
-    // and on it they fit too (worked out in tst_loadbehaviour); from a U core
-    // the choice goes back to the plates.
+    // and on it they fit too (worked out in tst_loadbehaviour). A U core's
+    // search keeps to U cores (searchesKeepTheKind).
     const QStringList three{"12", "1,01", "6,3", "2", "24", "0,5"};
     QTest::newRow("three secondaries") << three << EI << ""
                                        << "Ш25 (EI75)"
                                        << "33,0";
-    QTest::newRow("from a U core") << three << U << ""
-                                   << "Ш25 (EI75)"
-                                   << "33,0";
     QTest::newRow("nothing to wind")
         << QStringList{} << EI
         << "Сначала введите вторичные обмотки: требуемое Sc·So пока равно нулю."
@@ -1043,6 +1042,53 @@ void TstCorePickerDialog::suggestByTheWinding()
     QCOMPARE(type, EI);
     QCOMPARE(shownPlate, plate);
     QCOMPARE(shownStack, stack);
+}
+
+void TstCorePickerDialog::searchesKeepTheKind_data()
+{
+    QTest::addColumn<int>("kind"); // the cmbCoreType's index
+    QTest::addColumn<QByteArray>("search");
+    for (const char* search : {"cmdSuggest", "cmdSuggestFit", "cmdSuggestDesign"})
+        for (int kind = 1; kind <= 2; ++kind)
+            QTest::addRow("%s, kind %d", search, kind) << kind << QByteArray(search);
+}
+
+// With a U core or a toroid chosen, every search answers with a core of that
+// kind whose Sc·So carries the load.
+void TstCorePickerDialog::searchesKeepTheKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, search);
+    enterWinding("12", "1,01");
+    QString before;
+    QString after;
+    QString verdict;
+    // Shared with the poll, which may outlive this row.
+    const auto message = std::make_shared<bool>(false);
+    QVERIFY(withPicker([&](QWidget* dialog) {
+        auto* type = part<QComboBox>(dialog, "cmbCoreType");
+        type->setCurrentIndex(kind);
+        before = type->currentText();
+        whenModalAppears(
+            [message](QWidget* box) {
+                // Only a message: a poll left from an earlier row may see the next picker.
+                if (!qobject_cast<QMessageBox*>(box))
+                    return;
+                *message = true;
+                box->close();
+            },
+            1000, dialog);
+        press(dialog, search.constData());
+        after = type->currentText();
+        verdict = readout(dialog, "lblCoreVerdict");
+        press(dialog, "cmdCancel");
+    }));
+    QVERIFY(!*message);
+    QCOMPARE(after, before);
+    QVERIFY2(!verdict.startsWith(QStringLiteral("слабоват")) || verdict.contains(QStringLiteral("насыщается")),
+             qPrintable(verdict));
+    if (search == "cmdSuggestDesign")
+        QCOMPARE(verdict, QStringLiteral("подойдет"));
 }
 
 void TstCorePickerDialog::suggestCoreAndInduction_data()
