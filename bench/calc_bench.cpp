@@ -17,6 +17,7 @@
 #include "secondarytable.h"
 #include "sheetrectifier.h"
 #include "supplydesign.h"
+#include "kindcatalogue.h"
 #include "windingsheet.h"
 
 #include <array>
@@ -433,6 +434,38 @@ void DesignSupply_13V8_3A(benchmark::State& state)
     }
 }
 
+// Three secondaries on the plates, and the same on a toroid's series: each
+// kind's search against the plate search of the same windings.
+Design ThreeWindings()
+{
+    Design design;
+    design.U1 = 230;
+    design.secondaries[0] = {12, 1.01};
+    design.secondaries[1] = {6.3, 2};
+    design.secondaries[2] = {24, 0.5};
+    return design;
+}
+
+void SuggestCoreAndInduction_three(benchmark::State& state)
+{
+    DesignSearchOf(state, ThreeWindings(), DesignOutcome::Found);
+}
+
+void DesignOfKind_toroid_three(benchmark::State& state)
+{
+    Design design = ThreeWindings();
+    const Core ring = RingCore{90, 50, 40};
+    design.core = ring;
+    design.winding.steel = std::string(DefaultSteelOf(ring));
+    const double I1 = ::MethodPrimaryCurrent(design);
+    if (!::DesignOfKind(design, I1, ring).core)
+        state.SkipWithError("the toroid search found no core: the figure would be of a failure");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design);
+        benchmark::DoNotOptimize(::DesignOfKind(design, I1, ring));
+    }
+}
+
 } // namespace
 
 BENCHMARK(ParseNumber);
@@ -460,5 +493,7 @@ BENCHMARK(SimulateRectifier_bridge_1mA)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillForRectifier_bridge_13V8_3A)->Unit(benchmark::kMillisecond);
 BENCHMARK(SuggestCoreAndInduction_supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(DesignSupply_13V8_3A)->Unit(benchmark::kMillisecond);
+BENCHMARK(SuggestCoreAndInduction_three)->Unit(benchmark::kMillisecond);
+BENCHMARK(DesignOfKind_toroid_three)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

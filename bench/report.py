@@ -52,6 +52,8 @@ CALC = [
     ("Winding for 13.8 V at 3 A, bridge", "FillForRectifier_bridge_13V8_3A", RECTIFIER, 300.0),
     ("Supply in one step, 13.8 V 3 A", "DesignSupply_13V8_3A", "SuggestCoreAndInduction_supply",
      30.0),
+    ("Core and flux density on a toroid's series", "DesignOfKind_toroid_three",
+     "SuggestCoreAndInduction_three", 10.0),
 ]
 
 
