@@ -27,8 +27,9 @@ void TstSupplyDesign::fromTheTargets_data()
     QTest::addColumn<QString>("example");
     QTest::newRow("bench 12 V 1 A") << QStringLiteral("bench-12v-1a");
     QTest::newRow("13.8 V 3 A supply") << QStringLiteral("psu-13v8-3a");
-    // The others wind a core at hand (a salvaged one, a kept primary), or a
-    // toroid (splitSupplyOnAToroid).
+    // On the toroid's series, its proportions kept.
+    QTest::newRow("±25 V amplifier supply on a toroid") << QStringLiteral("amp-25v-toroid");
+    // The others wind a core at hand: a salvaged one, a kept primary.
 }
 
 void TstSupplyDesign::fromTheTargets()
@@ -43,7 +44,11 @@ void TstSupplyDesign::fromTheTargets()
     // The targets alone: no core, no flux density of its own, the rectifier
     // rows empty.
     Design start = built;
-    start.core.reset();
+    // A core of stamped plates is the catalogue's to find; another kind is
+    // kept as the kind to search.
+    const bool plates = std::holds_alternative<EICore>(*built.core);
+    if (plates)
+        start.core.reset();
     start.Sc.reset();
     start.So.reset();
     start.conditions.induction = DesignConditions{}.induction;
