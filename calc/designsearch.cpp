@@ -35,11 +35,6 @@ bool IdleHolds(const WindingSheet& sheet)
     return verdict == IdleVerdict::Sound || verdict == IdleVerdict::Unknown;
 }
 
-bool Qualifies(const WindingSheet& sheet)
-{
-    return sheet.fits && sheet.withinTemperature && IdleHolds(sheet);
-}
-
 // The copper loss with the primary at I1, the idle current left out, W.
 double LoadCopperLoss(const WindingSheet& sheet)
 {
@@ -188,7 +183,7 @@ std::optional<std::pair<int, WindingSheet>> HighestQualifying(Trial& trial, cons
         const WindingSheet& sheet = at(i);
         if (!sheet.fits)
             return std::nullopt;
-        if (Qualifies(sheet))
+        if (QualifiesForDesign(sheet))
             return std::pair{i, sheet};
     }
     return std::nullopt;
@@ -218,6 +213,11 @@ DesignSuggestion WhyNone(Trial& trial, std::span<const Plate> plates, const Cool
 }
 
 } // namespace
+
+bool QualifiesForDesign(const WindingSheet& sheet)
+{
+    return sheet.fits && sheet.withinTemperature && IdleHolds(sheet);
+}
 
 DesignSuggestion SuggestCoreAndInduction(const Design& design, double I1,
                                          std::span<const Plate> plates)

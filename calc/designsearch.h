@@ -7,6 +7,7 @@
 
 #include "corecatalogue.h"
 #include "design.h"
+#include "windingsheet.h"
 
 #include <optional>
 #include <span>
@@ -43,6 +44,11 @@ struct DesignSuggestion
     double highMains = 0; // U1+, V
     std::string steel;    // the plates' steel it assumed (WithPlateSteel)
 };
+
+// Whether a core's sheet is one the search gives: the windings fit, stay
+// within T, and the core idles below its knee at U1+ (a steel of one's own,
+// with no curve to tell it, passes).
+bool QualifiesForDesign(const WindingSheet& sheet);
 
 // The flux density B in steps of 0.05 T from 1.70 T down to 1.00 T, and the
 // catalogue cores a ≤ b ≤ 2a that reach the Sc·So the load needs at it, of

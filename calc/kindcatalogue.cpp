@@ -2,10 +2,8 @@
 
 #include "buildwindingsheet.h"
 #include "coregeometry.h"
-#include "designconstants.h"
 #include "designedits.h"
 #include "designsearch.h"
-#include "designverdicts.h"
 #include "methodsizing.h"
 #include "overloaded.h"
 
@@ -24,12 +22,11 @@ double productOf(const Core& core)
     return CoreSc(core) * CoreSo(core);
 }
 
+// Pr, W; nothing to carry where the load leaves the range of a double.
 double loadPower(const Design& design)
 {
-    double sum = 0;
-    for (const SecondaryWinding& winding : design.secondaries)
-        sum += winding.U * winding.I;
-    return sum * PowerReserve;
+    const std::optional<LoadPower> load = LoadPowerOf(design.secondaries, design.conditions);
+    return load ? load->Pr : 0;
 }
 
 WindingSheet sheetOn(Design design, const Core& core, double I1)
@@ -123,9 +120,7 @@ KindSuggestion DesignOfKind(const Design& design, double I1, const Core& chosen)
             if (productOf(core) < need)
                 continue;
             const WindingSheet sheet = sheetOn(trial, core, I1);
-            const IdleVerdict idle = IdleVerdictOf(sheet);
-            if (sheet.fits && sheet.withinTemperature &&
-                (idle == IdleVerdict::Sound || idle == IdleVerdict::Unknown)) {
+            if (QualifiesForDesign(sheet)) {
                 best = {core, trial.conditions.induction, sheet.windingTemperature};
                 bestVolume = volume;
                 break;

@@ -7,17 +7,7 @@
 #include "rectifierrefill.h"
 #include "sheetrectifier.h"
 
-#include <variant>
-
 namespace {
-
-bool ofPlates(const Design& design)
-{
-    if (!design.core)
-        return true;
-    const EICore* ei = std::get_if<EICore>(&*design.core);
-    return ei && !ei->tapeWound;
-}
 
 // A rectifier row that holds nothing yet starts from the ideal rectifier.
 Design withEstimatedRows(Design design)
@@ -43,7 +33,7 @@ SupplyDesign DesignSupply(const Design& start)
         const Design& now = supply.design;
         const double I1 = MethodPrimaryCurrent(now);
         Design next = now;
-        if (ofPlates(start)) {
+        if (!start.core || !SearchedByKind(*start.core)) {
             supply.search = SuggestCoreAndInduction(now, I1);
             if (supply.search.outcome != DesignOutcome::Found) {
                 supply.outcome = SupplyOutcome::NoDesign;

@@ -93,6 +93,8 @@ private slots:
     void inEnglish();
 
 private:
+    // Sc and So emptied as a user does: the design has no core.
+    void clearCore();
     template <typename T> T* child(const char* name) const
     {
         return m_window->findChild<T*>(QString::fromLatin1(name));
@@ -420,14 +422,19 @@ void TstRectifierDialog::beyondReach()
     QCOMPARE(m_window->design().value(), before);
 }
 
-// With no core to wind on the dialog says what to do first, and its button
-// opens the core picker over it; with the core chosen there the fill goes on.
-void TstRectifierDialog::noCoreOpensThePicker()
+void TstRectifierDialog::clearCore()
 {
     for (const char* field : {"txtSc", "txtSo"}) {
         typeInto(child<QLineEdit>(field), "");
         QTest::keyClick(child<QLineEdit>(field), Qt::Key_Delete);
     }
+}
+
+// With no core to wind on the dialog says what to do first, and its button
+// opens the core picker over it; with the core chosen there the fill goes on.
+void TstRectifierDialog::noCoreOpensThePicker()
+{
+    clearCore();
     QVERIFY(!m_window->design().value().Sc);
     bool buttonAtOnce = false;
     QString before;
@@ -472,10 +479,7 @@ void TstRectifierDialog::noCoreOpensThePicker()
 // the sheet to go on from.
 void TstRectifierDialog::noCoreTakesTheEstimate()
 {
-    for (const char* field : {"txtSc", "txtSo"}) {
-        typeInto(child<QLineEdit>(field), "");
-        QTest::keyClick(child<QLineEdit>(field), Qt::Key_Delete);
-    }
+    clearCore();
     QVERIFY(withDialog([&](QWidget* dialog) {
         typeField(dialog, "spnDcVoltage", "13,8");
         typeField(dialog, "spnDcCurrent", "3");
@@ -496,10 +500,7 @@ void TstRectifierDialog::noCoreTakesTheEstimate()
 // step back.
 void TstRectifierDialog::supplyInOneStep()
 {
-    for (const char* field : {"txtSc", "txtSo"}) {
-        typeInto(child<QLineEdit>(field), "");
-        QTest::keyClick(child<QLineEdit>(field), Qt::Key_Delete);
-    }
+    clearCore();
     QVERIFY(withDialog([&](QWidget* dialog) {
         typeField(dialog, "spnDcVoltage", "13,8");
         typeField(dialog, "spnDcCurrent", "3");

@@ -4,10 +4,9 @@
 // heading stands on its table's page, and every figure of the sheet's
 // rectifier table and every winding's name stands in it.
 
-#include "designfile.h"
+#include "guideexamples.h"
 #include "designreport.h"
 #include "deviationtexts.h"
-#include "language.h"
 #include "pdfpages.h"
 #include "rectifiertexts.h"
 #include "sampledesigns.h"
@@ -67,13 +66,9 @@ void TstReportFits::onThePage_data()
     QTest::addColumn<Design>("design");
     QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("holds"); // phrases the report reads, in each language
-    QList<std::pair<QString, Design>> designs;
-    const QDir examples(QStringLiteral(VITKOVED_GUIDE_EXAMPLES));
-    for (const QString& name : examples.entryList({QStringLiteral("*.vitkoved")})) {
-        const DesignRead read = LoadDesignFile(examples.filePath(name));
-        QVERIFY2(read.design, qPrintable(read.problem));
-        designs << std::pair{name, *read.design};
-    }
+    const GuideExampleDesigns examples = GuideExamples();
+    QVERIFY2(examples.problem.isEmpty(), qPrintable(examples.problem));
+    QList<std::pair<QString, Design>> designs = examples.designs;
     QVERIFY(designs.size() >= 5);
     designs << std::pair{QStringLiteral("split ±15 V"), SplitSupply()};
     designs << std::pair{QStringLiteral("ten named windings"), sampledesigns::TenNamedWindings()};
@@ -95,9 +90,7 @@ void TstReportFits::onThePage()
     QFETCH(Design, design);
     QFETCH(Language, language);
     QFETCH(QStringList, holds);
-    QVERIFY(UseLanguage(language));
-    QLocale::setDefault(language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                      : QLocale(QLocale::Russian, QLocale::Russia));
+    QVERIFY(UseLanguageAndLocale(language));
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
     const ReportSource source{design, QStringLiteral("design.vitkoved"), QDate(2027, 1, 1)};

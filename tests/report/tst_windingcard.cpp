@@ -2,8 +2,7 @@
 // examples, ten named windings and a U core's halves, each winding's row
 // with its name, turns and wire as the sheet gives them, in winding order.
 
-#include "designfile.h"
-#include "language.h"
+#include "guideexamples.h"
 #include "pdfpages.h"
 #include "sampledesigns.h"
 #include "sheettexts.h"
@@ -42,13 +41,9 @@ void TstWindingCard::onePage_data()
 {
     QTest::addColumn<Design>("design");
     QTest::addColumn<Language>("language");
-    QList<std::pair<QString, Design>> designs;
-    const QDir examples(QStringLiteral(VITKOVED_GUIDE_EXAMPLES));
-    for (const QString& name : examples.entryList({QStringLiteral("*.vitkoved")})) {
-        const DesignRead read = LoadDesignFile(examples.filePath(name));
-        QVERIFY2(read.design, qPrintable(read.problem));
-        designs << std::pair{name, *read.design};
-    }
+    const GuideExampleDesigns examples = GuideExamples();
+    QVERIFY2(examples.problem.isEmpty(), qPrintable(examples.problem));
+    QList<std::pair<QString, Design>> designs = examples.designs;
     designs << std::pair{QStringLiteral("ten named windings"), sampledesigns::TenNamedWindings()};
     designs << std::pair{QStringLiteral("U core, halves"), sampledesigns::UCoreWithHalves()};
     for (const auto& [name, design] : designs)
@@ -61,10 +56,7 @@ void TstWindingCard::onePage()
 {
     QFETCH(Design, design);
     QFETCH(Language, language);
-    QVERIFY(UseLanguage(language));
-    QLocale::setDefault(language == Language::English
-                            ? QLocale(QLocale::English, QLocale::UnitedStates)
-                            : QLocale(QLocale::Russian, QLocale::Russia));
+    QVERIFY(UseLanguageAndLocale(language));
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("card.pdf"));
     const ReportSource source{design, QStringLiteral("design.vitkoved"), QDate(2027, 1, 1)};

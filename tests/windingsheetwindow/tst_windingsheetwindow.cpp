@@ -141,6 +141,8 @@ private:
     void useCore(const QString& plate, const QString& stack);
     void enterWinding(int row, const QString& volts, const QString& amperes);
     void openDesign(int secondaries, const char* firstName = "");
+    // `design` saved as `fileName` and opened from there, as a user does, and ticked.
+    void openSaved(const Design& design, const char* fileName);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -312,11 +314,7 @@ void TstWindingSheetWindow::noVoltageLeftShownInRed()
     design.So = 0.75;
     design.core = EICore{"", 10, 10, 5, 15};
     design.secondaries[0] = {12, 3};
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("design.vitkoved"));
-    QCOMPARE(SaveDesignFile(path, design), QString());
-    QVERIFY(m_window->openFile(path));
-    QVERIFY(tick());
+    openSaved(design, "design.vitkoved");
     openSheet();
     QCOMPARE(line("lblRegulation"),
              QStringLiteral("Под полной нагрузкой напряжение вторичных обмоток падает до нуля"));
@@ -456,6 +454,15 @@ void TstWindingSheetWindow::quietTickRepaintsNothing()
 
 // A design of a Ш20×40 core and `secondaries` windings of 12 V and 0.5 A,
 // opened in the main window as from the command line.
+void TstWindingSheetWindow::openSaved(const Design& design, const char* fileName)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromUtf8(fileName));
+    QCOMPARE(SaveDesignFile(path, design), QString());
+    QVERIFY(m_window->openFile(path));
+    QVERIFY(tick());
+}
+
 void TstWindingSheetWindow::openDesign(int secondaries, const char* firstName)
 {
     Design design;
@@ -465,11 +472,7 @@ void TstWindingSheetWindow::openDesign(int secondaries, const char* firstName)
     for (int row = 0; row < secondaries; ++row)
         design.secondaries[row] = {12, 0.5};
     design.secondaries[0].name = firstName;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("design.vitkoved"));
-    QCOMPARE(SaveDesignFile(path, design), QString());
-    QVERIFY(m_window->openFile(path));
-    QVERIFY(tick());
+    openSaved(design, "design.vitkoved");
 }
 
 // A kept primary past its knee: the idle line names the turns to add over
@@ -485,11 +488,7 @@ void TstWindingSheetWindow::addSectionLaysTheTurns()
     design.secondaries[0] = {24, 1.5};
     design.winding.interlayer = 0.03;
     design.winding.keptPrimary = KeptPrimary{1048, 0.35, 0};
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("rewound.vitkoved"));
-    QCOMPARE(SaveDesignFile(path, design), QString());
-    QVERIFY(m_window->openFile(path));
-    QVERIFY(tick());
+    openSaved(design, "rewound.vitkoved");
     openSheet();
     settle();
     QVERIFY2(line("lblIdle").endsWith(QStringLiteral(
@@ -944,11 +943,7 @@ void TstWindingSheetWindow::rectifierRowFollowsTheCore()
     const RectifierFill fill = FillForRectifier(design, 0, ht);
     QCOMPARE(fill.outcome, FillOutcome::Found);
     design = WithSecondaryName(WithRectifier(design, 0, ht, fill.U, fill.I), 0, "Анод");
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("valve.vitkoved"));
-    QCOMPARE(SaveDesignFile(path, design), QString());
-    QVERIFY(m_window->openFile(path));
-    QVERIFY(tick());
+    openSaved(design, "valve.vitkoved");
     openSheet();
     settle();
     // Opened as it was saved: nothing filled again.
