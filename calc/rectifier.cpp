@@ -64,52 +64,79 @@ public:
 
     double run(double v, Record* record = nullptr) const
     {
-        if (record)
-            *record = {};
+        switch (m_model) {
+        case ChargingModel::FullWave:
+        case ChargingModel::SeriesRails: // the rails' load flows from +U to −U
+            return record ? runAs<ChargingModel::FullWave, true>(v, record)
+                          : runAs<ChargingModel::FullWave, false>(v, record);
+        case ChargingModel::HalfWave:
+            return record ? runAs<ChargingModel::HalfWave, true>(v, record)
+                          : runAs<ChargingModel::HalfWave, false>(v, record);
+        case ChargingModel::TwoHalves:
+            break;
+        }
+        return record ? runAs<ChargingModel::TwoHalves, true>(v, record)
+                      : runAs<ChargingModel::TwoHalves, false>(v, record);
+    }
+
+private:
+    // The period's steps, one model at a time and with what stays the same
+    // over the period held in locals: the loop runs tens of thousands of
+    // times a fill. The arithmetic is the same expression for expression.
+    template <ChargingModel Model, bool Recording> double runAs(double v, Record* record) const
+    {
         const std::array<double, Steps>& sines = Sines();
+        const double amplitude = m_amplitude;
+        const double secondAmplitude = m_secondAmplitude;
+        const double drop = m_drop;
+        const double load = m_load;
+        const double perCapacitance = m_dt / m_capacitance;
+        const double discharge = m_dt * m_load / m_capacitance;
+        const double firstR = m_resistance;
+        const double secondR = m_secondResistance;
+        const double firstDivisor = 1 + m_dt / (firstR * m_capacitance);
+        const double secondDivisor = 1 + m_dt / (secondR * m_capacitance);
+        Record sums;
         for (int k = 0; k < Steps; ++k) {
             const double e = sines[k];
             double s = 0;
-            double R = m_resistance;
+            double R = firstR;
+            double divisor = firstDivisor;
             bool second = false;
-            switch (m_model) {
-            case ChargingModel::FullWave:
-            case ChargingModel::SeriesRails: // the rails' load flows from +U to −U
-                s = m_amplitude * std::fabs(e);
-                break;
-            case ChargingModel::HalfWave:
-                s = std::max(m_amplitude * e, 0.0);
-                break;
-            case ChargingModel::TwoHalves:
+            if constexpr (Model == ChargingModel::FullWave) {
+                s = amplitude * std::fabs(e);
+            } else if constexpr (Model == ChargingModel::HalfWave) {
+                s = std::max(amplitude * e, 0.0);
+            } else {
                 second = e < 0;
-                s = second ? -m_secondAmplitude * e : m_amplitude * e;
-                R = second ? m_secondResistance : m_resistance;
-                break;
+                s = second ? -secondAmplitude * e : amplitude * e;
+                R = second ? secondR : firstR;
+                divisor = second ? secondDivisor : firstDivisor;
             }
-            const double driven = s - m_drop;
-            const double candidate = (v + m_dt / m_capacitance * (driven / R - m_load)) /
-                                     (1 + m_dt / (R * m_capacitance));
+            const double driven = s - drop;
+            const double candidate = (v + perCapacitance * (driven / R - load)) / divisor;
             double i = 0;
             if (driven - candidate > 0) {
                 v = std::max(0.0, candidate);
                 i = (driven - candidate) / R;
             } else {
-                v = std::max(0.0, v - m_dt * m_load / m_capacitance);
+                v = std::max(0.0, v - discharge);
             }
-            if (record) {
-                record->sum += v;
+            if constexpr (Recording) {
+                sums.sum += v;
                 if (k == 0)
-                    record->least = record->most = v;
-                record->least = std::min(record->least, v);
-                record->most = std::max(record->most, v);
-                (second ? record->secondSquares : record->squares) += i * i;
-                record->peak = std::max(record->peak, i);
+                    sums.least = sums.most = v;
+                sums.least = std::min(sums.least, v);
+                sums.most = std::max(sums.most, v);
+                (second ? sums.secondSquares : sums.squares) += i * i;
+                sums.peak = std::max(sums.peak, i);
             }
         }
+        if constexpr (Recording)
+            *record = sums;
         return v;
     }
 
-private:
     ChargingModel m_model;
     double m_amplitude;
     double m_secondAmplitude;

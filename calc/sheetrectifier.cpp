@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -50,6 +52,15 @@ public:
     // cannot be worked out.
     std::optional<RectifierResult> at(double U, double I)
     {
+        const auto [known, fresh] = m_known.try_emplace({U, I});
+        if (fresh)
+            known->second = workOut(U, I);
+        return known->second;
+    }
+
+private:
+    std::optional<RectifierResult> workOut(double U, double I)
+    {
         for (int row = m_rows.first; row < m_rows.end(); ++row) {
             m_design.secondaries[row].U = U;
             m_design.secondaries[row].I = I;
@@ -61,10 +72,11 @@ public:
         return SimulateRectifier(*input);
     }
 
-private:
     Design m_design;
     int m_row;
     RectifierRows m_rows; // the row and a centre tap's other half
+    // What each pair tried gave: the searches of a fill come back to them.
+    std::map<std::pair<double, double>, std::optional<RectifierResult>> m_known;
 };
 
 // What the search for a winding voltage found at one current.

@@ -98,6 +98,8 @@ private slots:
     void fillPastTheTurn_data();
     void fillPastTheTurn();
     void fillNamesTheMost();
+    void fillFromTheRowsVoltage_data();
+    void fillFromTheRowsVoltage();
     void fillWithoutACore_data();
     void fillWithoutACore();
     void woundForItsRectifier_data();
@@ -570,6 +572,52 @@ void TstRectifier::fillPastTheTurn()
     QVERIFY2(below->udc < rectifier.udc, Mismatch("Udc 0.01 V lower", below->udc, rectifier.udc));
     const double drawn = std::max(at->rms, at->secondRms);
     QVERIFY2(fill.I >= drawn, Mismatch("I", fill.I, drawn));
+}
+
+void TstRectifier::fillFromTheRowsVoltage_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<Rectifier>("rectifier");
+
+    const Design design = OnSh32x40();
+    QTest::newRow("13.8 V at 3 A from a bridge")
+        << design << Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
+    QTest::newRow("±25 V at 1 A a rail, split")
+        << design << Rectifier{RectifierCircuit::Split, 25, 1, 4700, 0.8};
+    QTest::newRow("a centre tap's least at low mains")
+        << design
+        << Rectifier{RectifierCircuit::CentreTap, 12, 1, 4700, 0.8, RectifierTarget::Valley};
+    QTest::newRow("a regulator's 16.8 V at low mains")
+        << design << Rectifier{RectifierCircuit::Bridge, 16.8, 3, 4700, 0.8, RectifierTarget::Valley};
+    // The DC voltage rises and falls again with the winding's voltage.
+    QTest::newRow("0.8 cm², 9.13 V at 0.3 A, past the turn")
+        << GuessedCore(0.8, 1) << Rectifier{RectifierCircuit::Bridge, 9.13, 0.3, 4700, 0.8};
+    QTest::newRow("0.6 cm², 4.06 V at 0.3 A, past the turn")
+        << GuessedCore(0.6, 1) << Rectifier{RectifierCircuit::Bridge, 4.06, 0.3, 4700, 0.8};
+}
+
+// The voltage a row holds already (the old core's, or typed) only tells the
+// fill where to look first: from any of them it finds what it finds from none.
+void TstRectifier::fillFromTheRowsVoltage()
+{
+    QFETCH(Design, design);
+    QFETCH(Rectifier, rectifier);
+
+    const RectifierFill fresh = FillForRectifier(design, 0, rectifier);
+    QCOMPARE(fresh.outcome, FillOutcome::Found);
+    const double U = fresh.U;
+    for (const double held : {U, U - 0.01, U + 0.01, U - 0.3, U + 0.3, 0.7 * U, 1.3 * U, 4 * U,
+                              0.01, 0.5, 1000.0, MaxVoltage}) {
+        Design start = design;
+        for (int row = 0; row < RowsOf(rectifier, 0).count; ++row)
+            start.secondaries[row] = {held, fresh.I};
+        const RectifierFill fill = FillForRectifier(start, 0, rectifier);
+        const QByteArray from = "from " + QByteArray::number(held);
+        QVERIFY2(fill.outcome == fresh.outcome, from);
+        QVERIFY2(fill.U == fresh.U, Mismatch(from + ": U", fill.U, fresh.U));
+        QVERIFY2(fill.I == fresh.I, Mismatch(from + ": I", fill.I, fresh.I));
+        QVERIFY2(fill.result == fresh.result, from);
+    }
 }
 
 // Out of reach, the fill names the most this core gives: no voltage of the
