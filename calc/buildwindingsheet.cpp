@@ -49,6 +49,12 @@ WindingSettings SettingsWithin(const WindingSettings& given)
     s.hole = Within(given.hole, HoleRange);
     s.jointGap = Within(given.jointGap, JointGapRange);
     s.interlayer = Within(given.interlayer, InterlayerRange);
+    s.partition = Within(given.partition, PartitionRange);
+    if (given.primaryInsulation)
+        s.primaryInsulation = Within(*given.primaryInsulation, PrimaryInsulationRange);
+    s.insulationLayers = std::round(Within(given.insulationLayers, InsulationLayersRange));
+    s.marginTape = Within(given.marginTape, MarginTapeRange);
+    s.screenThickness = Within(given.screenThickness, ScreenRange);
     if (given.keptPrimary) {
         KeptPrimary& kept = *s.keptPrimary;
         kept.turns = std::round(Within(kept.turns, PrimaryTurnsRange));
@@ -260,6 +266,25 @@ PrimaryParts PartsOf(const PrimaryShape& shape, double U1, double N)
     return laid;
 }
 
+// Over the primary, the insulation that parts it from the secondaries in
+// place of the insulation between windings: of its own thickness, and with a
+// screen the foil and the same insulation once more over it.
+void LayPrimaryInsulation(WindingSheet& sheet, const WindingSettings& settings, double& stack)
+{
+    const double insulation = PrimaryInsulationOf(settings);
+    const double screen = settings.screen ? settings.screenThickness : 0;
+    const double laid = settings.screen ? 2 * insulation + screen : insulation;
+    for (int i = sheet.count - 1; i >= 0 && sheet.windings[i].secondary == PrimaryWinding; --i) {
+        SheetWinding& w = sheet.windings[i];
+        // The last part laid, and a bifilar twin that shares its layers.
+        if (i < sheet.count - 1 && !sheet.windings[i + 1].sharesLayers)
+            break;
+        w.insulationAfter = laid;
+        w.screenAfter = screen;
+    }
+    stack += laid - settings.insulation;
+}
+
 // Lays every winding in use: the primary, then the secondaries by row, each
 // secondary with the turns `secondaryTurns` gives it, if any.
 void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc, const Core& core,
@@ -272,6 +297,11 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     // the second is then the first's twin, in the same layers.
     const bool bifilar = settings.primary.form == PrimaryForm::Halves &&
                          settings.primary.laying == HalvesLaying::Bifilar;
+    // A toroid's windings go round the whole ring: one section.
+    const bool twoSections =
+        settings.sections == BobbinSections::Two && !std::holds_alternative<RingCore>(core);
+    std::array<double, 2> stacks{}; // the build of each section so far
+    int section = 0;
     const auto add = [&](int secondary, double U, double I, double turns,
                          const KeptPrimary* kept = nullptr, const PrimaryPart& part = {}) {
         const bool twin = bifilar && secondary == PrimaryWinding && part.index == 1;
@@ -280,14 +310,18 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
             w = sheet.windings[sheet.count - 1];
             w.sharesLayers = true;
         } else {
+            double& stack = stacks[std::size_t(section)];
             const Wound wound =
-                Wind(secondary, U, I, turns, core, settings, design.conditions.density, sheet.build,
-                     kept, bifilar && secondary == PrimaryWinding ? 2 : 1);
+                Wind(secondary, U, I, turns, core, settings, design.conditions.density, stack, kept,
+                     bifilar && secondary == PrimaryWinding ? 2 : 1);
             w = wound.winding;
             enamelled += wound.enamelled;
+            w.section = section;
+            w.from = stack;
+            w.insulationAfter = settings.insulation;
             // A winding that does not fit the height has no build, but its
             // insulation is still laid.
-            sheet.build += w.build + settings.insulation;
+            stack += w.build + settings.insulation;
         }
         ++sheet.count;
         if (secondary != PrimaryWinding)
@@ -319,6 +353,10 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
                     part.added ? 0 : wire->build * part.turns / (parts.turns - addedTurns);
             add(PrimaryWinding, part.U, I1, part.turns, wire ? &*wire : nullptr, part);
         }
+        if (twoSections)
+            section = 1; // the partition parts the primary from the secondaries
+        else if (sheet.count > 0)
+            LayPrimaryInsulation(sheet, settings, stacks[0]);
     }
     for (int row = 0; row < SecondaryCount; ++row) {
         const SecondaryWinding& winding = design.secondaries[row];
@@ -328,6 +366,7 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     }
     if (sheet.count == 0)
         return;
+    sheet.build = std::max(stacks[0], stacks[1]);
 
     sheet.space = WindingSpace(core, RulesOf(settings));
     const bool overflows = sheet.build > sheet.space + Noise;

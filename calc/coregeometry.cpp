@@ -169,13 +169,13 @@ CoreTraits TraitsOf(const Core& core)
 {
     return std::visit(Overloaded{
                           [](const EICore& ei) {
-                              return CoreTraits{false, true, ei.tapeWound};
+                              return CoreTraits{false, true, ei.tapeWound, true};
                           },
                           [](const UCore&) {
-                              return CoreTraits{false, true, true};
+                              return CoreTraits{false, true, true, true};
                           },
                           [](const RingCore&) {
-                              return CoreTraits{true, false, true};
+                              return CoreTraits{true, false, true, false};
                           },
                       },
                       core);

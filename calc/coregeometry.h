@@ -53,6 +53,7 @@ struct CoreTraits
     bool throughHole; // the windings go round it through its hole, with a shuttle
     bool joints;      // it is put together from parts whose butt joints are air gaps
     bool tapeWound;   // wound from strip, grain-oriented along it, not stacked from plates
+    bool bobbin;      // its windings lie on a bobbin round a leg
 };
 CoreTraits TraitsOf(const Core& core);
 

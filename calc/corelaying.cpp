@@ -48,10 +48,13 @@ double MeanTurn(const RingCore& ring, const LayingRules& rules, double before, d
     return (ring.outer - ring.inner) + 2 * ring.height + 2 * Pi * MiddleOf(rules, before, build);
 }
 
-// Turns of a layer across a bobbin between its cheeks.
+// Turns of a layer across a bobbin between its cheeks, or across one of its
+// two sections, the margins left empty.
 double TurnsAcross(double height, const LayingRules& rules, double strands, double overall)
 {
-    return std::floor((height - 2 * rules.tb) / (rules.k * strands * overall) + LayingNoise);
+    const double between = height - 2 * rules.tb;
+    const double section = rules.twoSections ? (between - rules.partition) / 2 : between;
+    return std::floor((section - 2 * rules.margin) / (rules.k * strands * overall) + LayingNoise);
 }
 
 Coil OnBobbin(const Bobbin& bobbin, const LayingRules& rules, double turns, double strands,

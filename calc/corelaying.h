@@ -21,11 +21,18 @@ struct LayingRules
     double k;         // room a turn takes beyond its wire
     double hole;      // what stays free of a toroid's hole
     double paper = 0; // between a winding's layers
+    // On a bobbin: left empty at each cheek of every layer, and a partition
+    // that parts the height into two sections side by side.
+    double margin = 0;
+    bool twoSections = false;
+    double partition = 0;
 };
 
 inline LayingRules RulesOf(const WindingSettings& s)
 {
-    return {s.bobbin, s.clearance, s.insulation, s.lay, s.hole, s.interlayer};
+    return {s.bobbin,   s.clearance,  s.insulation, s.lay,
+            s.hole,     s.interlayer, s.marginTape, s.sections == BobbinSections::Two,
+            s.partition};
 }
 
 struct Coil

@@ -14,5 +14,6 @@ DesignResults ComputeDesign(const Design& design)
     results.rectifiers = RectifiersOfSheet(results.sheet, design);
     results.turnsToAdd = TurnsToAdd(design, I1);
     results.deviation = MainsDeviationOf(results.sheet, design, results.rectifiers);
+    results.safety = SafetyCheckOf(results.sheet, design);
     return results;
 }

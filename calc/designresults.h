@@ -8,6 +8,7 @@
 #include "design.h"
 #include "mainsdeviation.h"
 #include "methodsizing.h"
+#include "safetycheck.h"
 #include "sheetrectifier.h"
 #include "windingsheet.h"
 
@@ -23,6 +24,8 @@ struct DesignResults
     std::optional<double> turnsToAdd;
     // What the windings and rectifiers give at the mains' ends.
     std::optional<MainsDeviation> deviation;
+    // The design judged by the safety standard.
+    std::optional<SafetyCheck> safety;
 };
 
 DesignResults ComputeDesign(const Design& design);

@@ -47,11 +47,11 @@ PrimaryLaid PrimaryLaidOf(const WindingSheet& sheet)
 // The windings' temperature with the mains at `factor` times U1: the
 // secondaries' copper at their rated currents as at U1, the primary's at its
 // load current with the idle current there, the iron at its flux there.
-double TemperatureAt(const WindingSheet& sheet, const PrimaryLaid& primary, double factor,
-                     bool high)
+MainsHeating HeatingAt(const WindingSheet& sheet, const PrimaryLaid& primary, double factor,
+                       bool high)
 {
     if (factor == 1)
-        return sheet.windingTemperature;
+        return {sheet.windingTemperature, sheet.idle.curve && !sheet.idle.saturated};
     // The sheet has the idle current at the mains' high end already.
     const IdleCurrent idle =
         high ? sheet.idle
@@ -62,7 +62,8 @@ double TemperatureAt(const WindingSheet& sheet, const PrimaryLaid& primary, doub
     const double iron = sheet.ironLoss * factor * factor;
     const double transfer = sheet.settings.cooling * sheet.coolingSurface;
     const double rise = transfer > 0 ? (copper + iron) / transfer : 0;
-    return sheet.settings.ambient + rise;
+    const bool known = idle.curve && !idle.saturated && !idle.high.saturated;
+    return {sheet.settings.ambient + rise, known};
 }
 
 DeviationRow WindingRow(const SheetWinding& w, const PrimaryLaid& primary,
@@ -132,7 +133,7 @@ std::optional<MainsDeviation> MainsDeviationOf(const WindingSheet& sheet, const 
     for (int k = 0; k < MainsCases; ++k) {
         deviation.mains[k] = primary.U1 * factors[k];
         deviation.temperature[k] =
-            TemperatureAt(sheet, primary, factors[k], MainsCase(k) == MainsCase::High);
+            HeatingAt(sheet, primary, factors[k], MainsCase(k) == MainsCase::High).temperature;
     }
     // The rows taken by a rectifier show its DC, once, on its own row.
     std::array<bool, SecondaryCount> taken{};
@@ -152,4 +153,14 @@ std::optional<MainsDeviation> MainsDeviationOf(const WindingSheet& sheet, const 
     std::sort(deviation.rows.begin(), deviation.rows.end(),
               [](const DeviationRow& a, const DeviationRow& b) { return a.row < b.row; });
     return deviation;
+}
+
+std::optional<MainsHeating> HeatingAtMains(const WindingSheet& sheet, double factor)
+{
+    if (sheet.empty())
+        return std::nullopt;
+    const PrimaryLaid primary = PrimaryLaidOf(sheet);
+    if (!(primary.N1 > 0))
+        return std::nullopt;
+    return HeatingAt(sheet, primary, factor, false);
 }

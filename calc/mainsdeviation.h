@@ -54,3 +54,15 @@ struct MainsDeviation
 // Nothing for an empty sheet.
 std::optional<MainsDeviation> MainsDeviationOf(const WindingSheet& sheet, const Design& design,
                                                const std::vector<SheetRectifier>& rectifiers);
+
+// How warm the windings of a sheet run with the mains at `factor` times U1
+// and the load unchanged: the secondaries at their rated currents, the
+// primary at its load current with the idle current there, the iron at its
+// flux there; and whether that idle current is known (a steel with a curve,
+// not saturated there). Nothing for a sheet without a primary.
+struct MainsHeating
+{
+    double temperature = 0; // Tw, °C
+    bool idleKnown = false;
+};
+std::optional<MainsHeating> HeatingAtMains(const WindingSheet& sheet, double factor);

@@ -4,6 +4,7 @@
 // in: the winding sheet's settings.
 
 #include "designconstants.h"
+#include "iec61558.h"
 #include "settingrange.h"
 #include "steelgrades.h"
 
@@ -84,6 +85,15 @@ inline WoundTaps WoundTapsOf(const PrimaryShape& shape, double U1)
     return wound;
 }
 
+// A bobbin of one section, the windings one over the other, or of two side
+// by side along the leg with a partition between them: the primary in one,
+// the secondaries in the other.
+enum class BobbinSections
+{
+    One,
+    Two,
+};
+
 struct WindingSettings
 {
     EnamelGrade grade = EnamelGrade::Grade2;
@@ -116,8 +126,31 @@ struct WindingSettings
     std::optional<KeptPrimary> keptPrimary{};
     PrimaryShape primary{};
 
+    // What the safety standard judges: the insulation's thermal class; the
+    // bobbin's sections and the partition between two, mm; the insulation
+    // between primary and secondaries, all its layers, mm (nothing: the
+    // insulation between windings), and how many layers of tape it is;
+    // the margin tape left empty at each cheek of every winding's layers, mm
+    // (a bobbin's; a toroid's windings are wrapped whole); and a copper foil
+    // screen between primary and secondaries, mm thick, with the primary's
+    // insulation on each side of it.
+    InsulationClass insulationClass = DefaultInsulationClass;
+    BobbinSections sections = BobbinSections::One;
+    double partition = 1.5;
+    std::optional<double> primaryInsulation{};
+    double insulationLayers = 1;
+    double marginTape = 0;
+    bool screen = false;
+    double screenThickness = 0.05;
+
     bool operator==(const WindingSettings&) const = default;
 };
+
+// The insulation between primary and secondaries in use, mm.
+inline double PrimaryInsulationOf(const WindingSettings& s)
+{
+    return s.primaryInsulation.value_or(s.insulation);
+}
 
 inline constexpr SettingRange BobbinRange{0, 5, 2, 0.1};
 inline constexpr SettingRange ClearanceRange{0, 5, 2, 0.1};
@@ -137,3 +170,8 @@ inline constexpr SettingRange PrimaryWireRange{0.05, 3.00, 2, 0.01};
 inline constexpr SettingRange PrimaryBuildRange{0, 30, 2, 0.1};
 inline constexpr SettingRange AddedTurnsRange{0, 20000, 0, 1};
 inline constexpr SettingRange TapRange{0, 1000, 1, 1};
+inline constexpr SettingRange PartitionRange{0.3, 5, 2, 0.1};
+inline constexpr SettingRange PrimaryInsulationRange = InsulationRange;
+inline constexpr SettingRange InsulationLayersRange{1, 10, 0, 1};
+inline constexpr SettingRange MarginTapeRange{0, 10, 1, 0.5};
+inline constexpr SettingRange ScreenRange{0.01, 0.50, 2, 0.01};

@@ -41,6 +41,14 @@ struct SheetWinding
     double resistance = 0;    // R at the winding temperature, Ω
     double drop = 0;          // ΔU at full current, V; 0 for a section above U1's
     double loss = 0;          // P, W; the same
+    // Where it lies: the section of a two-section bobbin (0 the primary's,
+    // 1 the secondaries'; 0 on one), the build under it there, mm, the
+    // insulation laid over it, mm, and of that a screen's copper foil in the
+    // middle, mm.
+    int section = 0;
+    double from = 0;
+    double insulationAfter = 0;
+    double screenAfter = 0;
 
     // A secondary at full load; the primary's stay 0 and nothing.
     double offLoad = 0;                 // U0, V

@@ -190,6 +190,34 @@ void Heat(const char* name, const Magnet& m, const Drawn& idle, const Load& load
     Print("Tw", load.ambient + rise);
 }
 
+// ---- The heating test of the safety standard --------------------------------
+
+// The rated load with the mains raised to `factor`·U1: B and the iron loss
+// rise with it, the primary carries I1 with the idle current there, the
+// secondaries' copper stays; Tw = Ta + (P_cu + P_fe)/(α·A).
+void HeatingTest(const Magnet& m, const std::vector<Node>& curve, double factor,
+                 double secondaryCopper, const Load& load)
+{
+    const double k = (50 / m.f) * (1.5 / m.Bset);
+    const double N1 = m.N1 > 0 ? m.N1 : std::ceil(m.U1 * 32 / m.sc * k - 1e-9);
+    const double B = m.U1 * 1e4 / (4.44 * m.f * N1 * m.sc * m.kst) * factor;
+    const double mass = 7.65 * m.kst * m.volume / 1000;
+    const double Pfe = m.loss * (B / 1.5) * (B / 1.5) * std::pow(m.f / 50, 1.3) * mass;
+    const double Imu = Magnetising(m, curve, N1, B);
+    const double Ife = Pfe / (m.U1 * factor);
+    const double total = std::sqrt((m.I1 + Ife) * (m.I1 + Ife) + Imu * Imu);
+    const double copper = secondaryCopper + total * total * m.R1;
+    const double rise = (copper + Pfe) / (load.cooling * load.surface);
+    std::printf("%s\n", m.name);
+    Print("U1", m.U1 * factor);
+    Print("B", B);
+    Print("Imu", Imu);
+    Print("P_fe", Pfe);
+    Print("I1,tot", total);
+    Print("P_cu", copper);
+    Print("Tw", load.ambient + rise);
+}
+
 // ---- The rectifier ----------------------------------------------------------
 
 enum class Circuit
@@ -334,6 +362,11 @@ int main(int argc, char* argv[])
     worked.I1 = 1.15 * 12 * 1.01 / 220;
     worked.R1 = 88.1688463655377;
     const Drawn workedIdle = Idle(worked, m400->second);
+    std::puts("# The heating test at 1.06·U1 (tst_safetycheck)");
+    Magnet tested = worked;
+    tested.name = "Ш20×40, worked, at 1.06·U1";
+    // The secondary's P = 0.301938562840078 W; the box's A = 0.017111936 m².
+    HeatingTest(tested, m400->second, 1.06, 0.301938562840078, {0, 0, 0, 0.017111936});
     Magnet wide = worked;
     wide.name = "mains within ±20 %";
     wide.t = 0.2;
