@@ -5,6 +5,7 @@
 #include "rectifierrows.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,9 @@
 #include <utility>
 
 namespace {
+
+// A bobbin of one section or of two.
+constexpr SettingRange BobbinSectionsRange{1, 2, 0, 1};
 
 constexpr double MinPrimaryVoltage = 0.00001; // V: the main window's primary is always above 0
 // A filled Sc or So field, cm²: 0, or a magnitude in this range.
@@ -428,6 +432,35 @@ double ReadSetting(const Fields& winding, const char* key, const SettingRange& r
     return winding.Setting(key, range);
 }
 
+// What the safety standard judges, each left at its default where the file
+// has none, as in every file before them.
+void ReadSafetySettings(const Fields& winding, WindingSettings& settings)
+{
+    if (winding.Has("insulationClass")) {
+        const QString name = winding.Text("insulationClass");
+        const auto known = std::find_if(
+            InsulationClasses.begin(), InsulationClasses.end(),
+            [&name](const InsulationClassRecord& record) { return name == QLatin1StringView(record.name); });
+        if (known == InsulationClasses.end())
+            Refuse(QCoreApplication::translate(
+                       "DesignFile", "поле «%1» должно быть строкой «A», «E», «B», «F» или «H»")
+                       .arg(winding.Name("insulationClass")));
+        settings.insulationClass = known->id;
+    }
+    if (winding.SettingOr("bobbinSections", BobbinSectionsRange, 1) == 2)
+        settings.sections = BobbinSections::Two;
+    settings.partition = winding.SettingOr("partition", PartitionRange, settings.partition);
+    if (winding.Has("primaryInsulation"))
+        settings.primaryInsulation = winding.Setting("primaryInsulation", PrimaryInsulationRange);
+    settings.insulationLayers =
+        winding.SettingOr("insulationLayers", InsulationLayersRange, settings.insulationLayers);
+    settings.marginTape = winding.SettingOr("marginTape", MarginTapeRange, settings.marginTape);
+    if (winding.Has("screen"))
+        settings.screen = winding.Boolean("screen");
+    settings.screenThickness =
+        winding.SettingOr("screenThickness", ScreenRange, settings.screenThickness);
+}
+
 // The settings of the load, each left at its default where the file has none.
 void ReadLoadSettings(const Fields& winding, WindingSettings& settings)
 {
@@ -459,6 +492,7 @@ void ReadLoadSettings(const Fields& winding, WindingSettings& settings)
         settings.compensate = winding.Boolean("compensate");
     settings.interlayer = winding.SettingOr("interlayer", InterlayerRange, settings.interlayer);
     settings.minWire = winding.SettingOr("minWire", MinWireRange, settings.minWire);
+    ReadSafetySettings(winding, settings);
     if (winding.Has("keptPrimary")) {
         const Fields kept = winding.Object("keptPrimary");
         settings.keptPrimary = KeptPrimary{ReadSetting(kept, "turns", PrimaryTurnsRange),

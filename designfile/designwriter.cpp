@@ -74,11 +74,24 @@ QJsonObject WindingValue(const WindingSettings& winding, double U1)
                                        std::pair{"hole", &WindingSettings::hole},
                                        std::pair{"jointGap", &WindingSettings::jointGap},
                                        std::pair{"interlayer", &WindingSettings::interlayer},
-                                       std::pair{"minWire", &WindingSettings::minWire}})
+                                       std::pair{"minWire", &WindingSettings::minWire},
+                                       std::pair{"partition", &WindingSettings::partition},
+                                       std::pair{"insulationLayers", &WindingSettings::insulationLayers},
+                                       std::pair{"marginTape", &WindingSettings::marginTape},
+                                       std::pair{"screenThickness", &WindingSettings::screenThickness}})
         if (winding.*setting != defaults.*setting)
             value.insert(QLatin1StringView(key), winding.*setting);
     if (winding.compensate != defaults.compensate)
         value.insert("compensate", winding.compensate);
+    if (winding.insulationClass != defaults.insulationClass)
+        value.insert("insulationClass",
+                     QLatin1StringView(RecordOf(winding.insulationClass).name));
+    if (winding.sections == BobbinSections::Two)
+        value.insert("bobbinSections", 2);
+    if (winding.primaryInsulation)
+        value.insert("primaryInsulation", *winding.primaryInsulation);
+    if (winding.screen)
+        value.insert("screen", true);
     if (const std::optional<KeptPrimary>& kept = winding.keptPrimary) {
         QJsonObject primary{{"turns", kept->turns}, {"wire", kept->wire}, {"build", kept->build}};
         if (kept->added > 0)

@@ -76,6 +76,16 @@ void CheckLimits(const Design& design, std::string_view text)
                 InRange(winding.jointGap, JointGapRange) &&
                 InRange(winding.interlayer, InterlayerRange),
             "ReadDesign: load setting out of range", text);
+    Require(InRange(winding.partition, PartitionRange) &&
+                (!winding.primaryInsulation ||
+                 InRange(*winding.primaryInsulation, PrimaryInsulationRange)) &&
+                InRange(winding.insulationLayers, InsulationLayersRange) &&
+                winding.insulationLayers == std::floor(winding.insulationLayers) &&
+                InRange(winding.marginTape, MarginTapeRange) &&
+                InRange(winding.screenThickness, ScreenRange) &&
+                int(winding.insulationClass) >= 0 &&
+                std::size_t(winding.insulationClass) < InsulationClasses.size(),
+            "ReadDesign: safety setting out of range", text);
     if (const std::optional<KeptPrimary>& kept = winding.keptPrimary)
         Require(InRange(kept->turns, PrimaryTurnsRange) && kept->turns == std::floor(kept->turns) &&
                     InRange(kept->wire, PrimaryWireRange) &&

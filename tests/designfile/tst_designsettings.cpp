@@ -251,6 +251,34 @@ void TstDesignSettings::written_data()
         QTest::newRow("no wire thinner than 0.2 mm")
             << design << plate << QByteArray(R"("minWire":0.2)");
     }
+    {
+        Design design = EarlierDesign();
+        design.winding.insulationClass = InsulationClass::F;
+        QTest::newRow("insulation of class F")
+            << design << plate << QByteArray(R"("insulationClass":"F")");
+        design.winding.insulationClass = InsulationClass::B;
+        design.winding.marginTape = 3;
+        design.winding.primaryInsulation = 0.3;
+        design.winding.insulationLayers = 3;
+        QTest::newRow("reinforced by margins and three layers")
+            << design << plate
+            << QByteArray(R"("marginTape":3,"primaryInsulation":0.3,"insulationLayers":3)");
+        // The same thickness as between windings, set: kept as set.
+        design = EarlierDesign();
+        design.winding.primaryInsulation = 0.2;
+        QTest::newRow("the primary's insulation set to the windings'")
+            << design << plate << QByteArray(R"("primaryInsulation":0.2)");
+        design = EarlierDesign();
+        design.winding.sections = BobbinSections::Two;
+        design.winding.partition = 2;
+        QTest::newRow("two sections") << design << plate
+                                      << QByteArray(R"("bobbinSections":2,"partition":2)");
+        design = EarlierDesign();
+        design.winding.screen = true;
+        design.winding.screenThickness = 0.1;
+        QTest::newRow("a screen of 0.1 mm")
+            << design << plate << QByteArray(R"("screen":true,"screenThickness":0.1)");
+    }
 }
 
 void TstDesignSettings::conditions_data()
@@ -444,6 +472,32 @@ void TstDesignSettings::refused_data()
     QTest::newRow("2.345 A/mm²")
         << withConditions(R"({"frequency":50,"induction":1.5,"density":2.345})")
         << QString("поле «conditions.density» должно быть числом от 1 до 6, округленным до 0.01");
+    QTest::newRow("insulation of class C")
+        << WithWinding(R"("insulationClass":"C")")
+        << QString("поле «winding.insulationClass» должно быть строкой «A», «E», «B», «F» или «H»");
+    QTest::newRow("three sections")
+        << WithWinding(R"("bobbinSections":3)")
+        << QString("поле «winding.bobbinSections» должно быть числом от 1 до 2");
+    QTest::newRow("a partition of 0.2 mm")
+        << WithWinding(R"("partition":0.2)")
+        << QString("поле «winding.partition» должно быть числом от 0.3 до 5");
+    QTest::newRow("2.5 layers of tape")
+        << WithWinding(R"("insulationLayers":2.5)")
+        << QString("поле «winding.insulationLayers» должно быть целым числом от 1 до 10");
+    QTest::newRow("a margin of 2.25 mm")
+        << WithWinding(R"("marginTape":2.25)")
+        << QString("поле «winding.marginTape» должно быть числом от 0 до 10, округленным до 0.1");
+    QTest::newRow("a margin of 11 mm")
+        << WithWinding(R"("marginTape":11)")
+        << QString("поле «winding.marginTape» должно быть числом от 0 до 10");
+    QTest::newRow("the primary's insulation of 6 mm")
+        << WithWinding(R"("primaryInsulation":6)")
+        << QString("поле «winding.primaryInsulation» должно быть числом от 0 до 5");
+    QTest::newRow("a screen as a number")
+        << WithWinding(R"("screen":1)") << QString("поле «winding.screen» должно быть равно true или false");
+    QTest::newRow("a screen of 1 mm")
+        << WithWinding(R"("screenThickness":1)")
+        << QString("поле «winding.screenThickness» должно быть числом от 0.01 до 0.5");
     QTest::newRow("a bobbin wall of 1.005 mm")
         << WithWinding(R"("bobbinWall":1.005)")
         << QString("поле «winding.bobbinWall» должно быть числом от 0 до 5, округленным до 0.01");
