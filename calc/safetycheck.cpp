@@ -17,7 +17,8 @@ HeatingTest HeatingTestOf(const WindingSheet& sheet, double U1)
 {
     HeatingTest test;
     test.mains = HeatingTestMains * U1;
-    test.limit = RecordOf(sheet.settings.insulationClass).limit;
+    test.insulationClass = sheet.settings.insulationClass;
+    test.limit = RecordOf(test.insulationClass).limit;
     if (const std::optional<MainsHeating> heating = HeatingAtMains(sheet, HeatingTestMains)) {
         test.temperature = heating->temperature;
         test.idleKnown = heating->idleKnown;

@@ -6,6 +6,7 @@
 // the transformer then is.
 
 #include "design.h"
+#include "iec61558.h"
 #include "windingsheet.h"
 
 #include <optional>
@@ -15,7 +16,8 @@ struct HeatingTest
 {
     double mains = 0;       // 1.06·U1, V
     double temperature = 0; // Tw there, °C
-    double limit = 0;       // what the insulation's class allows, °C
+    InsulationClass insulationClass = DefaultInsulationClass;
+    double limit = 0; // what the insulation's class allows, °C
     bool idleKnown = false; // the idle current there is known: the steel has a curve and holds
     bool within = false;    // known, and not above the limit
 };

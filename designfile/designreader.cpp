@@ -5,7 +5,6 @@
 #include "rectifierrows.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -438,9 +437,10 @@ void ReadSafetySettings(const Fields& winding, WindingSettings& settings)
 {
     if (winding.Has("insulationClass")) {
         const QString name = winding.Text("insulationClass");
-        const auto known = std::find_if(
-            InsulationClasses.begin(), InsulationClasses.end(),
-            [&name](const InsulationClassRecord& record) { return name == QLatin1StringView(record.name); });
+        const auto known = std::find_if(InsulationClasses.begin(), InsulationClasses.end(),
+                                        [&name](const InsulationClassRecord& record) {
+                                            return name == QLatin1StringView(record.name);
+                                        });
         if (known == InsulationClasses.end())
             Refuse(QCoreApplication::translate(
                        "DesignFile", "поле «%1» должно быть строкой «A», «E», «B», «F» или «H»")

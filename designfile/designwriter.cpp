@@ -68,24 +68,24 @@ QJsonObject WindingValue(const WindingSettings& winding, double U1)
         value.insert("steel", QString::fromStdString(winding.steel));
     if (!FindSteelGrade(winding.steel))
         value.insert("steelLoss", winding.steelLoss);
-    for (const auto& [key, setting] : {std::pair{"stacking", &WindingSettings::stacking},
-                                       std::pair{"ambient", &WindingSettings::ambient},
-                                       std::pair{"cooling", &WindingSettings::cooling},
-                                       std::pair{"hole", &WindingSettings::hole},
-                                       std::pair{"jointGap", &WindingSettings::jointGap},
-                                       std::pair{"interlayer", &WindingSettings::interlayer},
-                                       std::pair{"minWire", &WindingSettings::minWire},
-                                       std::pair{"partition", &WindingSettings::partition},
-                                       std::pair{"insulationLayers", &WindingSettings::insulationLayers},
-                                       std::pair{"marginTape", &WindingSettings::marginTape},
-                                       std::pair{"screenThickness", &WindingSettings::screenThickness}})
+    for (const auto& [key, setting] :
+         {std::pair{"stacking", &WindingSettings::stacking},
+          std::pair{"ambient", &WindingSettings::ambient},
+          std::pair{"cooling", &WindingSettings::cooling},
+          std::pair{"hole", &WindingSettings::hole},
+          std::pair{"jointGap", &WindingSettings::jointGap},
+          std::pair{"interlayer", &WindingSettings::interlayer},
+          std::pair{"minWire", &WindingSettings::minWire},
+          std::pair{"partition", &WindingSettings::partition},
+          std::pair{"insulationLayers", &WindingSettings::insulationLayers},
+          std::pair{"marginTape", &WindingSettings::marginTape},
+          std::pair{"screenThickness", &WindingSettings::screenThickness}})
         if (winding.*setting != defaults.*setting)
             value.insert(QLatin1StringView(key), winding.*setting);
     if (winding.compensate != defaults.compensate)
         value.insert("compensate", winding.compensate);
     if (winding.insulationClass != defaults.insulationClass)
-        value.insert("insulationClass",
-                     QLatin1StringView(RecordOf(winding.insulationClass).name));
+        value.insert("insulationClass", QLatin1StringView(RecordOf(winding.insulationClass).name));
     if (winding.sections == BobbinSections::Two)
         value.insert("bobbinSections", 2);
     if (winding.primaryInsulation)

@@ -12,6 +12,7 @@
 #include "recalcwindings.h"
 #include "rectifiertexts.h"
 #include "reportpage.h"
+#include "safetytexts.h"
 #include "sheettexts.h"
 #include "windingpicture.h"
 
@@ -355,6 +356,23 @@ void rectifiers(ReportPage& page, const DesignResults& results, double tolerance
     }
 }
 
+// The design judged by the safety standard.
+void safetyCheck(ReportPage& page, const DesignResults& results, const Texts& texts)
+{
+    if (!results.safety)
+        return;
+    const SafetyTexts safety = SafetyTextsOf(*results.safety, texts.separator);
+    page.heading(QCoreApplication::translate("DesignReport", "Проверка по IEC 61558"));
+    page.line(InsulationLaidText(results.sheet, texts.separator));
+    page.line(safety.heating, safety.heatingGood ? Qt::blue : Qt::red);
+    page.line(safety.insulation, safety.insulationGood ? Qt::blue : Qt::red);
+    page.line(safety.kind, safety.kindGood ? Qt::blue : Qt::red);
+    if (!safety.taps.isEmpty())
+        page.line(safety.taps);
+    page.line(safety.test);
+    page.line(StandardDecides());
+}
+
 void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
 {
     const DesignConditions& conditions = source.design.conditions;
@@ -393,6 +411,7 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
         [&] { mainsDeviation(page, computed, source.design.conditions.tolerance, texts); });
     page.keepTogether(
         [&] { rectifiers(page, computed, source.design.conditions.tolerance, texts); });
+    page.keepTogether([&] { safetyCheck(page, computed, texts); });
 }
 
 QString WriteReportPdf(const QString& path, const ReportSource& source)

@@ -21,6 +21,8 @@ const std::array<QColor, 6> BandColours = {
 const QColor SteelColour(0x9a, 0x9a, 0x9a);
 const QColor Bobbin(0xd8, 0xc0, 0x90);
 const QColor Insulation(0x60, 0x60, 0x60);
+const QColor MarginTape(0xe6, 0xda, 0xb4);
+const QColor ScreenFoil(0xb8, 0x73, 0x33);
 
 // What does not fit is tinted red. The red is mixed into each colour, not
 // laid over it with alpha: a translucent fill makes a PostScript print path
@@ -134,25 +136,48 @@ double paintCoil(QPainter& painter, const Scale& scale, const Filler& fill,
     fill(across(0, cheekLength, top, bobbin), Bobbin);
     fill(across(0, cheekLength, top + height - bobbin, bobbin), Bobbin);
 
+    // Two sections side by side along the leg, the partition between them.
+    const bool two = settings.sections == BobbinSections::Two;
     const double wallTop = top + bobbin;
-    const double woundHeight = height - 2 * bobbin;
-    double x = bobbin;
+    const double between = height - 2 * bobbin;
+    const double partition = two ? settings.partition : 0;
+    const double sectionHeight = std::max(0.0, two ? (between - partition) / 2 : between);
+    if (two)
+        fill(across(0, cheekLength, wallTop + sectionHeight, partition), Bobbin);
+    const double margin = std::min(settings.marginTape, sectionHeight / 2);
+    double end = bobbin;
     for (int i = 0; i < sheet.count; ++i) {
         const SheetWinding& winding = sheet.windings[i];
         if (winding.sharesLayers)
             continue; // in the band of the half before
-        if (winding.fitsHeight && woundHeight > 0) {
-            const QRectF band = across(x, winding.build, wallTop, woundHeight);
+        const double y = wallTop + (winding.section == 1 ? sectionHeight + partition : 0);
+        double x = bobbin + winding.from;
+        if (winding.fitsHeight && sectionHeight > 0) {
+            // The margin tape at both cheeks, the layers between.
+            if (margin > 0) {
+                fill(across(x, winding.build, y, margin), MarginTape);
+                fill(across(x, winding.build, y + sectionHeight - margin, margin), MarginTape);
+            }
+            const QRectF band = across(x, winding.build, y + margin, sectionHeight - 2 * margin);
             fill(band, BandColours[std::size_t(i) % BandColours.size()]);
             if (named)
                 drawBandName(painter, band, sheet, i);
             painter.setPen(Qt::NoPen);
             x += winding.build;
         }
-        fill(across(x, settings.insulation, wallTop, std::max(0.0, woundHeight)), Insulation);
-        x += settings.insulation;
+        // A screen lies between two equal layers of insulation.
+        const double screen = winding.screenAfter;
+        const double layer = (winding.insulationAfter - screen) / 2;
+        if (screen > 0) {
+            fill(across(x, layer, y, sectionHeight), Insulation);
+            fill(across(x + layer, screen, y, sectionHeight), ScreenFoil);
+            fill(across(x + layer + screen, layer, y, sectionHeight), Insulation);
+        } else {
+            fill(across(x, winding.insulationAfter, y, sectionHeight), Insulation);
+        }
+        end = std::max(end, x + winding.insulationAfter);
     }
-    return x;
+    return end;
 }
 
 // What lies in `beyond` once more, tinted red, over what is painted already.
@@ -291,11 +316,12 @@ public:
         section.addRect(m_scale.box(m_inner, m_top, m_ring, m_core.height));
         fill(section, SteelColour);
         fill(around(0, settings.bobbin), Bobbin);
-        double from = settings.bobbin;
+        double end = settings.bobbin;
         for (int i = 0; i < m_sheet.count; ++i) {
             const SheetWinding& winding = m_sheet.windings[i];
             if (winding.sharesLayers)
                 continue; // in the band of the half before
+            double from = settings.bobbin + winding.from;
             if (winding.fitsHeight) {
                 fill(around(from, winding.build), BandColours[std::size_t(i) % BandColours.size()]);
                 if (!tint) {
@@ -308,10 +334,18 @@ public:
                 }
                 from += winding.build;
             }
-            fill(around(from, settings.insulation), Insulation);
-            from += settings.insulation;
+            const double screen = winding.screenAfter;
+            const double layer = (winding.insulationAfter - screen) / 2;
+            if (screen > 0) {
+                fill(around(from, layer), Insulation);
+                fill(around(from + layer, screen), ScreenFoil);
+                fill(around(from + layer + screen, layer), Insulation);
+            } else {
+                fill(around(from, winding.insulationAfter), Insulation);
+            }
+            end = std::max(end, from + winding.insulationAfter);
         }
-        return from;
+        return end;
     }
 
     // The outline of the section, the axis and the edge of the shuttle's

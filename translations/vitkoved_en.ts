@@ -707,6 +707,10 @@ the windings = %3 A/mm²;
         <source>поле «%1» должно быть не длиннее %2 знаков</source>
         <translation>the field “%1” must be no longer than %2 characters</translation>
     </message>
+    <message>
+        <source>поле «%1» должно быть строкой «A», «E», «B», «F» или «H»</source>
+        <translation>the field “%1” must be the string “A”, “E”, “B”, “F” or “H”</translation>
+    </message>
 </context>
 <context>
     <name>DesignReport</name>
@@ -885,6 +889,10 @@ the windings = %3 A/mm²;
     <message>
         <source>Условия расчета: частота сети %1 Гц, индукция в сердечнике %2 Тл, плотность тока %3 А/мм², нагрев обмоток не более %4 °C, отклонение сети ±%5 %</source>
         <translation>Design conditions: mains frequency %1 Hz, flux density in the core %2 T, current density %3 A/mm², winding temperature at most %4 °C, mains tolerance ±%5 %</translation>
+    </message>
+    <message>
+        <source>Проверка по IEC 61558</source>
+        <translation>IEC 61558 check</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1606,149 @@ the windings = %3 A/mm²;
     <message>
         <source>Записать выпрямитель и подобрать сердечник, индукцию и обмотки всего блока питания вместе (Ctrl+D)</source>
         <translation>Write the rectifier and find the core, the flux density and the windings of the whole supply together (Ctrl+D)</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyWords</name>
+    <message>
+        <source>Проверка нагрева по IEC 61558: при %1·U1 ток холостого хода не известен (сталь без кривой или насыщается) — нагрев не определить</source>
+        <translation>Heating test to IEC 61558: at %1·U1 the no-load current is not known (a steel without a curve, or saturated): the heating cannot be worked out</translation>
+    </message>
+    <message>
+        <source>Проверка нагрева по IEC 61558: при %1·U1 обмотки %2 °C, класс %3 допускает %4 °C</source>
+        <translation>Heating test to IEC 61558: at %1·U1 the windings run at %2 °C, class %3 allows %4 °C</translation>
+    </message>
+    <message>
+        <source>1 слой %1 мм</source>
+        <translation>1 layer of %1 mm</translation>
+    </message>
+    <message>
+        <source>%1 слоя %2 мм</source>
+        <translation>%1 layers, %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 слоев %2 мм</source>
+        <translation>%1 layers, %2 mm</translation>
+    </message>
+    <message>
+        <source>двухсекционный каркас, перегородка %1 мм ≥ %2</source>
+        <translation>two-section bobbin, partition %1 mm ≥ %2</translation>
+    </message>
+    <message>
+        <source>обмотка обернута целиком, изоляция %1</source>
+        <translation>the winding wrapped whole, insulation %1</translation>
+    </message>
+    <message>
+        <source>заземленный экран, обмотки обернуты целиком</source>
+        <translation>earthed screen, the windings wrapped whole</translation>
+    </message>
+    <message>
+        <source>заземленный экран, путь утечки до него %1 мм ≥ %2 с каждой стороны</source>
+        <translation>earthed screen, creepage to it %1 mm ≥ %2 on each side</translation>
+    </message>
+    <message>
+        <source>путь утечки %1 мм ≥ %2, изоляция %3</source>
+        <translation>creepage %1 mm ≥ %2, insulation %3</translation>
+    </message>
+    <message>
+        <source>не проверена: рабочее напряжение %1 В выше %2 В, для которых взяты расстояния, — решает текст стандарта</source>
+        <translation>not checked: the working voltage of %1 V is above the %2 V the distances are taken for; the standard’s text decides</translation>
+    </message>
+    <message>
+        <source>только основная: перегородка %1 мм &lt; %2 мм — нужен каркас с литой перегородкой</source>
+        <translation>basic only: partition %1 mm &lt; %2 mm; a bobbin with a moulded partition is needed</translation>
+    </message>
+    <message>
+        <source>путь утечки до экрана</source>
+        <translation>creepage to the screen</translation>
+    </message>
+    <message>
+        <source>зазор до экрана</source>
+        <translation>clearance to the screen</translation>
+    </message>
+    <message>
+        <source>путь утечки</source>
+        <translation>creepage</translation>
+    </message>
+    <message>
+        <source>воздушный зазор</source>
+        <translation>clearance</translation>
+    </message>
+    <message>
+        <source>только основная: %1 %2 мм &lt; %3 мм — добавьте краевую ленту %4 мм</source>
+        <translation>basic only: %1 %2 mm &lt; %3 mm; add margin tape of %4 mm</translation>
+    </message>
+    <message>
+        <source>только основная: %1 %2 мм &lt; %3 мм — добавьте краевую ленту %4 мм или двухсекционный каркас</source>
+        <translation>basic only: %1 %2 mm &lt; %3 mm; add margin tape of %4 mm or use a two-section bobbin</translation>
+    </message>
+    <message>
+        <source>только основная: изоляция %1 — нужно не меньше %2 слоев ленты, вместе %3 мм, или %4 мм сплошной</source>
+        <translation>basic only: insulation %1; at least %2 layers of tape, %3 mm together, or %4 mm of solid insulation are needed</translation>
+    </message>
+    <message>
+        <source>По IEC 61558: безопасный разделительный трансформатор (БСНН/SELV, IEC 61558-2-6) — выходы без нагрузки до %1 В ≤ %2 В</source>
+        <translation>To IEC 61558: a safety isolating transformer (SELV, IEC 61558-2-6); outputs off load up to %1 V ≤ %2 V</translation>
+    </message>
+    <message>
+        <source>По IEC 61558: разделительный трансформатор (IEC 61558-2-4) — выход %1 В без нагрузки выше %2 В, не БСНН</source>
+        <translation>To IEC 61558: an isolating transformer (IEC 61558-2-4); an output of %1 V off load is above %2 V, not SELV</translation>
+    </message>
+    <message>
+        <source>По IEC 61558: трансформатор с основной изоляцией: выходы не безопасны для прикосновения</source>
+        <translation>To IEC 61558: a transformer with basic insulation: the outputs are not safe to touch</translation>
+    </message>
+    <message>
+        <source>усиленная (IEC 61558-1): %1</source>
+        <translation>reinforced (IEC 61558-1): %1</translation>
+    </message>
+    <message>
+        <source>Изоляция первичной от вторичных — %1</source>
+        <translation>Insulation between primary and secondaries: %1</translation>
+    </message>
+    <message>
+        <source>Отводы первичной у такого трансформатора стандарт позволяет переключать только инструментом</source>
+        <translation>On such a transformer the standard allows the primary’s taps to be switched only with a tool</translation>
+    </message>
+    <message>
+        <source>Испытание изоляции: %1 В 1 мин между первичной и вторичными (изготовители испытывают при %2 В); сопротивление изоляции при 500 В — не меньше %3 МОм</source>
+        <translation>Insulation test: %1 V for 1 min between primary and secondaries (makers test at %2 V); insulation resistance at 500 V at least %3 MΩ</translation>
+    </message>
+    <message>
+        <source>Испытание изоляции: %1 В 1 мин между первичной и вторичными; сопротивление изоляции при 500 В — не меньше %2 МОм</source>
+        <translation>Insulation test: %1 V for 1 min between primary and secondaries; insulation resistance at 500 V at least %2 MΩ</translation>
+    </message>
+    <message>
+        <source>класс нагревостойкости изоляции %1</source>
+        <translation>insulation thermal class %1</translation>
+    </message>
+    <message>
+        <source>двухсекционный каркас, перегородка %1 мм</source>
+        <translation>two-section bobbin, partition %1 mm</translation>
+    </message>
+    <message>
+        <source>изоляция первичной от вторичных — %1</source>
+        <translation>insulation between primary and secondaries: %1</translation>
+    </message>
+    <message>
+        <source>экран из фольги %1 мм между ними</source>
+        <translation>a foil screen of %1 mm between them</translation>
+    </message>
+    <message>
+        <source>без экрана</source>
+        <translation>no screen</translation>
+    </message>
+    <message>
+        <source>краевая лента %1 мм</source>
+        <translation>margin tape %1 mm</translation>
+    </message>
+    <message>
+        <source>без краевой ленты</source>
+        <translation>no margin tape</translation>
+    </message>
+    <message>
+        <source>Программа проверяет по цифрам IEC 61558-1 и 61558-2-6 для рабочего напряжения до 300 В, категории перенапряжения II и степени загрязнения 2; решает текст стандарта в действующей редакции.</source>
+        <translation>The program checks against the figures of IEC 61558-1 and 61558-2-6 for a working voltage up to 300 V, overvoltage category II and pollution degree 2; the current edition of the standard’s text decides.</translation>
     </message>
 </context>
 <context>
@@ -2557,6 +2708,82 @@ the windings = %3 A/mm²;
     <message>
         <source>Прокрутить вправо</source>
         <translation>Scroll Right</translation>
+    </message>
+    <message>
+        <source>Безопасность</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Класс нагревостойкости изоляции:</source>
+        <translation>Insulation thermal class:</translation>
+    </message>
+    <message>
+        <source>Класс изоляции обмоток по нагревостойкости: по нему IEC 61558 ограничивает температуру обмоток при проверке нагрева. Эмаль ПЭТВ-2 — класс B</source>
+        <translation>The thermal class of the windings’ insulation: IEC 61558 limits the winding temperature in the heating test by it. Grade 2 polyesterimide enamel is class B</translation>
+    </message>
+    <message>
+        <source>Каркас:</source>
+        <translation>Bobbin:</translation>
+    </message>
+    <message>
+        <source>Одна секция — обмотки одна поверх другой; две секции — первичная и вторичные рядом, каждая в своей половине высоты окна, между ними перегородка</source>
+        <translation>One section: the windings one over the other; two sections: the primary and the secondaries side by side, each in its half of the window’s height, a partition between them</translation>
+    </message>
+    <message>
+        <source>Изоляция первичной от вторичных, мм:</source>
+        <translation>Primary to secondaries insulation, mm:</translation>
+    </message>
+    <message>
+        <source>Толщина всей изоляции между первичной и вторичными, всех ее слоев, мм; пока не задана — как изоляция между обмотками</source>
+        <translation>The thickness of all the insulation between primary and secondaries, all its layers, mm; until set, that between windings</translation>
+    </message>
+    <message>
+        <source>Перегородка, мм:</source>
+        <translation>Partition, mm:</translation>
+    </message>
+    <message>
+        <source>Толщина перегородки двухсекционного каркаса, мм: литая перегородка от 1 мм — усиленная изоляция</source>
+        <translation>The thickness of a two-section bobbin’s partition, mm: a moulded partition of 1 mm or more is reinforced insulation</translation>
+    </message>
+    <message>
+        <source>Слоев ленты:</source>
+        <translation>Layers of tape:</translation>
+    </message>
+    <message>
+        <source>Из скольких слоев ленты эта изоляция: для усиленной — не меньше 3 слоев, вместе не тоньше 0,3 мм, или 1 мм сплошной</source>
+        <translation>How many layers of tape this insulation is: reinforced needs at least 3 layers, together at least 0.3 mm, or 1 mm of solid insulation</translation>
+    </message>
+    <message>
+        <source>Краевая лента, мм:</source>
+        <translation>Margin tape, mm:</translation>
+    </message>
+    <message>
+        <source>Ширина краевой ленты у каждой щечки, мм: слои каждой обмотки не доходят до щечек на столько, и путь утечки между обмотками удлиняется</source>
+        <translation>The width of the margin tape at each cheek, mm: every winding’s layers stop this short of the cheeks, and the creepage between windings grows</translation>
+    </message>
+    <message>
+        <source>Экран между первичной и вторичными</source>
+        <translation>Screen between primary and secondaries</translation>
+    </message>
+    <message>
+        <source>Медная фольга между первичной и вторичными, с изоляцией первичной с каждой стороны; ее вывод соединяют с защитным заземлением</source>
+        <translation>Copper foil between primary and secondaries, with the primary’s insulation on each side; its lead goes to protective earth</translation>
+    </message>
+    <message>
+        <source>Толщина экрана, мм:</source>
+        <translation>Screen thickness, mm:</translation>
+    </message>
+    <message>
+        <source>Толщина медной фольги экрана, мм</source>
+        <translation>The thickness of the screen’s copper foil, mm</translation>
+    </message>
+    <message>
+        <source>Одна секция</source>
+        <translation>One section</translation>
+    </message>
+    <message>
+        <source>Две секции</source>
+        <translation>Two sections</translation>
     </message>
 </context>
 <context>

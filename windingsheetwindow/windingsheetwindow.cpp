@@ -11,6 +11,7 @@
 #include "namedelegate.h"
 #include "rectifiertablemodel.h"
 #include "rectifiertexts.h"
+#include "safetytexts.h"
 #include "sheettexts.h"
 #include "spokenname.h"
 #include "textcolour.h"
@@ -38,13 +39,15 @@ enum class SettingGroup
     Wire,
     Insulation,
     Steel,
+    Safety,
 };
-constexpr int SettingGroupCount = 3;
+constexpr int SettingGroupCount = 4;
 // clang-format off
 const char* const GroupTitles[] = {
     QT_TRANSLATE_NOOP("WindingSheetWindow", "Провод и укладка"),
     QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция"),
     QT_TRANSLATE_NOOP("WindingSheetWindow", "Сталь и сердечник"),
+    QT_TRANSLATE_NOOP("WindingSheetWindow", "Безопасность"),
 };
 constexpr const char* PrimaryGroupTitle = QT_TRANSLATE_NOOP("WindingSheetWindow", "Первичная");
 // clang-format on
@@ -56,6 +59,13 @@ enum class Kind
     Grade,  // the enamel grade
     Steel,  // the steel grade, with the loss of one's own steel beside it
     Check,  // a box that says its caption itself
+    // The safety standard's: the insulation's class, the bobbin's sections,
+    // the insulation between primary and secondaries (which follows the one
+    // between windings until it is set) and the screen.
+    InsulationClass,
+    Sections,
+    PrimaryInsulation,
+    Screen,
 };
 
 struct SettingRow
@@ -69,6 +79,8 @@ struct SettingRow
 };
 
 // clang-format off
+// Each tab lays its rows in pairs, left and right: a long caption pairs with
+// a short one, so the tabs stay as narrow as a small screen needs.
 const SettingRow SettingRows[] = {
     {{"cmbGrade", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция провода:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Класс эмалевой изоляции провода: класс 2 — обычная для сетевых обмоток толстая эмаль (ПЭТВ-2)"), nullptr}, Kind::Grade, nullptr, nullptr, SettingGroup::Wire},
     {{"spnBobbin", QT_TRANSLATE_NOOP("WindingSheetWindow", "Стенка каркаса tb, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина стенки и щечек каркаса катушки, мм; на тороиде — изоляции, намотанной на сердечник"), &BobbinRange}, Kind::Number, &WindingSettings::bobbin, nullptr, SettingGroup::Insulation},
@@ -84,6 +96,14 @@ const SettingRow SettingRows[] = {
     {{"chkCompensate", QT_TRANSLATE_NOOP("WindingSheetWindow", "Витки вторичных с учетом падения напряжения"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Намотать вторичные обмотки с числом витков, которое дает их напряжение под полной нагрузкой, а не без нагрузки"), nullptr}, Kind::Check, nullptr, nullptr, SettingGroup::Wire},
     {{"spnInterlayer", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция между слоями, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина бумаги или пленки, проложенной между слоями каждой обмотки, мм: обмотка из L слоев становится толще на (L − 1) таких прокладок. 0 — без прокладок"), &InterlayerRange}, Kind::Number, &WindingSettings::interlayer, nullptr, SettingGroup::Insulation},
     {{"spnMinWire", QT_TRANSLATE_NOOP("WindingSheetWindow", "Наименьший диаметр провода, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Тоньше этого провод не берется, даже если току хватило бы и более тонкого: тонкий провод рвется при намотке, мм без изоляции"), &MinWireRange}, Kind::Number, &WindingSettings::minWire, nullptr, SettingGroup::Wire},
+    {{"cmbInsulationClass", QT_TRANSLATE_NOOP("WindingSheetWindow", "Класс нагревостойкости изоляции:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Класс изоляции обмоток по нагревостойкости: по нему IEC 61558 ограничивает температуру обмоток при проверке нагрева. Эмаль ПЭТВ-2 — класс B"), nullptr}, Kind::InsulationClass, nullptr, nullptr, SettingGroup::Insulation},
+    {{"cmbBobbin", QT_TRANSLATE_NOOP("WindingSheetWindow", "Каркас:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Одна секция — обмотки одна поверх другой; две секции — первичная и вторичные рядом, каждая в своей половине высоты окна, между ними перегородка"), nullptr}, Kind::Sections, nullptr, nullptr, SettingGroup::Safety},
+    {{"spnPrimaryInsulation", QT_TRANSLATE_NOOP("WindingSheetWindow", "Изоляция первичной от вторичных, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина всей изоляции между первичной и вторичными, всех ее слоев, мм; пока не задана — как изоляция между обмотками"), &PrimaryInsulationRange}, Kind::PrimaryInsulation, nullptr, nullptr, SettingGroup::Safety},
+    {{"spnPartition", QT_TRANSLATE_NOOP("WindingSheetWindow", "Перегородка, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина перегородки двухсекционного каркаса, мм: литая перегородка от 1 мм — усиленная изоляция"), &PartitionRange}, Kind::Number, &WindingSettings::partition, nullptr, SettingGroup::Safety},
+    {{"spnInsulationLayers", QT_TRANSLATE_NOOP("WindingSheetWindow", "Слоев ленты:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Из скольких слоев ленты эта изоляция: для усиленной — не меньше 3 слоев, вместе не тоньше 0,3 мм, или 1 мм сплошной"), &InsulationLayersRange}, Kind::Number, &WindingSettings::insulationLayers, nullptr, SettingGroup::Safety},
+    {{"spnMarginTape", QT_TRANSLATE_NOOP("WindingSheetWindow", "Краевая лента, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Ширина краевой ленты у каждой щечки, мм: слои каждой обмотки не доходят до щечек на столько, и путь утечки между обмотками удлиняется"), &MarginTapeRange}, Kind::Number, &WindingSettings::marginTape, nullptr, SettingGroup::Insulation},
+    {{"chkScreen", QT_TRANSLATE_NOOP("WindingSheetWindow", "Экран между первичной и вторичными"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Медная фольга между первичной и вторичными, с изоляцией первичной с каждой стороны; ее вывод соединяют с защитным заземлением"), nullptr}, Kind::Screen, nullptr, nullptr, SettingGroup::Safety},
+    {{"spnScreen", QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина экрана, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Толщина медной фольги экрана, мм"), &ScreenRange}, Kind::Number, &WindingSettings::screenThickness, nullptr, SettingGroup::Safety},
     {{"spnJointGap", QT_TRANSLATE_NOOP("WindingSheetWindow", "Зазор в стыках, мм:"), QT_TRANSLATE_NOOP("WindingSheetWindow", "Воздушный зазор, которому равны стыки пластин или половин ленточного сердечника, мм: 0,01–0,03 у плотно собранного сердечника. Он добавляет ток намагничивания; измеренный ток холостого хода позволяет его уточнить"), &JointGapRange}, Kind::Number, &WindingSettings::jointGap, &CoreTraits::joints, SettingGroup::Steel},
 };
 
@@ -193,6 +213,22 @@ QWidget* WindingSheetWindow::createSetting(std::size_t index, QLayout*& cell)
     case Kind::Check:
         m_chkCompensate = new QCheckBox(this);
         return m_chkCompensate;
+    case Kind::InsulationClass:
+        m_cmbInsulationClass = new QComboBox(this);
+        for (const InsulationClassRecord& record : InsulationClasses)
+            m_cmbInsulationClass->addItem(InsulationClassName(record.id), int(record.id));
+        return m_cmbInsulationClass;
+    case Kind::Sections:
+        m_cmbBobbin = new QComboBox(this);
+        m_cmbBobbin->addItem(QString(), int(BobbinSections::One));
+        m_cmbBobbin->addItem(QString(), int(BobbinSections::Two));
+        return m_cmbBobbin;
+    case Kind::PrimaryInsulation:
+        m_spnPrimaryInsulation = new NumberField(*row.form.range, this);
+        return m_spnPrimaryInsulation;
+    case Kind::Screen:
+        m_chkScreen = new QCheckBox(this);
+        return m_chkScreen;
     }
     return nullptr;
 }
@@ -358,6 +394,10 @@ QLayout* WindingSheetWindow::createResultLines()
     addLine(loadLines, m_lblRectifierTurns, "lblRectifierTurns");
     m_lblRectifierTurns->hide();
     addLine(loadLines, m_lblIdle, "lblIdle");
+    // The safety standard's checks.
+    addLine(loadLines, m_lblHeatingTest, "lblHeatingTest");
+    addLine(loadLines, m_lblInsulationCheck, "lblInsulationCheck");
+    addLine(loadLines, m_lblSafety, "lblSafety");
     QFont bold = m_lblFits->font();
     bold.setBold(true);
     m_lblFits->setFont(bold);
@@ -408,6 +448,13 @@ void WindingSheetWindow::createConnections()
             &WindingSheetWindow::Settings_Change);
     connect(m_cmbSteel, &QComboBox::currentIndexChanged, this, &WindingSheetWindow::cmbSteel_Click);
     connect(m_chkCompensate, &QCheckBox::toggled, this, &WindingSheetWindow::Settings_Change);
+    connect(m_cmbInsulationClass, &QComboBox::currentIndexChanged, this,
+            &WindingSheetWindow::Settings_Change);
+    connect(m_cmbBobbin, &QComboBox::currentIndexChanged, this,
+            &WindingSheetWindow::Settings_Change);
+    connect(m_spnPrimaryInsulation, &QDoubleSpinBox::valueChanged, this,
+            &WindingSheetWindow::spnPrimaryInsulation_Change);
+    connect(m_chkScreen, &QCheckBox::toggled, this, &WindingSheetWindow::Settings_Change);
     for (QDoubleSpinBox* spin : std::as_const(m_numbers))
         connect(spin, &QDoubleSpinBox::valueChanged, this, &WindingSheetWindow::Settings_Change);
     connect(m_spnSteelLoss, &QDoubleSpinBox::valueChanged, this,
@@ -437,6 +484,8 @@ void WindingSheetWindow::retranslate()
     m_form.retranslate();
     for (int i = 0; i < m_cmbGrade->count(); ++i)
         m_cmbGrade->setItemText(i, tr(GradeItems[i]));
+    m_cmbBobbin->setItemText(0, tr("Одна секция"));
+    m_cmbBobbin->setItemText(1, tr("Две секции"));
     m_cmbSteel->setItemText(m_cmbSteel->count() - 1, tr(OwnSteel));
     m_spnSteelLoss->setAccessibleName(tr(SteelLossName));
     m_spnSteelLoss->setToolTip(WithGuideHint(tr(SteelLossTip), "cmbSteel"));
@@ -488,6 +537,7 @@ WindingSettings WindingSheetWindow::settings() const
     settings.steelLoss = m_spnSteelLoss->value();
     settings.compensate = m_chkCompensate->isChecked();
     readPrimary(settings);
+    readSafety(settings);
     return settings;
 }
 
@@ -495,6 +545,7 @@ void WindingSheetWindow::showSettings()
 {
     followU1();
     const WindingSettings& settings = m_document.design().winding;
+    followInsulation(settings);
     if (settings == this->settings())
         return;
     {
@@ -521,6 +572,7 @@ void WindingSheetWindow::showSettings()
         const QSignalBlocker quiet(m_chkCompensate);
         m_chkCompensate->setChecked(settings.compensate);
     }
+    showSafety(settings);
     showPrimary(settings);
     showSteel();
 }
@@ -590,6 +642,7 @@ void WindingSheetWindow::showSheet()
         // A hidden caption must not pass its mnemonic on to a hidden box.
         m_settingCaptions[int(i)]->setBuddy(shown ? control : nullptr);
     }
+    enableSafety(traits);
     m_model->setSheet(sheet);
     m_rectifierModel->setRectifiers(rectifiers, m_document.design().conditions.tolerance);
     if (!m_tblRectifiers->isHidden() == rectifiers.empty())
@@ -652,6 +705,7 @@ void WindingSheetWindow::showSheet()
     tint(m_lblHeat, summary.cool || sheet.empty());
     tint(m_lblIdle, summary.idleGood || sheet.empty());
     tint(m_lblRegulation, summary.regulationGood || sheet.empty());
+    showSafetyCheck(tint);
     m_wndPicture->setSheet(sheet);
 }
 

@@ -13,10 +13,12 @@
 // settings changes, which it writes into the document. calc/ does the
 // sizing; the table model and the picture show the same WindingSheet.
 
+#include "coregeometry.h"
 #include "designdocument.h"
 #include "dialogform.h"
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -63,6 +65,7 @@ public slots:
     void cmbPrimary_Click();
     void cmdFromTest_Click();
     void cmdAddSection_Click();
+    void spnPrimaryInsulation_Change();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -90,6 +93,15 @@ private:
     void readPrimary(WindingSettings& settings) const;
     void showPrimary(const WindingSettings& settings);
     void retranslatePrimary();
+    void readSafety(WindingSettings& settings) const;
+    void showSafety(const WindingSettings& settings);
+    // Until set, the insulation between primary and secondaries shows the
+    // one between windings.
+    void followInsulation(const WindingSettings& settings);
+    // The safety fields that apply to the core and the bobbin chosen.
+    void enableSafety(const CoreTraits& traits);
+    void showSafetyCheck(const std::function<void(QLabel*, bool)>& tint);
+    QWidget* settingControl(const char* name) const;
     void followU1();
 
     static constexpr int Spacing = 4;     // pixels between the sheet's parts
@@ -102,6 +114,10 @@ private:
     QComboBox* m_cmbSteel = nullptr;
     QDoubleSpinBox* m_spnSteelLoss = nullptr;
     QCheckBox* m_chkCompensate = nullptr;
+    QComboBox* m_cmbInsulationClass = nullptr;
+    QComboBox* m_cmbBobbin = nullptr;
+    NumberField* m_spnPrimaryInsulation = nullptr;
+    QCheckBox* m_chkScreen = nullptr;
     QCheckBox* m_chkKeepPrimary = nullptr;
     NumberField* m_spnPrimaryTurns = nullptr;
     NumberField* m_spnPrimaryWire = nullptr;
@@ -151,5 +167,8 @@ private:
     QLabel* m_lblRectifierTurns = nullptr; // shown while some row is wound for its rectifier
     QLabel* m_lblInduction = nullptr;
     QLabel* m_lblIdle = nullptr;
+    QLabel* m_lblHeatingTest = nullptr;
+    QLabel* m_lblInsulationCheck = nullptr;
+    QLabel* m_lblSafety = nullptr; // what the transformer is, and a tapped one's switching
     WindingPicture* m_wndPicture = nullptr;
 };

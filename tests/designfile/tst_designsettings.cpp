@@ -120,11 +120,13 @@ void TstDesignSettings::earlierFileOpensWithTheDefaults()
     QVERIFY(std::holds_alternative<EICore>(*read.design->core));
     // A U core or a ring of a file without a steel keeps the steel it meant,
     // though a new one starts with grain-oriented strip.
-    for (const QByteArray& core : {QByteArray(R"({"type":"u","a":16,"b":32,"c":25,"h":50})"),
-                                   QByteArray(R"({"type":"toroid","outer":80,"inner":40,"height":30})")}) {
+    for (const QByteArray& core :
+         {QByteArray(R"({"type":"u","a":16,"b":32,"c":25,"h":50})"),
+          QByteArray(R"({"type":"toroid","outer":80,"inner":40,"height":30})")}) {
         const DesignRead tapeWound = ReadDesign(WithCore(core));
         QVERIFY2(tapeWound.design, qPrintable(tapeWound.problem));
-        QCOMPARE(QString::fromStdString(tapeWound.design->winding.steel), QStringLiteral("M400-50A"));
+        QCOMPARE(QString::fromStdString(tapeWound.design->winding.steel),
+                 QStringLiteral("M400-50A"));
         QCOMPARE(tapeWound.design->winding.steelLoss, 4.0);
     }
     // Halves of a file before the bifilar laying were wound one over the other.
@@ -191,8 +193,7 @@ void TstDesignSettings::written_data()
         design.winding.steel = "M-6";
         design.winding.steelLoss = 1.11;
         QTest::newRow("a tape-wound ШЛ core")
-            << design
-            << QByteArray(R"({"plate":"","a":20,"b":20,"c":20,"h":50,"tapeWound":true})")
+            << design << QByteArray(R"({"plate":"","a":20,"b":20,"c":20,"h":50,"tapeWound":true})")
             << QByteArray(R"("steel":"M-6")");
     }
     {
@@ -271,8 +272,8 @@ void TstDesignSettings::written_data()
         design = EarlierDesign();
         design.winding.sections = BobbinSections::Two;
         design.winding.partition = 2;
-        QTest::newRow("two sections") << design << plate
-                                      << QByteArray(R"("bobbinSections":2,"partition":2)");
+        QTest::newRow("two sections")
+            << design << plate << QByteArray(R"("bobbinSections":2,"partition":2)");
         design = EarlierDesign();
         design.winding.screen = true;
         design.winding.screenThickness = 0.1;
@@ -362,13 +363,14 @@ void TstDesignSettings::rectifiers()
     design.rectifiers[0] = Rectifier{RectifierCircuit::Bridge, 13.8, 3, 4700, 0.8};
     design.rectifiers[5] = Rectifier{RectifierCircuit::Split, 25, 1, 4700, 0.8};
     design.rectifiers[1] = Rectifier{RectifierCircuit::CentreTap, 24.5, 1.75, 10000, 0.4,
-                                     RectifierTarget::Valley, 18.5};
+                                     RectifierTarget::Valley,     18.5};
     design.rectifiers[9] = Rectifier{RectifierCircuit::HalfWave, 1, 0.001, 1, 0};
 
     const QByteArray text = WriteDesign(design);
     const QJsonArray rows = QJsonDocument::fromJson(text).object().value("secondaries").toArray();
-    QCOMPARE(rows[0].toObject().value("rectifier").toObject(),
-             Object(R"({"circuit":"bridge","udc":13.8,"idc":3,"capacitance":4700,"diodeDrop":0.8})"));
+    QCOMPARE(
+        rows[0].toObject().value("rectifier").toObject(),
+        Object(R"({"circuit":"bridge","udc":13.8,"idc":3,"capacitance":4700,"diodeDrop":0.8})"));
     // The least at low mains is kept as the target; the mean goes without one.
     QCOMPARE(rows[1].toObject().value("rectifier").toObject(),
              Object(R"({"circuit":"centretap","udc":24.5,"idc":1.75,"capacitance":10000,)"
@@ -494,7 +496,8 @@ void TstDesignSettings::refused_data()
         << WithWinding(R"("primaryInsulation":6)")
         << QString("поле «winding.primaryInsulation» должно быть числом от 0 до 5");
     QTest::newRow("a screen as a number")
-        << WithWinding(R"("screen":1)") << QString("поле «winding.screen» должно быть равно true или false");
+        << WithWinding(R"("screen":1)")
+        << QString("поле «winding.screen» должно быть равно true или false");
     QTest::newRow("a screen of 1 mm")
         << WithWinding(R"("screenThickness":1)")
         << QString("поле «winding.screenThickness» должно быть числом от 0.01 до 0.5");
@@ -566,9 +569,11 @@ void TstDesignSettings::refused_data()
     QTest::newRow("taps without their voltages")
         << primary(R"({"form":"taps"})") << QString("в файле нет поля «winding.primary.taps»");
     QTest::newRow("no tap") << primary(R"({"form":"taps","taps":[]})")
-                            << QString("в поле «winding.primary.taps» должно быть от 1 до 3 отводов");
-    QTest::newRow("four taps") << primary(R"({"form":"taps","taps":[230,240,250,260]})")
-                               << QString("в поле «winding.primary.taps» должно быть от 1 до 3 отводов");
+                            << QString(
+                                   "в поле «winding.primary.taps» должно быть от 1 до 3 отводов");
+    QTest::newRow("four taps")
+        << primary(R"({"form":"taps","taps":[230,240,250,260]})")
+        << QString("в поле «winding.primary.taps» должно быть от 1 до 3 отводов");
     QTest::newRow("a tap at U1")
         << primary(R"({"form":"taps","taps":[220]})")
         << QString("поле «winding.primary.taps[0]» должно быть больше 220: каждый отвод выше "
@@ -577,12 +582,11 @@ void TstDesignSettings::refused_data()
         << primary(R"({"form":"taps","taps":[240,230]})")
         << QString("поле «winding.primary.taps[1]» должно быть больше 240: каждый отвод выше "
                    "напряжения первичной и предыдущего отвода");
-    QTest::newRow("a tap as text")
-        << primary(R"({"form":"taps","taps":["230"]})")
-        << QString("поле «winding.primary.taps[0]» должно быть числом");
-    QTest::newRow("a tap of 230.25 V")
-        << primary(R"({"form":"taps","taps":[230.25]})")
-        << QString("поле «winding.primary.taps[0]» должно быть числом от 0 до 1000, округленным до 0.1");
+    QTest::newRow("a tap as text") << primary(R"({"form":"taps","taps":["230"]})")
+                                   << QString("поле «winding.primary.taps[0]» должно быть числом");
+    QTest::newRow("a tap of 230.25 V") << primary(R"({"form":"taps","taps":[230.25]})")
+                                       << QString("поле «winding.primary.taps[0]» должно быть "
+                                                  "числом от 0 до 1000, округленным до 0.1");
     QTest::newRow("paper 0.6 mm thick")
         << WithWinding(R"("interlayer":0.6)")
         << QString("поле «winding.interlayer» должно быть числом от 0 до 0.5");

@@ -2,20 +2,22 @@
 // the guide's examples, a split supply, whose circuit's name is the longest,
 // and ten named windings, whose report runs over pages; each section's
 // heading stands on its table's page, and every figure of the sheet's
-// rectifier table and every winding's name stands in it.
+// rectifier table and every winding's name stands in it, and the safety
+// check closes it.
 
-#include "guideexamples.h"
 #include "designreport.h"
 #include "deviationtexts.h"
+#include "guideexamples.h"
 #include "pdfpages.h"
 #include "rectifiertexts.h"
+#include "safetytexts.h"
 #include "sampledesigns.h"
 #include "sheettexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSet>
 #include <QLocale>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,14 +76,18 @@ void TstReportFits::onThePage_data()
     designs << std::pair{QStringLiteral("ten named windings"), sampledesigns::TenNamedWindings()};
     // The bias winding's 20 mA, entered as 0.02 A, and its wire's
     // 35 · 30 / 20 = 52.50 turns and 0.02 / 2.5 = 0.00800 mm² by the method.
-    const QStringList tenRu{QStringLiteral("Смещение 30 20 мА"), QStringLiteral("Смещение 52,50 0,00800")};
-    const QStringList tenEn{QStringLiteral("Смещение 30 20 mA"), QStringLiteral("Смещение 52.50 0.00800")};
+    const QStringList tenRu{QStringLiteral("Смещение 30 20 мА"),
+                            QStringLiteral("Смещение 52,50 0,00800")};
+    const QStringList tenEn{QStringLiteral("Смещение 30 20 mA"),
+                            QStringLiteral("Смещение 52.50 0.00800")};
     for (const auto& [name, design] : designs)
         for (const Language language : {Language::Russian, Language::English}) {
             const bool ten = name == QStringLiteral("ten named windings");
             QTest::addRow("%s %s", qPrintable(name), qPrintable(LanguageCode(language)))
                 << design << language
-                << (!ten ? QStringList() : language == Language::Russian ? tenRu : tenEn);
+                << (!ten                            ? QStringList()
+                    : language == Language::Russian ? tenRu
+                                                    : tenEn);
         }
 }
 
@@ -113,7 +119,11 @@ void TstReportFits::onThePage()
         {report("По методике"), report("Витков по методике").section(u' ', 0, 0)},
         {DeviationTitle(), DeviationNote().section(u' ', 0, 2)},
         {report("Выпрямители"), RectifierColumnTitle(RectifierColumn::Circuit, 10)},
+        {report("Проверка по IEC 61558"),
+         InsulationLaidText(source.results.sheet, '.').section(u' ', 0, 1)},
     };
+    // Every design with a sheet is judged by the safety standard.
+    QVERIFY(pdfpages::wordsAt(words, report("Проверка по IEC 61558")) >= 0);
     QSet<int> pagesWithHeadings;
     for (const auto& [title, table] : sections) {
         const qsizetype heading = pdfpages::wordsAt(words, title);
@@ -152,7 +162,8 @@ void TstReportFits::onThePage()
     }
     for (const QString& phrase : holds)
         QVERIFY2(text.contains(phrase),
-                 qPrintable(phrase + " in … " + text.mid(text.lastIndexOf(phrase.section(u' ', 0, 0)), 300)));
+                 qPrintable(phrase + " in … " +
+                            text.mid(text.lastIndexOf(phrase.section(u' ', 0, 0)), 300)));
     for (const SecondaryWinding& winding : design.secondaries)
         QVERIFY2(text.contains(QString::fromStdString(winding.name)),
                  qPrintable(QString::fromStdString(winding.name)));

@@ -117,6 +117,8 @@ private slots:
     void addSectionLaysTheTurns();
     void primaryForms_data();
     void primaryForms();
+    void safetyLaidInTheSheet();
+    void safetyFieldsFollowTheCore();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -138,6 +140,8 @@ private:
     bool tick() { return QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"); }
     void pressKey(Qt::Key key);
     void openSheet();
+    // Types `text` over the number in a setting's field, its tab in front.
+    void typeSetting(const char* name, const QString& text);
     void useCore(const QString& plate, const QString& stack);
     void enterWinding(int row, const QString& volts, const QString& amperes);
     void openDesign(int secondaries, const char* firstName = "");
@@ -1155,6 +1159,99 @@ void TstWindingSheetWindow::primaryForms()
     QVERIFY(!sheetPart<QWidget>("lblPrimaryForm")->isVisibleTo(sheet()));
     QCOMPARE(m_window->design().value().winding.primary.form, PrimaryForm::Single);
     QVERIFY(!bifilar->isVisibleTo(sheet()));
+}
+
+
+void TstWindingSheetWindow::typeSetting(const char* name, const QString& text)
+{
+    auto* field = sheetPart<QDoubleSpinBox>(name);
+    QVERIFY2(ShowTabOf(field), name);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+// The insulation laid as the safety standard asks, set in the sheet: 3 mm
+// margins and three layers of 0.1 mm make the 12 V transformer on Ш20×40
+// a safety isolating one; the primary's insulation follows the one between
+// windings until it is set; two sections take the partition instead.
+void TstWindingSheetWindow::safetyLaidInTheSheet()
+{
+    openDesign(1);
+    openSheet();
+    settle();
+    QCOMPARE(line("lblInsulationCheck"),
+             QStringLiteral("Изоляция первичной от вторичных — только основная: путь утечки 0,2 мм "
+                            "< 6,0 мм — добавьте краевую ленту 3 мм или двухсекционный каркас"));
+    QCOMPARE(line("lblSafety"), QStringLiteral("По IEC 61558: трансформатор с основной изоляцией: "
+                                               "выходы не безопасны для прикосновения"));
+    QCOMPARE(sheetPart<QLabel>("lblSafety")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY2(line("lblHeatingTest").startsWith(QStringLiteral("Проверка нагрева по IEC 61558: при "
+                                                              "1,06·U1 обмотки ")),
+             qPrintable(line("lblHeatingTest")));
+    QVERIFY(line("lblHeatingTest").endsWith(QStringLiteral(", класс B допускает 120 °C")));
+
+    // Unset, it is the insulation between windings.
+    typeSetting("spnInsulation", "0,3");
+    QCOMPARE(sheetPart<QDoubleSpinBox>("spnPrimaryInsulation")->value(), 0.3);
+    QVERIFY(!m_window->design().value().winding.primaryInsulation);
+    typeSetting("spnMarginTape", "3");
+    typeSetting("spnInsulationLayers", "3");
+    QCOMPARE(line("lblInsulationCheck"),
+             QStringLiteral("Изоляция первичной от вторичных — усиленная (IEC 61558-1): путь утечки "
+                            "6,3 мм ≥ 6,0, изоляция 3 слоя 0,30 мм"));
+    QVERIFY2(line("lblSafety").startsWith(QStringLiteral(
+                 "По IEC 61558: безопасный разделительный трансформатор (БСНН/SELV, IEC 61558-2-6)")),
+             qPrintable(line("lblSafety")));
+    QCOMPARE(sheetPart<QLabel>("lblSafety")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    // Set, it stays when the insulation between windings changes.
+    typeSetting("spnPrimaryInsulation", "0,4");
+    QCOMPARE(m_window->design().value().winding.primaryInsulation, std::optional(0.4));
+    typeSetting("spnInsulation", "0,2");
+    QCOMPARE(sheetPart<QDoubleSpinBox>("spnPrimaryInsulation")->value(), 0.4);
+
+    // Two sections: the partition is the insulation.
+    auto* bobbin = sheetPart<QComboBox>("cmbBobbin");
+    QVERIFY(ShowTabOf(bobbin));
+    QVERIFY(!sheetPart<QWidget>("spnPartition")->isEnabled());
+    bobbin->setFocus();
+    QTest::keyClick(bobbin, Qt::Key_Down);
+    QCOMPARE(bobbin->currentText(), QStringLiteral("Две секции"));
+    QCOMPARE(m_window->design().value().winding.sections, BobbinSections::Two);
+    QVERIFY(sheetPart<QWidget>("spnPartition")->isEnabled());
+    for (const char* off : {"spnPrimaryInsulation", "spnInsulationLayers", "chkScreen", "spnScreen"})
+        QVERIFY2(!sheetPart<QWidget>(off)->isEnabled(), off);
+    QCOMPARE(line("lblInsulationCheck"),
+             QStringLiteral("Изоляция первичной от вторичных — усиленная (IEC 61558-1): "
+                            "двухсекционный каркас, перегородка 1,5 мм ≥ 1,0"));
+    // One undo takes the bobbin back.
+    QTest::keyClick(sheet(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_window->design().value().winding.sections, BobbinSections::One);
+    QCOMPARE(bobbin->currentText(), QStringLiteral("Одна секция"));
+}
+
+// A toroid's windings are wrapped whole: the bobbin and the margins do not
+// apply to it; the screen does, its thickness while it is ticked.
+void TstWindingSheetWindow::safetyFieldsFollowTheCore()
+{
+    Design design;
+    design.core = RingCore{90, 50, 40};
+    design = WithCore(design, *design.core);
+    design.secondaries[0] = {12, 1};
+    openSaved(design, "toroid.vitkoved");
+    openSheet();
+    settle();
+    for (const char* off : {"cmbBobbin", "spnMarginTape", "spnPartition", "spnScreen"})
+        QVERIFY2(!sheetPart<QWidget>(off)->isEnabled(), off);
+    auto* screen = sheetPart<QCheckBox>("chkScreen");
+    QVERIFY(ShowTabOf(screen));
+    QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(4, screen->height() / 2));
+    QVERIFY(screen->isChecked());
+    QVERIFY(sheetPart<QWidget>("spnScreen")->isEnabled());
+    QVERIFY(m_window->design().value().winding.screen);
+    QVERIFY2(line("lblInsulationCheck").contains(QStringLiteral("заземленный экран")),
+             qPrintable(line("lblInsulationCheck")));
 }
 
 QTEST_MAIN(TstWindingSheetWindow)
