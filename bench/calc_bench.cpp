@@ -9,15 +9,16 @@
 #include "coregeometry.h"
 #include "designsearch.h"
 #include "designvalues.h"
+#include "kindcatalogue.h"
 #include "mainsdeviation.h"
 #include "numbertext.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
 #include "rectifier.h"
+#include "safetycheck.h"
 #include "secondarytable.h"
 #include "sheetrectifier.h"
 #include "supplydesign.h"
-#include "kindcatalogue.h"
 #include "windingsheet.h"
 
 #include <array>
@@ -269,6 +270,19 @@ void BuildWindingSheet_11windings_deviation(benchmark::State& state)
     }
 }
 
+// The sheet judged by the safety standard: the heating test at 1.06·U1,
+// the insulation and what the transformer is.
+void BuildWindingSheet_11windings_safety(benchmark::State& state)
+{
+    const Design design = ElevenWindings();
+    const double I1 = 1.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design);
+        const WindingSheet sheet = ::BuildWindingSheet(design, I1);
+        benchmark::DoNotOptimize(::SafetyCheckOf(sheet, design));
+    }
+}
+
 // Wound a second time with the turns for the voltages under load.
 void BuildWindingSheet_11windings_compensated(benchmark::State& state)
 {
@@ -480,6 +494,7 @@ BENCHMARK(RecalcPower_10rows);
 BENCHMARK(RecalcWindings_10rows);
 BENCHMARK(RecalcWindings_10rows_strtod_snprintf);
 BENCHMARK(BuildWindingSheet_11windings);
+BENCHMARK(BuildWindingSheet_11windings_safety);
 BENCHMARK(BuildWindingSheet_11windings_compensated);
 BENCHMARK(BuildWindingSheet_11windings_deviation);
 BENCHMARK(BuildWindingSheet_11windings_toroid);

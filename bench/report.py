@@ -36,6 +36,8 @@ CALC = [
     ("Winding sheet with idle current, eleven", SHEET, "RecalcWindings_10rows", 10.0),
     ("Winding sheet, eleven, compensated", "BuildWindingSheet_11windings_compensated",
      "RecalcWindings_10rows", 10.0),
+    ("Winding sheet, eleven, with the safety check", "BuildWindingSheet_11windings_safety",
+     "BuildWindingSheet_11windings", 1.5),
     ("Winding sheet, eleven, with the mains' ends", "BuildWindingSheet_11windings_deviation",
      SHEET, 3.0),
     ("Winding sheet, eleven, on a toroid", "BuildWindingSheet_11windings_toroid",

@@ -45,7 +45,10 @@ std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit)
     }
     // The samples rise with θ: they are taken stretch by stretch of the
     // curve, as FieldStrength reads it, each stretch's slope worked out once.
-    // The sheets of the searches ask this thousands of times.
+    // The sheets of the searches ask this thousands of times: the squares go
+    // into four sums by the sample's number, which the processor adds side
+    // by side, rather than into one that waits on each addition.
+    std::array<double, 4> sums{};
     int k = 0;
     for (std::size_t node = 0; node + 1 < curve.size() && k < Samples; ++node) {
         const CurveNode& below = curve[node];
@@ -57,9 +60,10 @@ std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit)
             if (!last && B >= above.J)
                 break;
             const double ampereTurns = (below.H + (B - below.J) * slope) * path + B * gap;
-            sum += ampereTurns * ampereTurns;
+            sums[k % 4] += ampereTurns * ampereTurns;
         }
     }
+    sum = (sums[0] + sums[1]) + (sums[2] + sums[3]);
     return std::sqrt(sum / Samples) / circuit.turns;
 }
 
@@ -89,12 +93,21 @@ IdleCurrent IdleCurrentOf(const MagneticCircuit& circuit, double ironLoss, doubl
     idle.curve = !circuit.curve.empty();
     if (!idle.curve)
         return idle;
-    HighMainsIdle& high = idle.high;
-    MagneticCircuit driven = circuit;
-    driven.induction = high.induction = circuit.induction * highMains;
-    high.U1 = U1 * highMains;
-    high.ironLoss = ironLoss * highMains * highMains;
     idle.saturated = !Draw(idle, circuit, ironLoss, U1, R1);
+    return WithMainsAt(idle, circuit, ironLoss, U1, R1, highMains);
+}
+
+IdleCurrent WithMainsAt(IdleCurrent idle, const MagneticCircuit& circuit, double ironLoss,
+                        double U1, double R1, double factor)
+{
+    if (!idle.curve)
+        return idle;
+    HighMainsIdle& high = idle.high;
+    high = {};
+    MagneticCircuit driven = circuit;
+    driven.induction = high.induction = circuit.induction * factor;
+    high.U1 = U1 * factor;
+    high.ironLoss = ironLoss * factor * factor;
     high.saturated = idle.saturated || !Draw(high, driven, high.ironLoss, high.U1, R1);
     if (!high.saturated)
         high.field = *FieldStrength(circuit.curve, high.induction);

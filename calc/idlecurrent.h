@@ -61,3 +61,8 @@ std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit);
 // (1 + t) as well: the same K samples, the same joint gap.
 IdleCurrent IdleCurrentOf(const MagneticCircuit& circuit, double ironLoss, double U1, double R1,
                           double highMains = 1);
+
+// `idle`, its figures at U1 known, with its `high` figures at the mains
+// `factor` times U1 instead: the same K samples, the same joint gap.
+IdleCurrent WithMainsAt(IdleCurrent idle, const MagneticCircuit& circuit, double ironLoss,
+                        double U1, double R1, double factor);

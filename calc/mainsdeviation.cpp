@@ -55,8 +55,8 @@ MainsHeating HeatingAt(const WindingSheet& sheet, const PrimaryLaid& primary, do
     // The sheet has the idle current at the mains' high end already.
     const IdleCurrent idle =
         high ? sheet.idle
-             : IdleCurrentOf(SheetCircuit(sheet, sheet.coreInduction, primary.N1), sheet.ironLoss,
-                             primary.U1, primary.R1, factor);
+             : WithMainsAt(sheet.idle, SheetCircuit(sheet, sheet.coreInduction, primary.N1),
+                           sheet.ironLoss, primary.U1, primary.R1, factor);
     const double current = PrimaryCurrentWithIdle(primary.I1, idle, true);
     const double copper = sheet.loss - primary.copperLoss + current * current * primary.R1;
     const double iron = sheet.ironLoss * factor * factor;

@@ -17,7 +17,7 @@ struct HeatingTest
     double mains = 0;       // 1.06·U1, V
     double temperature = 0; // Tw there, °C
     InsulationClass insulationClass = DefaultInsulationClass;
-    double limit = 0; // what the insulation's class allows, °C
+    double limit = 0;       // what the insulation's class allows, °C
     bool idleKnown = false; // the idle current there is known: the steel has a curve and holds
     bool within = false;    // known, and not above the limit
 };

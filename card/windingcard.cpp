@@ -174,8 +174,15 @@ void checklist(ReportPage& page, const ReportSource& source, const Texts& texts)
         page.line(
             box +
             WindingCard::tr("Ток холостого хода при %1 В измерен: ___ мА").arg(texts.number(U1)));
-    page.line(box + WindingCard::tr(
-                        "Изоляция проверена: первичная — вторичные, каждая обмотка — сердечник"));
+    // The insulation resistance the safety check expects of insulation as laid.
+    if (const std::optional<SafetyCheck>& safety = source.results.safety)
+        page.line(box + WindingCard::tr("Изоляция проверена мегаомметром на 500 В: первичная — "
+                                        "вторичные и каждая обмотка — сердечник, не меньше %1 "
+                                        "МОм; измерено ___ МОм")
+                            .arg(texts.fixed(safety->insulationResistance, 0)));
+    else
+        page.line(box + WindingCard::tr("Изоляция проверена: первичная — вторичные, каждая "
+                                        "обмотка — сердечник"));
     page.line(box + WindingCard::tr("Предохранитель в цепи первичной установлен: ___ А"));
 }
 

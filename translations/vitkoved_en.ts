@@ -2335,6 +2335,10 @@ the windings = %3 A/mm²;
         <source>Карта намотки «%1» не записана: %2.</source>
         <translation>The winding card “%1” was not written: %2.</translation>
     </message>
+    <message>
+        <source>Изоляция проверена мегаомметром на 500 В: первичная — вторичные и каждая обмотка — сердечник, не меньше %1 МОм; измерено ___ МОм</source>
+        <translation>Insulation tested with a 500 V insulation tester: primary to secondaries and every winding to the core, at least %1 MΩ; measured ___ MΩ</translation>
+    </message>
 </context>
 <context>
     <name>WindingPicture</name>

@@ -249,7 +249,8 @@ void TstSafetyCheck::splitToroidIsSelv()
             ends += results.sheet.windings[i].offLoad;
     QVERIFY2(std::abs(check.highestOutput - ends) < 1e-9,
              Mismatch("end to end", check.highestOutput, ends));
-    QVERIFY2(ends > 45 && ends <= 50, Mismatch("end to end", ends, 48.5));
+    // 49.2 V, as the guide says.
+    QVERIFY2(std::round(ends * 10) / 10 == 49.2, Mismatch("end to end", ends, 49.2));
     QCOMPARE(check.insulation.laying, InsulationLaying::Wrapped);
     QCOMPARE(check.kind, SafetyKind::SafetyIsolating);
 }

@@ -4,16 +4,16 @@
 // the examples quote is what the program shows once the example is opened.
 
 #include "buildwindingsheet.h"
-#include "settingstabs.h"
 #include "designfile.h"
 #include "designverdicts.h"
-#include "mainwindow.h"
-#include "methodsizing.h"
-#include "recalcpower.h"
-#include "sheetrectifier.h"
 #include "guidepages.h"
 #include "language.h"
+#include "mainwindow.h"
 #include "mainwindowfixture.h"
+#include "methodsizing.h"
+#include "recalcpower.h"
+#include "settingstabs.h"
+#include "sheetrectifier.h"
 #include "windowdriver.h"
 
 #include <QAbstractButton>
@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -105,7 +106,8 @@ struct Quote
 QList<Quote> quotesOf(Language language)
 {
     QList<Quote> quotes;
-    const QRegularExpression span(QStringLiteral("<span data-check=\"(\\S+) (\\S+)\">([^<]*)</span>"));
+    const QRegularExpression span(
+        QStringLiteral("<span data-check=\"(\\S+) (\\S+)\">([^<]*)</span>"));
     for (const QRegularExpressionMatch& match : span.globalMatch(pageText(language)))
         quotes << Quote{match.captured(1), match.captured(2), match.captured(3)};
     return quotes;
@@ -180,7 +182,8 @@ void TstGuide::linksAndPicturesResolve()
             broken << link + " (no anchor)";
     }
     // A link that names its place by number names the number of its heading.
-    const QRegularExpression numbered(QStringLiteral("<a href=\"#([^\"]+)\">(\\d+(?:\\.\\d+)*)</a>"));
+    const QRegularExpression numbered(
+        QStringLiteral("<a href=\"#([^\"]+)\">(\\d+(?:\\.\\d+)*)</a>"));
     int numberedLinks = 0;
     for (const QRegularExpressionMatch& match : numbered.globalMatch(page)) {
         ++numberedLinks;
@@ -273,7 +276,13 @@ void TstGuide::everySettingIsExplained()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "mnuWinding_Click"));
     QWidget* sheet = m_window->findChild<QWidget*>("frmWinding");
     QVERIFY(sheet);
-    note(sheet);
+    // Each of the settings' tabs in front in turn.
+    auto* tabs = sheet->findChild<QTabWidget*>("tabSettings");
+    QVERIFY(tabs);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        note(sheet);
+    }
     // The kept primary's fields show once their box is checked.
     auto* keep = sheet->findChild<QCheckBox*>("chkKeepPrimary");
     QVERIFY(keep);
@@ -369,8 +378,9 @@ void TstGuide::examplesQuoteWhatTheProgramShows()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "Timer_Timer"));
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "mnuWinding_Click"));
     const QString shown = shownAt(place);
-    QVERIFY2(showsFigure(shown, figure),
-             qPrintable(QStringLiteral("the guide says %1, the window shows «%2»").arg(figure, shown)));
+    QVERIFY2(
+        showsFigure(shown, figure),
+        qPrintable(QStringLiteral("the guide says %1, the window shows «%2»").arg(figure, shown)));
 }
 
 void TstGuide::examplesHoldAtTheMainsWorstCase_data()

@@ -130,7 +130,19 @@ void TstReportFits::onThePage()
         if (heading < 0)
             continue;
         pagesWithHeadings << words[heading].page;
-        const qsizetype first = pdfpages::wordsAt(words, table, heading + 1);
+        // Below the heading as the page reads, whatever order the PDF's text
+        // runs in beside the picture.
+        qsizetype first = -1;
+        const auto below = [&](const pdfpages::Word& word) {
+            const pdfpages::Word& top = words[heading];
+            return word.page > top.page || (word.page == top.page && word.top > top.top);
+        };
+        for (qsizetype at = pdfpages::wordsAt(words, table); at >= 0;
+             at = pdfpages::wordsAt(words, table, at + 1))
+            if (below(words[at]) &&
+                (first < 0 || words[at].page < words[first].page ||
+                 (words[at].page == words[first].page && words[at].top < words[first].top)))
+                first = at;
         QVERIFY2(first >= 0, qPrintable(title + " / " + table));
         QVERIFY2(words[first].page == words[heading].page,
                  qPrintable(QStringLiteral("«%1» on page %2, its table on page %3")

@@ -87,8 +87,14 @@ void TstWindingCard::onePage()
         QVERIFY2(at > after, qPrintable(row + " after … " + text.mid(after, 300)));
         after = at;
     }
-    // And what to check, ticked on the bench.
+    // And what to check, ticked on the bench: the insulation at the
+    // resistance its laying must hold, 7 MΩ for reinforced, 2 MΩ for basic.
     QCOMPARE(text.count(QStringLiteral("☐")), 4);
+    const QString resistance =
+        QStringLiteral("%1 %2")
+            .arg(source.results.safety->insulation.reinforced ? 7 : 2)
+            .arg(language == Language::Russian ? QStringLiteral("МОм") : QStringLiteral("MΩ"));
+    QVERIFY2(text.contains(resistance), qPrintable(resistance + " in … " + text.right(400)));
 }
 
 QTEST_MAIN(TstWindingCard)

@@ -96,6 +96,7 @@ struct Word
     double right = 0;
     double pageWidth = 0;
     QString text;
+    double top = 0; // from the page's top, pt
 };
 
 inline QList<Word> words(const QString& pdf, QString* error)
@@ -105,7 +106,7 @@ inline QList<Word> words(const QString& pdf, QString* error)
                 error));
     static const QRegularExpression pageTag(QStringLiteral(R"re(<page width="([\d.]+)")re"));
     static const QRegularExpression wordTag(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
     QList<Word> found;
     int page = -1;
     double width = 0;
@@ -114,8 +115,8 @@ inline QList<Word> words(const QString& pdf, QString* error)
             ++page;
             width = match.captured(1).toDouble();
         } else if (const auto word = wordTag.match(line); word.hasMatch()) {
-            found << Word{page, word.captured(1).toDouble(), word.captured(2).toDouble(), width,
-                          word.captured(3)};
+            found << Word{page, word.captured(1).toDouble(), word.captured(3).toDouble(), width,
+                          word.captured(4), word.captured(2).toDouble()};
         }
     }
     return found;

@@ -2,35 +2,35 @@
 // windings entered in the main window and its ticks, the sheet's own
 // settings, Esc.
 
+#include "designedits.h"
 #include "designfile.h"
 #include "designresults.h"
-#include "sheetrectifier.h"
-#include "designedits.h"
-#include "mainwindow.h"
 #include "language.h"
-#include "windowdriver.h"
+#include "mainwindow.h"
 #include "settingstabs.h"
+#include "sheetrectifier.h"
 #include "sheettexts.h"
+#include "windowdriver.h"
 
-#include <QCheckBox>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QSettings>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -271,11 +271,23 @@ void TstWindingSheetWindow::followsTheTicks()
 void TstWindingSheetWindow::columns()
 {
     openSheet();
-    const QStringList expected{"Обмотка",     "U, В",        "I, А",          "Витков",
-                               "Ø расч., мм", "Провод, мм",  "Ø в изол., мм", "Витков в слое",
-                               "Слоев",       "Толщина, мм", "Длина, м",      "Масса, г",
-                               "R, Ом",       "ΔU, В",       "P, Вт",
-                               "U без нагрузки, В", "U под нагрузкой, В",
+    const QStringList expected{"Обмотка",
+                               "U, В",
+                               "I, А",
+                               "Витков",
+                               "Ø расч., мм",
+                               "Провод, мм",
+                               "Ø в изол., мм",
+                               "Витков в слое",
+                               "Слоев",
+                               "Толщина, мм",
+                               "Длина, м",
+                               "Масса, г",
+                               "R, Ом",
+                               "ΔU, В",
+                               "P, Вт",
+                               "U без нагрузки, В",
+                               "U под нагрузкой, В",
                                "Витков для U под нагрузкой"};
     QStringList shown;
     auto* model = sheetPart<QTableView>("tblWindings")->model();
@@ -499,7 +511,8 @@ void TstWindingSheetWindow::addSectionLaysTheTurns()
                  "при 253 В сердечник уходит в насыщение: добавьте к первичной 20 витков тем же "
                  "проводом (отвод на 230 В)")),
              qPrintable(line("lblIdle")));
-    QCOMPARE(sheetPart<QLabel>("lblIdle")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(sheetPart<QLabel>("lblIdle")->palette().color(QPalette::WindowText),
+             QColor(255, 0, 0));
     auto* add = sheetPart<QPushButton>("cmdAddSection");
     QVERIFY(ShowTabOf(add));
     QTest::mouseClick(add, Qt::LeftButton);
@@ -507,14 +520,16 @@ void TstWindingSheetWindow::addSectionLaysTheTurns()
     QCOMPARE(m_window->design().value().winding.keptPrimary->added, 20.0);
     QVERIFY(!add->isVisibleTo(sheet()));
     QVERIFY(!line("lblIdle").contains(QStringLiteral("насыщение")));
-    QCOMPARE(sheetPart<QLabel>("lblIdle")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(sheetPart<QLabel>("lblIdle")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 255));
     QCOMPARE(cell(1, 0), QStringLiteral("добавленная секция"));
     // Each its share of 230 V, as the mains is read: 230·1048/1068 and 230·20/1068.
     QCOMPARE((QStringList{cell(0, 1), cell(1, 1)}), (QStringList{"225,7", "4,3"}));
     QCOMPARE(cell(1, 3), QStringLiteral("20"));
-    QVERIFY2(line("lblKeptPrimary").contains(QStringLiteral(
-                 "поверх нее 20 витков тем же проводом: сеть — на конец добавленной секции, "
-                 "прежний конец — отвод на 225,7 В")),
+    QVERIFY2(line("lblKeptPrimary")
+                 .contains(QStringLiteral(
+                     "поверх нее 20 витков тем же проводом: сеть — на конец добавленной секции, "
+                     "прежний конец — отвод на 225,7 В")),
              qPrintable(line("lblKeptPrimary")));
 }
 
@@ -573,8 +588,11 @@ void TstWindingSheetWindow::wholeTableShows()
     }
     // All but the diameter the current needs, which the wire's cell tells.
     QCOMPARE(shown, SheetColumnCount - 2);
-    QVERIFY(table->model()->index(0, int(SheetColumn::Wire)).data(Qt::ToolTipRole).toString().startsWith(
-        SheetColumnTitle(SheetColumn::RequiredDiameter)));
+    QVERIFY(table->model()
+                ->index(0, int(SheetColumn::Wire))
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith(SheetColumnTitle(SheetColumn::RequiredDiameter)));
     // The primary has no load columns of its own.
     QVERIFY(load->isRowHidden(0));
     QVERIFY(!load->isRowHidden(1));
@@ -680,10 +698,9 @@ void TstWindingSheetWindow::inReach()
         QCOMPARE(tabs->currentIndex(), tab);
         settle();
         for (QWidget* control : window->findChildren<QWidget*>()) {
-            const bool isControl = qobject_cast<QAbstractSpinBox*>(control) ||
-                                   qobject_cast<QComboBox*>(control) ||
-                                   qobject_cast<QCheckBox*>(control) ||
-                                   qobject_cast<QPushButton*>(control);
+            const bool isControl =
+                qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control) ||
+                qobject_cast<QCheckBox*>(control) || qobject_cast<QPushButton*>(control);
             if (!isControl || !control->isVisible())
                 continue;
             const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
@@ -710,7 +727,11 @@ void TstWindingSheetWindow::inReach()
     const QRect screen = window->screen()->availableGeometry();
     const QRect main = m_window->frameGeometry();
     const QRect placed = window->frameGeometry();
-    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3×%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                     .arg(placed.x())
+                                                     .arg(placed.y())
+                                                     .arg(placed.width())
+                                                     .arg(placed.height())));
     const bool room = screen.right() - main.right() > placed.width() ||
                       screen.bottom() - main.bottom() > placed.height();
     if (room)
@@ -752,10 +773,10 @@ void TstWindingSheetWindow::linesWhole()
         for (const QString& word : label->text().split(u' ', Qt::SkipEmptyParts))
             if (metrics.horizontalAdvance(word) > label->contentsRect().width())
                 cut << label->objectName() + ": " + word;
-        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
-                                             : label->sizeHint().height();
-        if (needed > label->height() || (!label->wordWrap() &&
-                                          label->sizeHint().width() > label->width()))
+        const int needed =
+            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        if (needed > label->height() ||
+            (!label->wordWrap() && label->sizeHint().width() > label->width()))
             cut << QStringLiteral("%1 (%2 × %3 of %4 × %5): %6")
                        .arg(label->objectName())
                        .arg(label->width())
@@ -921,7 +942,8 @@ void TstWindingSheetWindow::windingsNamedInTheTable()
         dialog->close();
     });
     QTest::mouseClick(sheetPart<QPushButton>("cmdRectifier"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return !first.isEmpty() && !QApplication::activeModalWidget(); }));
+    QVERIFY(
+        QTest::qWaitFor([&] { return !first.isEmpty() && !QApplication::activeModalWidget(); }));
     QCOMPARE(first, QStringLiteral("Накал"));
 
     // Its number typed out, or nothing: no name of its own.
@@ -1161,7 +1183,6 @@ void TstWindingSheetWindow::primaryForms()
     QVERIFY(!bifilar->isVisibleTo(sheet()));
 }
 
-
 void TstWindingSheetWindow::typeSetting(const char* name, const QString& text)
 {
     auto* field = sheetPart<QDoubleSpinBox>(name);
@@ -1185,9 +1206,11 @@ void TstWindingSheetWindow::safetyLaidInTheSheet()
                             "< 6,0 мм — добавьте краевую ленту 3 мм или двухсекционный каркас"));
     QCOMPARE(line("lblSafety"), QStringLiteral("По IEC 61558: трансформатор с основной изоляцией: "
                                                "выходы не безопасны для прикосновения"));
-    QCOMPARE(sheetPart<QLabel>("lblSafety")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QVERIFY2(line("lblHeatingTest").startsWith(QStringLiteral("Проверка нагрева по IEC 61558: при "
-                                                              "1,06·U1 обмотки ")),
+    QCOMPARE(sheetPart<QLabel>("lblSafety")->palette().color(QPalette::WindowText),
+             QColor(255, 0, 0));
+    QVERIFY2(line("lblHeatingTest")
+                 .startsWith(QStringLiteral("Проверка нагрева по IEC 61558: при "
+                                            "1,06·U1 обмотки ")),
              qPrintable(line("lblHeatingTest")));
     QVERIFY(line("lblHeatingTest").endsWith(QStringLiteral(", класс B допускает 120 °C")));
 
@@ -1197,13 +1220,16 @@ void TstWindingSheetWindow::safetyLaidInTheSheet()
     QVERIFY(!m_window->design().value().winding.primaryInsulation);
     typeSetting("spnMarginTape", "3");
     typeSetting("spnInsulationLayers", "3");
-    QCOMPARE(line("lblInsulationCheck"),
-             QStringLiteral("Изоляция первичной от вторичных — усиленная (IEC 61558-1): путь утечки "
-                            "6,3 мм ≥ 6,0, изоляция 3 слоя 0,30 мм"));
-    QVERIFY2(line("lblSafety").startsWith(QStringLiteral(
-                 "По IEC 61558: безопасный разделительный трансформатор (БСНН/SELV, IEC 61558-2-6)")),
+    QCOMPARE(
+        line("lblInsulationCheck"),
+        QStringLiteral("Изоляция первичной от вторичных — усиленная (IEC 61558-1): путь утечки "
+                       "6,3 мм ≥ 6,0, изоляция 3 слоя 0,30 мм"));
+    QVERIFY2(line("lblSafety")
+                 .startsWith(QStringLiteral("По IEC 61558: безопасный разделительный трансформатор "
+                                            "(БСНН/SELV, IEC 61558-2-6)")),
              qPrintable(line("lblSafety")));
-    QCOMPARE(sheetPart<QLabel>("lblSafety")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(sheetPart<QLabel>("lblSafety")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 255));
 
     // Set, it stays when the insulation between windings changes.
     typeSetting("spnPrimaryInsulation", "0,4");
@@ -1220,7 +1246,8 @@ void TstWindingSheetWindow::safetyLaidInTheSheet()
     QCOMPARE(bobbin->currentText(), QStringLiteral("Две секции"));
     QCOMPARE(m_window->design().value().winding.sections, BobbinSections::Two);
     QVERIFY(sheetPart<QWidget>("spnPartition")->isEnabled());
-    for (const char* off : {"spnPrimaryInsulation", "spnInsulationLayers", "chkScreen", "spnScreen"})
+    for (const char* off :
+         {"spnPrimaryInsulation", "spnInsulationLayers", "chkScreen", "spnScreen"})
         QVERIFY2(!sheetPart<QWidget>(off)->isEnabled(), off);
     QCOMPARE(line("lblInsulationCheck"),
              QStringLiteral("Изоляция первичной от вторичных — усиленная (IEC 61558-1): "
