@@ -93,6 +93,9 @@ public:
     {
     }
 
+    // How many mm of the drawing `dots` of the painter's take.
+    double mmOf(double dots) const { return dots / m_scale; }
+
     QRectF box(double x, double y, double w, double h) const
     {
         return {m_origin.x() + x * m_scale, m_origin.y() + y * m_scale, w * m_scale, h * m_scale};
@@ -165,8 +168,12 @@ double paintCoil(QPainter& painter, const Scale& scale, const Filler& fill,
             painter.setPen(Qt::NoPen);
             x += winding.build;
         }
-        // A screen lies between two equal layers of insulation.
-        const double screen = winding.screenAfter;
+        // A screen lies between two equal layers of insulation; its foil,
+        // a few hundredths of a mm, is drawn two dots wide at least.
+        const double screen =
+            winding.screenAfter > 0
+                ? std::min(winding.insulationAfter, std::max(winding.screenAfter, scale.mmOf(2)))
+                : 0;
         const double layer = (winding.insulationAfter - screen) / 2;
         if (screen > 0) {
             fill(across(x, layer, y, sectionHeight), Insulation);
@@ -334,7 +341,10 @@ public:
                 }
                 from += winding.build;
             }
-            const double screen = winding.screenAfter;
+            const double screen = winding.screenAfter > 0
+                                      ? std::min(winding.insulationAfter,
+                                                 std::max(winding.screenAfter, m_scale.mmOf(2)))
+                                      : 0;
             const double layer = (winding.insulationAfter - screen) / 2;
             if (screen > 0) {
                 fill(around(from, layer), Insulation);

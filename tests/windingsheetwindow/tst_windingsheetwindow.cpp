@@ -62,6 +62,17 @@ private:
     QWidget* m_window;
 };
 
+// Pixels of one colour, as the picture paints the screen's foil and the
+// margin tape.
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
 int redPixels(const QImage& image)
 {
     int count = 0;
@@ -1252,10 +1263,28 @@ void TstWindingSheetWindow::safetyLaidInTheSheet()
     QCOMPARE(line("lblInsulationCheck"),
              QStringLiteral("Изоляция первичной от вторичных — усиленная (IEC 61558-1): "
                             "двухсекционный каркас, перегородка 1,5 мм ≥ 1,0"));
+    // The picture shows the partition's sections; back on one section with
+    // a screen, the foil, and the margin tape at the cheeks.
+    const QColor foil(0xb8, 0x73, 0x33);
+    const QColor margin(0xe6, 0xda, 0xb4);
+    const auto picture = [this] {
+        settle();
+        return sheetPart<QWidget>("wndPicture")->grab().toImage();
+    };
+    QCOMPARE(pixelsOf(picture(), foil), 0);
+    QVERIFY(pixelsOf(picture(), margin) > 0);
     // One undo takes the bobbin back.
     QTest::keyClick(sheet(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_window->design().value().winding.sections, BobbinSections::One);
     QCOMPARE(bobbin->currentText(), QStringLiteral("Одна секция"));
+    auto* screen = sheetPart<QCheckBox>("chkScreen");
+    QVERIFY(ShowTabOf(screen));
+    QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(4, screen->height() / 2));
+    QVERIFY(m_window->design().value().winding.screen);
+    QVERIFY(pixelsOf(picture(), foil) > 0);
+    QVERIFY(pixelsOf(picture(), margin) > 0);
+    typeSetting("spnMarginTape", "0");
+    QCOMPARE(pixelsOf(picture(), margin), 0);
 }
 
 // A toroid's windings are wrapped whole: the bobbin and the margins do not
