@@ -3,6 +3,7 @@
 #include "coregeometry.h"
 #include "corelaying.h"
 #include "designconstants.h"
+#include "leakage.h"
 #include "loadbehaviour.h"
 #include "rectifierrows.h"
 #include "rectifiersource.h"
@@ -376,6 +377,20 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
     sheet.fill = window > 0 ? 100 * enamelled / window : 0;
 }
 
+// Each secondary's leakage to the primary, as the windings lie.
+void AddLeakage(WindingSheet& sheet, double U1)
+{
+    for (const WindingLeakage& k : LeakageOf(sheet, U1))
+        for (int i = 0; i < sheet.count; ++i) {
+            SheetWinding& w = sheet.windings[i];
+            if (w.secondary != k.secondary)
+                continue;
+            w.leakage = k.inductance;
+            w.leakageReactance = k.reactance;
+            w.shortCircuitVoltage = k.shortCircuitVoltage;
+        }
+}
+
 using SecondaryTurns = std::array<std::optional<double>, SecondaryCount>;
 using Layer = std::function<WindingSheet(const SecondaryTurns&)>;
 
@@ -537,5 +552,6 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
         sheet = corrected;
     }
     AddLoadTotals(sheet, core, primary, sc, design.conditions);
+    AddLeakage(sheet, design.U1);
     return sheet;
 }

@@ -55,6 +55,12 @@ struct SheetWinding
     double onLoad = 0;                  // UL, V
     std::optional<double> regulation{}; // 100·(U0 − UL)/UL, %; nothing when UL is 0
     std::optional<double> loadTurns{};  // the turns N2* that give U at full load; the same
+    // The leakage inductance between the primary and this secondary,
+    // referred to it, H; its reactance at the mains frequency, Ω; and the
+    // short-circuit voltage uk = √(R%² + X%²), % (leakage.h).
+    double leakage = 0;
+    double leakageReactance = 0;
+    double shortCircuitVoltage = 0;
     // On a compensated sheet, wound with the fewest turns whose rectifier
     // gives its DC voltage, rather than with N2*.
     bool forRectifier = false;

@@ -290,7 +290,10 @@ void underLoad(ReportPage& page, const DesignResults& results, const SheetSummar
                   "нагрузки — выше."));
     if (sheet.empty())
         return;
-    sheetTable(page, sheet, {SheetColumn::OffLoad, SheetColumn::OnLoad, SheetColumn::LoadTurns},
+    sheetTable(page, sheet,
+               {SheetColumn::OffLoad, SheetColumn::OnLoad, SheetColumn::LoadTurns,
+                SheetColumn::Leakage, SheetColumn::LeakageReactance,
+                SheetColumn::ShortCircuitVoltage},
                true, texts);
     for (const QString& line : {summary.iron, summary.induction, summary.efficiency})
         page.line(line);

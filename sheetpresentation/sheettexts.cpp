@@ -39,6 +39,9 @@ const char* const ColumnTitles[] = {
     QT_TRANSLATE_NOOP("SheetTexts", "U без нагрузки, В"),
     QT_TRANSLATE_NOOP("SheetTexts", "U под нагрузкой, В"),
     QT_TRANSLATE_NOOP("SheetTexts", "Витков для U под нагрузкой"),
+    QT_TRANSLATE_NOOP("SheetTexts", "L рассеяния"),
+    QT_TRANSLATE_NOOP("SheetTexts", "X, Ом"),
+    QT_TRANSLATE_NOOP("SheetTexts", "uk, %"),
 };
 // clang-format on
 static_assert(std::size(ColumnTitles) == SheetColumnCount);
@@ -380,6 +383,14 @@ QString BandName(const WindingSheet& sheet, int index)
     return WindingName(sheet.windings[std::size_t(index)]);
 }
 
+QString InductanceText(double henries, char separator)
+{
+    const bool milli = henries >= 1e-3;
+    const std::string figure = SignificantText(henries * (milli ? 1e3 : 1e6), 3, separator);
+    return QString::fromStdString(figure) + u' ' +
+           (milli ? SheetTexts::tr("мГн") : SheetTexts::tr("мкГн"));
+}
+
 QStringList WindingRowTexts(const SheetWinding& winding, char separator)
 {
     const auto f = [separator](double value, int decimals) {
@@ -416,12 +427,15 @@ QStringList WindingRowTexts(const SheetWinding& winding, char separator)
     // The primary's voltages are those it is given; the secondaries' under
     // load are what the sheet works out.
     if (primary)
-        texts << QString() << QString() << QString();
+        texts << QString() << QString() << QString() << QString() << QString() << QString();
     else if (!laid)
-        texts << NoValue << NoValue << NoValue;
+        texts << NoValue << NoValue << NoValue << NoValue << NoValue << NoValue;
     else
         texts << f(winding.offLoad, 2) << f(winding.onLoad, 2)
-              << (winding.loadTurns ? f(*winding.loadTurns, 0) : NoValue);
+              << (winding.loadTurns ? f(*winding.loadTurns, 0) : NoValue)
+              << InductanceText(winding.leakage, separator)
+              << QString::fromStdString(SignificantText(winding.leakageReactance, 3, separator))
+              << f(winding.shortCircuitVoltage, 1);
     return texts;
 }
 

@@ -32,8 +32,11 @@ enum class SheetColumn
     OffLoad,
     OnLoad,
     LoadTurns,
+    Leakage,
+    LeakageReactance,
+    ShortCircuitVoltage,
 };
-inline constexpr int SheetColumnCount = int(SheetColumn::LoadTurns) + 1;
+inline constexpr int SheetColumnCount = int(SheetColumn::ShortCircuitVoltage) + 1;
 
 QString SheetColumnTitle(SheetColumn column);
 
@@ -41,9 +44,11 @@ QString SheetColumnTitle(SheetColumn column);
 // of their own under its lines.
 constexpr bool IsLoadColumn(SheetColumn column)
 {
-    return column == SheetColumn::OffLoad || column == SheetColumn::OnLoad ||
-           column == SheetColumn::LoadTurns;
+    return column >= SheetColumn::OffLoad;
 }
+
+// "24,8 мкГн", "1,23 мГн": an inductance to three significant digits.
+QString InductanceText(double henries, char decimalSeparator);
 
 // "1 виток", "3 витка", "1048 витков": whole turns with the noun agreeing.
 QString TurnsCount(double turns, char decimalSeparator);

@@ -2200,6 +2200,26 @@ the windings = %3 A/mm²;
         <source>%1: обмотка пересчитана под новый расчет: %2 В</source>
         <translation>%1: the winding filled again for the changed design: %2 V</translation>
     </message>
+    <message>
+        <source>L рассеяния</source>
+        <translation>Leakage L</translation>
+    </message>
+    <message>
+        <source>X, Ом</source>
+        <translation>X, Ω</translation>
+    </message>
+    <message>
+        <source>uk, %</source>
+        <translation>uk, %</translation>
+    </message>
+    <message>
+        <source>мГн</source>
+        <translation>mH</translation>
+    </message>
+    <message>
+        <source>мкГн</source>
+        <translation>µH</translation>
+    </message>
 </context>
 <context>
     <name>WindingCard</name>

@@ -299,7 +299,10 @@ void TstWindingSheetWindow::columns()
                                "P, Вт",
                                "U без нагрузки, В",
                                "U под нагрузкой, В",
-                               "Витков для U под нагрузкой"};
+                               "Витков для U под нагрузкой",
+                               "L рассеяния",
+                               "X, Ом",
+                               "uk, %"};
     QStringList shown;
     auto* model = sheetPart<QTableView>("tblWindings")->model();
     for (int column = 0; column < model->columnCount(); ++column)
