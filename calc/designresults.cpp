@@ -15,5 +15,6 @@ DesignResults ComputeDesign(const Design& design)
     results.turnsToAdd = TurnsToAdd(design, I1);
     results.deviation = MainsDeviationOf(results.sheet, design, results.rectifiers);
     results.safety = SafetyCheckOf(results.sheet, design);
+    results.protection = ProtectionOf(results.sheet, design);
     return results;
 }

@@ -8,6 +8,7 @@
 #include "design.h"
 #include "mainsdeviation.h"
 #include "methodsizing.h"
+#include "protection.h"
 #include "safetycheck.h"
 #include "sheetrectifier.h"
 #include "windingsheet.h"
@@ -26,6 +27,8 @@ struct DesignResults
     std::optional<MainsDeviation> deviation;
     // The design judged by the safety standard.
     std::optional<SafetyCheck> safety;
+    // Short circuits, fuses and switch-on.
+    std::optional<Protection> protection;
 };
 
 DesignResults ComputeDesign(const Design& design);

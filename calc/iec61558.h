@@ -9,7 +9,9 @@
 
 // The insulation's thermal class (IEC 60085) and the winding temperature the
 // standard allows in normal use, measured by resistance at an ambient of
-// 25 °C (IEC 61558-1, as cited by makers to DIN EN 61558).
+// 25 °C (IEC 61558-1, as cited by makers to DIN EN 61558); and with an
+// output shorted, for an inherently short-circuit-proof transformer
+// (IEC 61558-1 Table 3, as commonly cited).
 enum class InsulationClass
 {
     A,
@@ -23,16 +25,17 @@ struct InsulationClassRecord
 {
     InsulationClass id;
     const char* name;
-    double rated; // the class's own temperature, °C
-    double limit; // the winding's limit in normal use, °C
+    double rated;        // the class's own temperature, °C
+    double limit;        // the winding's limit in normal use, °C
+    double shortCircuit; // an inherently short-circuit-proof transformer's, shorted, °C
 };
 
 inline constexpr std::array<InsulationClassRecord, 5> InsulationClasses{{
-    {InsulationClass::A, "A", 105, 100},
-    {InsulationClass::E, "E", 120, 115},
-    {InsulationClass::B, "B", 130, 120},
-    {InsulationClass::F, "F", 155, 140},
-    {InsulationClass::H, "H", 180, 165},
+    {InsulationClass::A, "A", 105, 100, 150},
+    {InsulationClass::E, "E", 120, 115, 165},
+    {InsulationClass::B, "B", 130, 120, 175},
+    {InsulationClass::F, "F", 155, 140, 190},
+    {InsulationClass::H, "H", 180, 165, 210},
 }};
 
 // ПЭТВ-2 enamel is class B.

@@ -8,6 +8,7 @@
 #include "deviationtexts.h"
 #include "numbertext.h"
 #include "pdfdocument.h"
+#include "protectiontexts.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
 #include "rectifiertexts.h"
@@ -376,6 +377,20 @@ void safetyCheck(ReportPage& page, const DesignResults& results, const Texts& te
     page.line(StandardDecides());
 }
 
+// Short circuits, the fuses and the surge at switch-on.
+void protection(ReportPage& page, const DesignResults& results, const Texts& texts)
+{
+    if (!results.protection)
+        return;
+    const ProtectionTexts shown =
+        ProtectionTextsOf(*results.protection, results.sheet, texts.separator);
+    page.heading(QCoreApplication::translate("DesignReport", "Защита"));
+    page.line(shown.shortCircuit, shown.shortCircuitGood ? Qt::blue : Qt::red);
+    for (const QString& line : shown.fuses.split(u'\n'))
+        page.line(line, shown.fusesGood ? Qt::blue : Qt::red);
+    page.line(shown.switchOn);
+}
+
 void heading(ReportPage& page, const ReportSource& source, const Texts& texts)
 {
     const DesignConditions& conditions = source.design.conditions;
@@ -415,6 +430,7 @@ void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportSourc
     page.keepTogether(
         [&] { rectifiers(page, computed, source.design.conditions.tolerance, texts); });
     page.keepTogether([&] { safetyCheck(page, computed, texts); });
+    page.keepTogether([&] { protection(page, computed, texts); });
 }
 
 QString WriteReportPdf(const QString& path, const ReportSource& source)

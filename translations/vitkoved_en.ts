@@ -894,6 +894,10 @@ the windings = %3 A/mm²;
         <source>Проверка по IEC 61558</source>
         <translation>IEC 61558 check</translation>
     </message>
+    <message>
+        <source>Защита</source>
+        <translation>Protection</translation>
+    </message>
 </context>
 <context>
     <name>DeviationTexts</name>
@@ -1419,6 +1423,65 @@ the windings = %3 A/mm²;
     <message>
         <source>Блок питания не рассчитан: ни при какой индукции от 1,70 до 1,00 Тл обмотки не умещаются, не остаются в пределах своей температуры или сердечник уходит в насыщение на сердечниках этого вида.</source>
         <translation>The supply was not designed: at no flux density from 1.70 to 1.00 T do the windings fit, stay within their temperature and keep the core out of saturation on the cores of this kind.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionWords</name>
+    <message>
+        <source>Короткое замыкание при %1·U1: стоек к короткому замыканию — при замыкании любой вторичной обмотки не выше %2 °C, класс %3 допускает %4 °C</source>
+        <translation>Short circuit at %1·U1: short-circuit proof; with any secondary shorted at most %2 °C, class %3 allows %4 °C</translation>
+    </message>
+    <message>
+        <source>перегрев без предела</source>
+        <translation>no limit to the heating</translation>
+    </message>
+    <message>
+        <source>обмотки %1 °C</source>
+        <translation>windings at %1 °C</translation>
+    </message>
+    <message>
+        <source>%1: %2 А, %3</source>
+        <translation>%1: %2 A, %3</translation>
+    </message>
+    <message>
+        <source>Короткое замыкание при %1·U1: нужна защита (класс %2 допускает %3 °C) — %4</source>
+        <translation>Short circuit at %1·U1: protection needed (class %2 allows %3 °C); %4</translation>
+    </message>
+    <message>
+        <source>Предохранитель в первичной цепи: %1 (IEC 60127-2, 5×20)</source>
+        <translation>Fuse in the primary circuit: %1 (IEC 60127-2, 5×20)</translation>
+    </message>
+    <message>
+        <source>Предохранитель в первичной цепи: ни один T 5×20 из таблицы не выдерживает ток %1 А и бросок при включении</source>
+        <translation>Fuse in the primary circuit: no T 5×20 fuse of the table withstands the current of %1 A and the surge at switch-on</translation>
+    </message>
+    <message>
+        <source>%1: свой предохранитель %2 — первичный не сработает при ее замыкании</source>
+        <translation>%1: a fuse of its own, %2; the primary fuse would not blow with it shorted</translation>
+    </message>
+    <message>
+        <source>%1: свой предохранитель не меньше %2 А — первичный не сработает при ее замыкании</source>
+        <translation>%1: a fuse of its own of at least %2 A; the primary fuse would not blow with it shorted</translation>
+    </message>
+    <message>
+        <source>Термопредохранитель в катушке между первичной и вторичными: на %1 °C, не выше %2 °C класса %3</source>
+        <translation>Thermal cut-off in the coil between primary and secondaries: %1 °C, not above class %3’s %2 °C</translation>
+    </message>
+    <message>
+        <source>Бросок тока при включении до %1 А — %2 × I1</source>
+        <translation>Inrush current at switch-on up to %1 A, %2 × I1</translation>
+    </message>
+    <message>
+        <source>; нужен плавный пуск: резистор не меньше %1 Ом последовательно с первичной, замкнутый через 100 мс, рассеивает до %2 Дж за включение</source>
+        <translation>; a soft start is needed: a resistor of at least %1 Ω in series with the primary, bridged after 100 ms, takes up to %2 J a switch-on</translation>
+    </message>
+    <message>
+        <source>T %1 мА</source>
+        <translation>T %1 mA</translation>
+    </message>
+    <message>
+        <source>T %1 А</source>
+        <translation>T %1 A</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,10 @@ QLayout* WindingSheetWindow::createResultLines()
     addLine(loadLines, m_lblHeatingTest, "lblHeatingTest");
     addLine(loadLines, m_lblInsulationCheck, "lblInsulationCheck");
     addLine(loadLines, m_lblSafety, "lblSafety");
+    // What happens when something goes wrong.
+    addLine(loadLines, m_lblShortCircuit, "lblShortCircuit");
+    addLine(loadLines, m_lblFuses, "lblFuses");
+    addLine(loadLines, m_lblSwitchOn, "lblSwitchOn");
     QFont bold = m_lblFits->font();
     bold.setBold(true);
     m_lblFits->setFont(bold);
@@ -706,6 +710,7 @@ void WindingSheetWindow::showSheet()
     tint(m_lblIdle, summary.idleGood || sheet.empty());
     tint(m_lblRegulation, summary.regulationGood || sheet.empty());
     showSafetyCheck(tint);
+    showProtection(tint);
     m_wndPicture->setSheet(sheet);
 }
 

@@ -101,6 +101,7 @@ private:
     // The safety fields that apply to the core and the bobbin chosen.
     void enableSafety(const CoreTraits& traits);
     void showSafetyCheck(const std::function<void(QLabel*, bool)>& tint);
+    void showProtection(const std::function<void(QLabel*, bool)>& tint);
     QWidget* settingControl(const char* name) const;
     void followU1();
 
@@ -170,5 +171,8 @@ private:
     QLabel* m_lblHeatingTest = nullptr;
     QLabel* m_lblInsulationCheck = nullptr;
     QLabel* m_lblSafety = nullptr; // what the transformer is, and a tapped one's switching
+    QLabel* m_lblShortCircuit = nullptr;
+    QLabel* m_lblFuses = nullptr;
+    QLabel* m_lblSwitchOn = nullptr;
     WindingPicture* m_wndPicture = nullptr;
 };

@@ -1,8 +1,10 @@
 // The winding sheet's settings for the safety standard, which apply as the
-// core and the bobbin allow, and the lines that judge the design by it.
+// core and the bobbin allow, the lines that judge the design by it, and
+// those of its protection: short circuits, fuses and switch-on.
 
 #include "decimalseparator.h"
 #include "numberfield.h"
+#include "protectiontexts.h"
 #include "safetytexts.h"
 #include "windingsheetwindow.h"
 
@@ -112,4 +114,27 @@ void WindingSheetWindow::showSafetyCheck(const std::function<void(QLabel*, bool)
     tint(m_lblHeatingTest, texts.heatingGood);
     tint(m_lblInsulationCheck, texts.insulationGood);
     tint(m_lblSafety, texts.kindGood);
+}
+
+void WindingSheetWindow::showProtection(const std::function<void(QLabel*, bool)>& tint)
+{
+    const std::optional<Protection>& protection = m_document.results().protection;
+    QLabel* const lines[] = {m_lblShortCircuit, m_lblFuses, m_lblSwitchOn};
+    for (QLabel* line : lines)
+        if (line->isHidden() == protection.has_value())
+            line->setVisible(protection.has_value());
+    if (!protection)
+        return;
+    const ProtectionTexts texts =
+        ProtectionTextsOf(*protection, m_document.results().sheet, LocaleDecimalSeparator());
+    const auto show = [](QLabel* label, const QString& text) {
+        if (label->text() != text)
+            label->setText(text);
+    };
+    show(m_lblShortCircuit, texts.shortCircuit);
+    show(m_lblFuses, texts.fuses);
+    show(m_lblSwitchOn, texts.switchOn);
+    tint(m_lblShortCircuit, texts.shortCircuitGood);
+    tint(m_lblFuses, texts.fusesGood);
+    tint(m_lblSwitchOn, true);
 }

@@ -6,8 +6,8 @@
 #include "designfile.h"
 #include "methodsizing.h"
 #include "pdfpages.h"
-#include "sheetrectifier.h"
 #include "rectifiertexts.h"
+#include "sheetrectifier.h"
 #include "sheettexts.h"
 
 #include <QDate>
@@ -98,9 +98,8 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 // `folder`, under the decimal comma; empty, with the reason, where it wrote none.
 QString reportTextOf(const QString& design, const QString& folder, QString* problem)
 {
-    const Finished finished =
-        runProgram({QStringLiteral("--report"), design, QStringLiteral("report.pdf")}, folder,
-                   CommaLocale);
+    const Finished finished = runProgram(
+        {QStringLiteral("--report"), design, QStringLiteral("report.pdf")}, folder, CommaLocale);
     if (!finished.ran || finished.exitCode != 0) {
         *problem = QStringLiteral("the report failed: ") + finished.err;
         return {};
@@ -279,8 +278,7 @@ void TstCommandLine::writesTheReport()
     if (earlierReport)
         QVERIFY(writeFile(pdf, EarlierReport));
     const QDate before = QDate::currentDate();
-    const Finished finished =
-        runProgram({option, Sample, pdf}, folder.path(), locale);
+    const Finished finished = runProgram({option, Sample, pdf}, folder.path(), locale);
     const QDate after = QDate::currentDate();
 
     QVERIFY2(finished.ran, qPrintable(finished.err));
@@ -562,12 +560,13 @@ void TstCommandLine::bandNames_data()
     QTest::addColumn<int>("times");
 
     // The primary in the results and on the sheet, each secondary in the
-    // inputs, the results, on the sheet, under load and at the mains' ends:
-    // then once more along its band, the thin ones in smaller type.
+    // inputs, the results, on the sheet, under load and at the mains' ends,
+    // and in the protection's short circuit and its own fuse: then once more
+    // along its band, the thin ones in smaller type.
     QTest::newRow("primary") << QStringLiteral("Первичная") << 3;
     for (int secondary = 1; secondary <= 3; ++secondary)
         QTest::addRow("secondary %d", secondary)
-            << QStringLiteral("Вторичная %1").arg(secondary) << 6;
+            << QStringLiteral("Вторичная %1").arg(secondary) << 8;
 }
 
 void TstCommandLine::bandNames()
@@ -601,7 +600,8 @@ void TstCommandLine::failures_data()
     QTest::newRow("no output argument")
         << QStringList{report, Sample} << QByteArray() << false << qint64(0)
         << QStringLiteral("Для отчета нужны файл расчета и файл PDF: vitkoved --report ФАЙЛ "
-                          "ОТЧЕТ.pdf") << 1;
+                          "ОТЧЕТ.pdf")
+        << 1;
     QTest::newRow("output folder missing")
         << QStringList{report, Sample, QStringLiteral("нет/out.pdf")} << QByteArray() << false
         << qint64(0)
@@ -624,7 +624,8 @@ void TstCommandLine::failures_data()
     QTest::newRow("the card's folder missing")
         << QStringList{QStringLiteral("--card"), Sample, QStringLiteral("нет/out.pdf")}
         << QByteArray() << false << qint64(0)
-        << QStringLiteral("Карта намотки «нет/out.pdf» не записана: Файл или каталог не существует.")
+        << QStringLiteral(
+               "Карта намотки «нет/out.pdf» не записана: Файл или каталог не существует.")
         << 1;
     QTest::newRow("a report and a card at once")
         << QStringList{report, QStringLiteral("--card"), Sample, out} << QByteArray() << false
