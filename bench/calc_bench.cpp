@@ -12,6 +12,7 @@
 #include "kindcatalogue.h"
 #include "mainsdeviation.h"
 #include "numbertext.h"
+#include "protection.h"
 #include "recalcpower.h"
 #include "recalcwindings.h"
 #include "rectifier.h"
@@ -283,6 +284,19 @@ void BuildWindingSheet_11windings_safety(benchmark::State& state)
     }
 }
 
+// The sheet with its protection: every secondary shorted, the fuses and
+// the surge at switch-on.
+void BuildWindingSheet_11windings_protection(benchmark::State& state)
+{
+    const Design design = ElevenWindings();
+    const double I1 = 1.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(design);
+        const WindingSheet sheet = ::BuildWindingSheet(design, I1);
+        benchmark::DoNotOptimize(::ProtectionOf(sheet, design));
+    }
+}
+
 // Wound a second time with the turns for the voltages under load.
 void BuildWindingSheet_11windings_compensated(benchmark::State& state)
 {
@@ -495,6 +509,7 @@ BENCHMARK(RecalcWindings_10rows);
 BENCHMARK(RecalcWindings_10rows_strtod_snprintf);
 BENCHMARK(BuildWindingSheet_11windings);
 BENCHMARK(BuildWindingSheet_11windings_safety);
+BENCHMARK(BuildWindingSheet_11windings_protection);
 BENCHMARK(BuildWindingSheet_11windings_compensated);
 BENCHMARK(BuildWindingSheet_11windings_deviation);
 BENCHMARK(BuildWindingSheet_11windings_toroid);

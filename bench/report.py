@@ -38,6 +38,8 @@ CALC = [
      "RecalcWindings_10rows", 10.0),
     ("Winding sheet, eleven, with the safety check", "BuildWindingSheet_11windings_safety",
      "BuildWindingSheet_11windings", 1.5),
+    ("Winding sheet, eleven, with its protection", "BuildWindingSheet_11windings_protection",
+     "BuildWindingSheet_11windings", 2.0),
     ("Winding sheet, eleven, with the mains' ends", "BuildWindingSheet_11windings_deviation",
      SHEET, 3.0),
     ("Winding sheet, eleven, on a toroid", "BuildWindingSheet_11windings_toroid",

@@ -3,6 +3,7 @@
 #include "designconstants.h"
 #include "magnetisation.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -55,13 +56,30 @@ std::optional<double> MagnetisingCurrent(const MagneticCircuit& circuit)
         const CurveNode& above = curve[node + 1];
         const bool last = node + 2 == curve.size();
         const double slope = (above.H - below.H) / (above.J - below.J);
-        for (; k < Samples; ++k) {
-            const double B = circuit.induction * sines[k];
-            if (!last && B >= above.J)
-                break;
+        // The samples of this stretch: up to the first at or above its top.
+        int end = Samples;
+        if (!last)
+            end = int(std::partition_point(
+                          sines.begin() + k, sines.end(),
+                          [&](double sine) { return circuit.induction * sine < above.J; }) -
+                      sines.begin());
+        const auto square = [&](int at) {
+            const double B = circuit.induction * sines[at];
             const double ampereTurns = (below.H + (B - below.J) * slope) * path + B * gap;
-            sums[k % 4] += ampereTurns * ampereTurns;
+            return ampereTurns * ampereTurns;
+        };
+        for (; k < end && k % 4 != 0; ++k)
+            sums[k % 4] += square(k);
+        double s0 = sums[0], s1 = sums[1], s2 = sums[2], s3 = sums[3];
+        for (; k + 4 <= end; k += 4) {
+            s0 += square(k);
+            s1 += square(k + 1);
+            s2 += square(k + 2);
+            s3 += square(k + 3);
         }
+        sums = {s0, s1, s2, s3};
+        for (; k < end; ++k)
+            sums[k % 4] += square(k);
     }
     sum = (sums[0] + sums[1]) + (sums[2] + sums[3]);
     return std::sqrt(sum / Samples) / circuit.turns;

@@ -16,6 +16,7 @@ namespace {
 constexpr double MmPerM = 1000;
 constexpr double MostTemperature = 1000; // °C: beyond it no steady state is told
 constexpr int MostRounds = 200;
+constexpr double SettledTemperature = 1e-3; // °C: the root found to this
 
 // The primary as it carries the current at U1.
 struct PrimaryLaid
@@ -123,43 +124,132 @@ IdleCurrent IdleAtTest(const WindingSheet& sheet, const Design& design, const Pr
                        sheet.ironLoss, design.U1, primary.R1, HeatingTestMains);
 }
 
-ShortCircuitCase Shorted(const WindingSheet& sheet, const PrimaryLaid& primary,
-                         const IdleCurrent& idle, int index)
+// The secondaries at their rated load, together: their ampere-turns and
+// their copper loss at the sheet's T.
+struct Loads
 {
-    const WindingSettings& s = sheet.settings;
-    const SheetWinding& k = sheet.windings[index];
-    ShortCircuitCase shorted;
-    shorted.secondary = k.secondary;
-    const double ratio = k.turns / primary.N1;
-    const double offLoad = HeatingTestMains * k.offLoad;
-    const double iron = sheet.ironLoss * HeatingTestMains * HeatingTestMains;
-    const double transfer = s.cooling * sheet.coolingSurface;
-    double T = s.temperature;
-    bool settled = false;
-    for (int round = 0; round < MostRounds; ++round) {
-        const double Rs = Warmed(k.resistance + primary.R1 * ratio * ratio, T, s.temperature);
-        shorted.current = offLoad / std::hypot(Rs, k.leakageReactance);
-        double ampereTurns = shorted.current * k.turns;
-        double copper = shorted.current * shorted.current * Warmed(k.resistance, T, s.temperature);
-        for (int i = 0; i < sheet.count; ++i) {
-            const SheetWinding& w = sheet.windings[i];
-            if (i == index || w.secondary == PrimaryWinding || !w.fitsHeight)
-                continue;
-            ampereTurns += w.I * w.turns;
-            copper += w.I * w.I * Warmed(w.resistance, T, s.temperature);
+    double ampereTurns = 0;
+    double copper = 0;
+};
+
+Loads LoadsOf(const WindingSheet& sheet)
+{
+    Loads loads;
+    for (int i = 0; i < sheet.count; ++i) {
+        const SheetWinding& w = sheet.windings[i];
+        if (w.secondary == PrimaryWinding || !w.fitsHeight)
+            continue;
+        loads.ampereTurns += w.I * w.turns;
+        loads.copper += w.I * w.I * w.resistance;
+    }
+    return loads;
+}
+
+// One secondary shorted: what its losses at a temperature T depend on.
+struct ShortedWinding
+{
+    int secondary = 0;
+    double offLoad = 0;     // its U0 at the raised mains, V
+    double source = 0;      // its Rs at the sheet's T, Ω
+    double reactance = 0;   // X², Ω²
+    double turns = 0;       // N2
+    double resistance = 0;  // R2 at the sheet's T, Ω
+    double otherTurns = 0;  // the other secondaries' ampere-turns
+    double otherCopper = 0; // and their copper loss at the sheet's T, W
+};
+
+// The constants every shorted case shares.
+struct ShortedDesign
+{
+    double ambient = 0;
+    double iron = 0;     // W at the raised mains
+    double transfer = 0; // α·A, W/K
+    double atSheet = 0;  // 1/(1 + α(T_sheet − 20))
+    double N1 = 0;
+    double R1 = 0;          // at the sheet's T
+    double ironCurrent = 0; // the idle current at the raised mains, where known
+    double magnetising = 0;
+};
+
+// The windings' temperature the losses at T give, less T; the currents then.
+double Excess(const ShortedDesign& d, const ShortedWinding& k, double T, ShortCircuitCase& shorted)
+{
+    const double warmed =
+        d.atSheet * (1 + CopperTemperatureCoefficient * (T - CopperReferenceTemperature));
+    const double source = k.source * warmed;
+    shorted.current = k.offLoad / std::sqrt(source * source + k.reactance);
+    const double inPhase = (shorted.current * k.turns + k.otherTurns) / d.N1 + d.ironCurrent;
+    shorted.primaryCurrent = std::sqrt(inPhase * inPhase + d.magnetising * d.magnetising);
+    const double copper =
+        warmed * (shorted.current * shorted.current * k.resistance + k.otherCopper +
+                  shorted.primaryCurrent * shorted.primaryCurrent * d.R1);
+    return d.ambient + (copper + d.iron) / d.transfer - T;
+}
+
+// Where one case's search stands: the root bracketed by false position with
+// the Illinois step.
+struct Search
+{
+    double low = 0, atLow = 0, high = 0, atHigh = 0, T = 0;
+    int kept = 0; // which end stayed in the last step: −1 low, 1 high
+    bool done = false;
+};
+
+// The steady temperature of every shorted case: the root of T = Ta +
+// P(T)/(α·A) between the ambient, where the losses warm the windings above
+// it, and 1000 °C; none below 1000 °C is a runaway. The cases are searched
+// side by side, a step of each in turn, so that the processor works on
+// several at once.
+std::vector<ShortCircuitCase> Shorted(const ShortedDesign& d,
+                                      const std::vector<ShortedWinding>& windings)
+{
+    std::vector<ShortCircuitCase> cases(windings.size());
+    std::vector<Search> searches(windings.size());
+    for (std::size_t i = 0; i < windings.size(); ++i) {
+        ShortCircuitCase& c = cases[i];
+        Search& at = searches[i];
+        c.secondary = windings[i].secondary;
+        at.high = at.T = MostTemperature;
+        at.atHigh = d.transfer > 0 ? Excess(d, windings[i], at.high, c) : 1;
+        if (at.atHigh > 0) {
+            c.temperature = MostTemperature;
+            c.runaway = at.done = true;
+            continue;
         }
-        shorted.primaryCurrent = PrimaryCurrentWithIdle(ampereTurns / primary.N1, idle, true);
-        copper +=
-            shorted.primaryCurrent * shorted.primaryCurrent * Warmed(primary.R1, T, s.temperature);
-        const double next = transfer > 0 ? s.ambient + (copper + iron) / transfer : INFINITY;
-        settled = std::abs(next - T) < 1e-6;
-        T = next;
-        if (settled || !std::isfinite(T))
+        at.low = d.ambient;
+        at.atLow = Excess(d, windings[i], at.low, c);
+    }
+    for (int round = 0; round < MostRounds; ++round) {
+        bool searching = false;
+        for (std::size_t i = 0; i < windings.size(); ++i) {
+            Search& at = searches[i];
+            if (at.done)
+                continue;
+            at.T = (at.atHigh * at.low - at.atLow * at.high) / (at.atHigh - at.atLow);
+            const double excess = Excess(d, windings[i], at.T, cases[i]);
+            if (excess > 0) {
+                at.low = at.T;
+                at.atLow = excess;
+                if (at.kept == 1)
+                    at.atHigh /= 2;
+                at.kept = 1;
+            } else {
+                at.high = at.T;
+                at.atHigh = excess;
+                if (at.kept == -1)
+                    at.atLow /= 2;
+                at.kept = -1;
+            }
+            // The last try was at T: the currents are its.
+            at.done =
+                std::abs(excess) < SettledTemperature || at.high - at.low <= SettledTemperature;
+            cases[i].temperature = at.T;
+            searching = searching || !at.done;
+        }
+        if (!searching)
             break;
     }
-    shorted.temperature = T;
-    shorted.runaway = !settled || !(T <= MostTemperature);
-    return shorted;
+    return cases;
 }
 
 // The smallest rating of the table that carries `current` at most 75 %
@@ -207,19 +297,42 @@ std::optional<Protection> ProtectionOf(const WindingSheet& sheet, const Design& 
         on.energy = design.U1 * design.U1 / on.resistor * SoftStartTime;
     }
     protection.shortCircuitProof = true;
+    const Loads loads = LoadsOf(sheet);
+    const WindingSettings& s = sheet.settings;
+    ShortedDesign shortedDesign;
+    shortedDesign.ambient = s.ambient;
+    shortedDesign.iron = sheet.ironLoss * HeatingTestMains * HeatingTestMains;
+    shortedDesign.transfer = s.cooling * sheet.coolingSurface;
+    shortedDesign.atSheet = Warmed(1, CopperReferenceTemperature, s.temperature);
+    shortedDesign.N1 = primary.N1;
+    shortedDesign.R1 = primary.R1;
+    if (idle.curve && !idle.saturated && !idle.high.saturated) {
+        shortedDesign.ironCurrent = idle.high.ironCurrent;
+        shortedDesign.magnetising = idle.high.magnetising;
+    }
+    std::vector<ShortedWinding> windings;
+    std::vector<const SheetWinding*> laid;
     for (int i = 0; i < sheet.count; ++i) {
         const SheetWinding& w = sheet.windings[i];
         if (w.secondary == PrimaryWinding || !w.fitsHeight)
             continue;
-        ShortCircuitCase shorted = Shorted(sheet, primary, idle, i);
+        const double ratio = w.turns / primary.N1;
+        windings.push_back(
+            {w.secondary, HeatingTestMains * w.offLoad, w.resistance + primary.R1 * ratio * ratio,
+             w.leakageReactance * w.leakageReactance, w.turns, w.resistance,
+             loads.ampereTurns - w.I * w.turns, loads.copper - w.I * w.I * w.resistance});
+        laid.push_back(&w);
+    }
+    protection.shorts = Shorted(shortedDesign, windings);
+    for (std::size_t i = 0; i < protection.shorts.size(); ++i) {
+        ShortCircuitCase& shorted = protection.shorts[i];
         shorted.within = !shorted.runaway && shorted.temperature <= protection.limit;
         protection.shortCircuitProof = protection.shortCircuitProof && shorted.within;
         const bool cleared =
             protection.primaryFuse &&
             shorted.primaryCurrent >= FuseMeltingMultiple * *protection.primaryFuse;
         if (!shorted.within && !cleared)
-            shorted.ownFuse = FuseOfAtLeast(SecondaryFuseShare * w.I).value_or(0);
-        protection.shorts.push_back(shorted);
+            shorted.ownFuse = FuseOfAtLeast(SecondaryFuseShare * laid[i]->I).value_or(0);
     }
     if (!protection.shortCircuitProof)
         for (const double cutoff : ThermalCutoffs)
