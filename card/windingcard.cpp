@@ -5,6 +5,7 @@
 #include "numbertext.h"
 #include "overloaded.h"
 #include "pdfdocument.h"
+#include "protectiontexts.h"
 #include "reportpage.h"
 #include "sheettexts.h"
 #include "testwinding.h"
@@ -183,7 +184,13 @@ void checklist(ReportPage& page, const ReportSource& source, const Texts& texts)
     else
         page.line(box + WindingCard::tr("Изоляция проверена: первичная — вторичные, каждая "
                                         "обмотка — сердечник"));
-    page.line(box + WindingCard::tr("Предохранитель в цепи первичной установлен: ___ А"));
+    // The fuse the protection figures chose, where one of the table does.
+    const std::optional<Protection>& protection = source.results.protection;
+    if (protection && protection->primaryFuse)
+        page.line(box + WindingCard::tr("Предохранитель в цепи первичной установлен: %1, 5×20")
+                            .arg(FuseText(*protection->primaryFuse, texts.separator)));
+    else
+        page.line(box + WindingCard::tr("Предохранитель в цепи первичной установлен: ___ А"));
 }
 
 } // namespace

@@ -2422,6 +2422,10 @@ the windings = %3 A/mm²;
         <source>Изоляция проверена мегаомметром на 500 В: первичная — вторичные и каждая обмотка — сердечник, не меньше %1 МОм; измерено ___ МОм</source>
         <translation>Insulation tested with a 500 V insulation tester: primary to secondaries and every winding to the core, at least %1 MΩ; measured ___ MΩ</translation>
     </message>
+    <message>
+        <source>Предохранитель в цепи первичной установлен: %1, 5×20</source>
+        <translation>Fuse fitted in the primary circuit: %1, 5×20</translation>
+    </message>
 </context>
 <context>
     <name>WindingPicture</name>

@@ -4,6 +4,7 @@
 
 #include "guideexamples.h"
 #include "pdfpages.h"
+#include "protectiontexts.h"
 #include "sampledesigns.h"
 #include "sheettexts.h"
 #include "windingcard.h"
@@ -95,6 +96,10 @@ void TstWindingCard::onePage()
             .arg(source.results.safety->insulation.reinforced ? 7 : 2)
             .arg(language == Language::Russian ? QStringLiteral("МОм") : QStringLiteral("MΩ"));
     QVERIFY2(text.contains(resistance), qPrintable(resistance + " in … " + text.right(400)));
+    // And the primary's fuse as the protection chose it.
+    const QString fuse = FuseText(source.results.protection->primaryFuse.value(), separator) +
+                         QStringLiteral(", 5×20");
+    QVERIFY2(text.contains(fuse), qPrintable(fuse + " in … " + text.right(400)));
 }
 
 QTEST_MAIN(TstWindingCard)

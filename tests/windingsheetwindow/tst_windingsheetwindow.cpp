@@ -130,6 +130,7 @@ private slots:
     void primaryForms();
     void safetyLaidInTheSheet();
     void safetyFieldsFollowTheCore();
+    void protectionLines();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -1311,6 +1312,33 @@ void TstWindingSheetWindow::safetyFieldsFollowTheCore()
     QVERIFY(m_window->design().value().winding.screen);
     QVERIFY2(line("lblInsulationCheck").contains(QStringLiteral("заземленный экран")),
              qPrintable(line("lblInsulationCheck")));
+}
+
+// The worked sheet's protection as its lines say it: the short of its
+// 12 V winding, the fuses and the surge at switch-on (worked by hand in the
+// calculation's tests).
+void TstWindingSheetWindow::protectionLines()
+{
+    Design design;
+    design.core = EICore{"Ш20", 20, 40, 10, 30};
+    design.Sc = 8;
+    design.So = 3;
+    design.secondaries[0] = {12, 1.01};
+    openSaved(design, "worked.vitkoved");
+    openSheet();
+    settle();
+    QCOMPARE(line("lblShortCircuit"),
+             QStringLiteral("Короткое замыкание при 1,06·U1: нужна защита (класс B допускает "
+                            "175 °C) — Вторичная 1: 7,09 А, обмотки 681 °C"));
+    QCOMPARE(line("lblFuses"),
+             QStringLiteral("Предохранитель в первичной цепи: T 250 мА (IEC 60127-2, 5×20)\n"
+                            "Вторичная 1: свой предохранитель T 1,6 А — первичный не сработает "
+                            "при ее замыкании\n"
+                            "Термопредохранитель в катушке между первичной и вторичными: на "
+                            "115 °C, не выше 120 °C класса B"));
+    QCOMPARE(line("lblSwitchOn"), QStringLiteral("Бросок тока при включении до 3,49 А — 55 × I1"));
+    QCOMPARE(sheetPart<QLabel>("lblFuses")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 255));
 }
 
 QTEST_MAIN(TstWindingSheetWindow)
