@@ -2,7 +2,8 @@
 // A design it accepts keeps to the file's limits, writes back (WriteDesign)
 // to a file it accepts again with the same design, and that design writes
 // the same bytes once more; its winding sheet, a kept primary and paper
-// between the layers included, has finite figures that are not negative.
+// between the layers included, its safety check and its protection have
+// finite figures that are not negative.
 
 #include "designfile.h"
 
@@ -11,7 +12,9 @@
 #include "coregeometry.h"
 #include "fuzzcheck.h"
 #include "methodsizing.h"
+#include "protection.h"
 #include "rectifierrows.h"
+#include "safetycheck.h"
 #include "sheetrectifier.h"
 #include "windingsheet.h"
 
@@ -142,6 +145,25 @@ void CheckSheet(const Design& design, std::string_view text)
     Require(Sound(sheet.build) && Sound(sheet.fill) && Sound(sheet.loss) &&
                 Sound(sheet.coreInduction) && Sound(sheet.windingTemperature),
             "BuildWindingSheet: a total not finite or negative", text);
+    for (int i = 0; i < sheet.count; ++i) {
+        const SheetWinding& w = sheet.windings[i];
+        Require(Sound(w.leakage) && Sound(w.leakageReactance) && Sound(w.shortCircuitVoltage),
+                "BuildWindingSheet: a leakage figure not finite or negative", text);
+    }
+    // The safety check and the protection of what the sheet lays.
+    if (const std::optional<SafetyCheck> safety = SafetyCheckOf(sheet, design))
+        Require(Sound(safety->heating.temperature) && Sound(safety->insulation.creepage) &&
+                    Sound(safety->highestOutput),
+                "SafetyCheckOf: a figure not finite or negative", text);
+    if (const std::optional<Protection> protection = ProtectionOf(sheet, design)) {
+        Require(Sound(protection->primaryCurrent) && Sound(protection->switchOn.peak) &&
+                    Sound(protection->switchOn.surgeI2t),
+                "ProtectionOf: a figure not finite or negative", text);
+        for (const ShortCircuitCase& shorted : protection->shorts)
+            Require(Sound(shorted.current) && Sound(shorted.primaryCurrent) &&
+                        Sound(shorted.temperature) && shorted.temperature <= 1000,
+                    "ProtectionOf: a short circuit not finite, negative or beyond 1000 °C", text);
+    }
 }
 
 } // namespace

@@ -758,7 +758,9 @@ private:
             "spnBobbin",    "spnClearance", "spnInsulation", "spnLay",     "spnTemperature",
             "spnSteelLoss", "spnStacking",  "spnAmbient",    "spnCooling", "spnHole",
             "spnJointGap",  "spnInterlayer", "spnPrimaryTurns", "spnPrimaryWire",
-            "spnPrimaryBuild", "spnTestTurns", "spnTestVoltage", "spnTap1", "spnTap2", "spnTap3"};
+            "spnPrimaryBuild", "spnTestTurns", "spnTestVoltage", "spnTap1", "spnTap2", "spnTap3",
+            "spnPartition", "spnPrimaryInsulation", "spnInsulationLayers", "spnMarginTape",
+            "spnScreen"};
         static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         QStringList done;
@@ -772,7 +774,8 @@ private:
                 break;
             }
             case 0: {
-                static const char* const Lists[] = {"cmbGrade", "cmbSteel", "cmbPrimary"};
+                static const char* const Lists[] = {"cmbGrade", "cmbSteel", "cmbPrimary",
+                                                    "cmbInsulationClass", "cmbBobbin"};
                 auto* grade = sheet->findChild<QComboBox*>(m_rng.pick(Lists));
                 QTest::keyClick(grade, m_rng.chance(50) ? Qt::Key_Up : Qt::Key_Down);
                 done << grade->objectName() + " " + grade->currentText();
@@ -786,8 +789,8 @@ private:
                     done << "count from the test winding";
                     break;
                 }
-                auto* box = sheet->findChild<QCheckBox*>(m_rng.chance(50) ? "chkCompensate"
-                                                                         : "chkKeepPrimary");
+                static const char* const Boxes[] = {"chkCompensate", "chkKeepPrimary", "chkScreen"};
+                auto* box = sheet->findChild<QCheckBox*>(m_rng.pick(Boxes));
                 QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
                 done << QString("%1 %2").arg(box->objectName(), box->isChecked() ? "on" : "off");
                 break;
