@@ -56,6 +56,7 @@ WindingSettings SettingsWithin(const WindingSettings& given)
     s.insulationLayers = std::round(Within(given.insulationLayers, InsulationLayersRange));
     s.marginTape = Within(given.marginTape, MarginTapeRange);
     s.screenThickness = Within(given.screenThickness, ScreenRange);
+    s.softStartLimit = std::round(Within(given.softStartLimit, SoftStartLimitRange));
     if (given.keptPrimary) {
         KeptPrimary& kept = *s.keptPrimary;
         kept.turns = std::round(Within(kept.turns, PrimaryTurnsRange));

@@ -293,7 +293,7 @@ std::optional<Protection> ProtectionOf(const WindingSheet& sheet, const Design& 
                    (!protection.primaryFuse ||
                     *protection.primaryFuse >= SurgeFuseShare * *protection.fuseForCurrent);
     if (on.softStart) {
-        on.resistor = std::sqrt(2.0) * design.U1 / (SoftStartLimit * primary.I1);
+        on.resistor = std::sqrt(2.0) * design.U1 / (sheet.settings.softStartLimit * primary.I1);
         on.energy = design.U1 * design.U1 / on.resistor * SoftStartTime;
     }
     protection.shortCircuitProof = true;

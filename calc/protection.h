@@ -21,7 +21,8 @@
 //    one the current needs, which then no longer clears what that one would
 //    (a large toroid's; a small transformer's high multiple of a small
 //    current the fuse for its current withstands), a soft start:
-//    a resistor R ≥ √2·U1 / (5·I1) in series, bridged after 100 ms; at most
+//    a resistor R ≥ √2·U1 / I_max in series for the surge I_max it allows
+//    (the settings', 5·I1 unless set), bridged after 100 ms; at most
 //    U1²/R·0.1 s of heat in it a switch-on.
 
 #include "design.h"

@@ -142,6 +142,8 @@ struct WindingSettings
     double marginTape = 0;
     bool screen = false;
     double screenThickness = 0.05;
+    // The surge a soft start allows at switch-on, × I1.
+    double softStartLimit = 5;
 
     bool operator==(const WindingSettings&) const = default;
 };
@@ -175,3 +177,4 @@ inline constexpr SettingRange PrimaryInsulationRange = InsulationRange;
 inline constexpr SettingRange InsulationLayersRange{1, 10, 0, 1};
 inline constexpr SettingRange MarginTapeRange{0, 10, 1, 0.5};
 inline constexpr SettingRange ScreenRange{0.01, 0.50, 2, 0.01};
+inline constexpr SettingRange SoftStartLimitRange{1, 30, 0, 1};

@@ -459,6 +459,8 @@ void ReadSafetySettings(const Fields& winding, WindingSettings& settings)
         settings.screen = winding.Boolean("screen");
     settings.screenThickness =
         winding.SettingOr("screenThickness", ScreenRange, settings.screenThickness);
+    settings.softStartLimit =
+        winding.SettingOr("softStartLimit", SoftStartLimitRange, settings.softStartLimit);
 }
 
 // The settings of the load, each left at its default where the file has none.

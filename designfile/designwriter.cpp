@@ -79,7 +79,8 @@ QJsonObject WindingValue(const WindingSettings& winding, double U1)
           std::pair{"partition", &WindingSettings::partition},
           std::pair{"insulationLayers", &WindingSettings::insulationLayers},
           std::pair{"marginTape", &WindingSettings::marginTape},
-          std::pair{"screenThickness", &WindingSettings::screenThickness}})
+          std::pair{"screenThickness", &WindingSettings::screenThickness},
+          std::pair{"softStartLimit", &WindingSettings::softStartLimit}})
         if (winding.*setting != defaults.*setting)
             value.insert(QLatin1StringView(key), winding.*setting);
     if (winding.compensate != defaults.compensate)

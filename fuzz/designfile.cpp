@@ -86,6 +86,8 @@ void CheckLimits(const Design& design, std::string_view text)
                 winding.insulationLayers == std::floor(winding.insulationLayers) &&
                 InRange(winding.marginTape, MarginTapeRange) &&
                 InRange(winding.screenThickness, ScreenRange) &&
+                InRange(winding.softStartLimit, SoftStartLimitRange) &&
+                winding.softStartLimit == std::floor(winding.softStartLimit) &&
                 int(winding.insulationClass) >= 0 &&
                 std::size_t(winding.insulationClass) < InsulationClasses.size(),
             "ReadDesign: safety setting out of range", text);

@@ -2876,6 +2876,14 @@ the windings = %3 A/mm²;
         <source>Две секции</source>
         <translation>Two sections</translation>
     </message>
+    <message>
+        <source>Бросок при плавном пуске, × I1:</source>
+        <translation>Soft-start surge, × I1:</translation>
+    </message>
+    <message>
+        <source>Какой бросок тока при включении допускает резистор плавного пуска, в токах первичной I1: по нему выбирается сопротивление резистора</source>
+        <translation>The surge at switch-on the soft start’s resistor allows, in primary currents I1: the resistance is chosen by it</translation>
+    </message>
 </context>
 <context>
     <name>WindingTableModel</name>

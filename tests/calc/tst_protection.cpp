@@ -134,6 +134,15 @@ void TstProtection::largeToroidNeedsASoftStart()
              Mismatch("E", on.energy, 230 * 230 / on.resistor * 0.1));
     QVERIFY(!protection.shortCircuitProof);
     QCOMPARE(protection.shorts[0].ownFuse, std::optional(16.0));
+    // A soft start that allows 10 × I1 takes half the resistance and twice
+    // the energy.
+    Design wider = Toroid300();
+    wider.winding.softStartLimit = 10;
+    const SwitchOn widerOn = ProtectionOfDesign(wider).switchOn;
+    QVERIFY2(std::abs(widerOn.resistor - on.resistor / 2) < 1e-9,
+             Mismatch("R at 10 × I1", widerOn.resistor, on.resistor / 2));
+    QVERIFY2(std::abs(widerOn.energy - 2 * on.energy) < 1e-9,
+             Mismatch("E at 10 × I1", widerOn.energy, 2 * on.energy));
 }
 
 // 12 V at 50 mA on Ш10×10: its windings' resistance holds the short to a

@@ -279,6 +279,10 @@ void TstDesignSettings::written_data()
         design.winding.screenThickness = 0.1;
         QTest::newRow("a screen of 0.1 mm")
             << design << plate << QByteArray(R"("screen":true,"screenThickness":0.1)");
+        design = EarlierDesign();
+        design.winding.softStartLimit = 8;
+        QTest::newRow("a soft start of 8 × I1")
+            << design << plate << QByteArray(R"("softStartLimit":8)");
     }
 }
 
@@ -501,6 +505,9 @@ void TstDesignSettings::refused_data()
     QTest::newRow("a screen of 1 mm")
         << WithWinding(R"("screenThickness":1)")
         << QString("поле «winding.screenThickness» должно быть числом от 0.01 до 0.5");
+    QTest::newRow("a soft start of 2.5 × I1")
+        << WithWinding(R"("softStartLimit":2.5)")
+        << QString("поле «winding.softStartLimit» должно быть целым числом от 1 до 30");
     QTest::newRow("a bobbin wall of 1.005 mm")
         << WithWinding(R"("bobbinWall":1.005)")
         << QString("поле «winding.bobbinWall» должно быть числом от 0 до 5, округленным до 0.01");

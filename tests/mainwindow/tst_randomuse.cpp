@@ -754,13 +754,32 @@ private:
         }
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == sheet; }, 2000))
             m_answerer.fail("F3 did not activate frmWinding");
-        static const char* const Spins[] = {
-            "spnBobbin",    "spnClearance", "spnInsulation", "spnLay",     "spnTemperature",
-            "spnSteelLoss", "spnStacking",  "spnAmbient",    "spnCooling", "spnHole",
-            "spnJointGap",  "spnInterlayer", "spnPrimaryTurns", "spnPrimaryWire",
-            "spnPrimaryBuild", "spnTestTurns", "spnTestVoltage", "spnTap1", "spnTap2", "spnTap3",
-            "spnPartition", "spnPrimaryInsulation", "spnInsulationLayers", "spnMarginTape",
-            "spnScreen"};
+        static const char* const Spins[] = {"spnBobbin",
+                                            "spnClearance",
+                                            "spnInsulation",
+                                            "spnLay",
+                                            "spnTemperature",
+                                            "spnSteelLoss",
+                                            "spnStacking",
+                                            "spnAmbient",
+                                            "spnCooling",
+                                            "spnHole",
+                                            "spnJointGap",
+                                            "spnInterlayer",
+                                            "spnPrimaryTurns",
+                                            "spnPrimaryWire",
+                                            "spnPrimaryBuild",
+                                            "spnTestTurns",
+                                            "spnTestVoltage",
+                                            "spnTap1",
+                                            "spnTap2",
+                                            "spnTap3",
+                                            "spnPartition",
+                                            "spnPrimaryInsulation",
+                                            "spnInsulationLayers",
+                                            "spnMarginTape",
+                                            "spnScreen",
+                                            "spnSoftStartLimit"};
         static const Qt::Key StepKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         QStringList done;
@@ -1218,7 +1237,8 @@ bool writeFile(const QString& path, const QByteArray& data)
 // Good and bad designs in the folder, and the names the dialogs are given.
 Files makeFiles(const QDir& folder)
 {
-    const QByteArray sample = fileBytes(QStringLiteral(VITKOVED_TEST_DATA "/threewindings.vitkoved"));
+    const QByteArray sample =
+        fileBytes(QStringLiteral(VITKOVED_TEST_DATA "/threewindings.vitkoved"));
     Design extreme; // every number at the end of its range
     extreme.U1 = 0.00001;
     extreme.Sc = 0.00001;
