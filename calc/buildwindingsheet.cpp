@@ -379,9 +379,9 @@ void LayWindings(WindingSheet& sheet, const Design& design, double I1, double sc
 }
 
 // Each secondary's leakage to the primary, as the windings lie.
-void AddLeakage(WindingSheet& sheet, double U1)
+void AddLeakage(WindingSheet& sheet)
 {
-    for (const WindingLeakage& k : LeakageOf(sheet, U1))
+    for (const WindingLeakage& k : LeakageOf(sheet))
         for (int i = 0; i < sheet.count; ++i) {
             SheetWinding& w = sheet.windings[i];
             if (w.secondary != k.secondary)
@@ -553,6 +553,6 @@ WindingSheet BuildWindingSheet(const Design& design, double I1)
         sheet = corrected;
     }
     AddLoadTotals(sheet, core, primary, sc, design.conditions);
-    AddLeakage(sheet, design.U1);
+    AddLeakage(sheet);
     return sheet;
 }

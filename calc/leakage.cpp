@@ -30,30 +30,8 @@ double Concentric(double turns, double meanTurn, double a1, double between, doub
            ((between + (a1 + a2) / 3) / MmPerM) * Rogowski(height, width) / (height / MmPerM);
 }
 
-// Where the primary lies: from the build under its first part to the end
-// of its last, mm.
-struct Span
-{
-    double from = 0;
-    double to = 0;
-    double build() const { return to - from; }
-};
-
-Span PrimarySpan(const WindingSheet& sheet)
-{
-    Span span{1e300, 0};
-    for (int i = 0; i < sheet.count; ++i) {
-        const SheetWinding& w = sheet.windings[i];
-        if (w.secondary != PrimaryWinding || w.sharesLayers)
-            continue;
-        span.from = std::min(span.from, w.from);
-        span.to = std::max(span.to, w.from + w.build);
-    }
-    return span.from <= span.to ? span : Span{};
-}
-
 // The leakage of one secondary, H.
-double InductanceOf(const WindingSheet& sheet, const Span& primary, const SheetWinding& w)
+double InductanceOf(const WindingSheet& sheet, const LaidPrimary& primary, const SheetWinding& w)
 {
     const WindingSettings& s = sheet.settings;
     const double tb = s.bobbin;
@@ -98,22 +76,19 @@ double InductanceOf(const WindingSheet& sheet, const Span& primary, const SheetW
 
 } // namespace
 
-std::vector<WindingLeakage> LeakageOf(const WindingSheet& sheet, double U1)
+std::vector<WindingLeakage> LeakageOf(const WindingSheet& sheet)
 {
     std::vector<WindingLeakage> leakage;
-    if (sheet.empty())
-        return leakage;
-    const Primary primary = PrimaryOf(sheet, U1, 0, 0);
+    const LaidPrimary primary = LaidPrimaryOf(sheet);
     if (!(primary.N1 > 0))
         return leakage;
-    const Span span = PrimarySpan(sheet);
     for (int i = 0; i < sheet.count; ++i) {
         const SheetWinding& w = sheet.windings[i];
         if (w.secondary == PrimaryWinding || !w.fitsHeight)
             continue;
         WindingLeakage k;
         k.secondary = w.secondary;
-        k.inductance = InductanceOf(sheet, span, w);
+        k.inductance = InductanceOf(sheet, primary, w);
         k.reactance = 2 * Pi * sheet.conditions.frequency * k.inductance;
         const double ratio = w.turns / primary.N1;
         k.resistance = w.resistance + primary.R1 * ratio * ratio;

@@ -34,4 +34,4 @@ struct WindingLeakage
 };
 
 // Every secondary laid on the sheet, by row; none without a primary.
-std::vector<WindingLeakage> LeakageOf(const WindingSheet& sheet, double U1);
+std::vector<WindingLeakage> LeakageOf(const WindingSheet& sheet);

@@ -55,6 +55,30 @@ double IronLossAt(double induction, double frequency, double steelLoss, double s
 
 } // namespace
 
+LaidPrimary LaidPrimaryOf(const WindingSheet& sheet)
+{
+    LaidPrimary laid;
+    bool placed = false;
+    for (int i = 0; i < sheet.count; ++i) {
+        const SheetWinding& w = sheet.windings[i];
+        if (w.secondary != PrimaryWinding)
+            continue;
+        if (!w.sharesLayers) {
+            laid.from = placed ? std::min(laid.from, w.from) : w.from;
+            laid.to = std::max(laid.to, w.from + w.build);
+            placed = true;
+        }
+        if (!w.carries)
+            continue;
+        laid.I1 = w.I;
+        laid.N1 += w.turns;
+        laid.R1 += w.resistance;
+        laid.U1 += w.U; // the halves in series, or the section with what is added over it
+        laid.copperLoss += w.loss;
+    }
+    return laid;
+}
+
 Primary PrimaryOf(const WindingSheet& sheet, double U1, double I1, double N1)
 {
     Primary primary;

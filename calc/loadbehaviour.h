@@ -21,6 +21,23 @@ struct Primary
 // not in use.
 Primary PrimaryOf(const WindingSheet& sheet, double U1, double I1, double N1);
 
+// The primary as the sheet lays it: its parts that carry the current at U1
+// (their turns, resistance, load current, the voltage across them and their
+// copper loss, the idle current in it), and where all its parts lie, from
+// the build under the first to the end of the last, mm.
+struct LaidPrimary
+{
+    double U1 = 0;
+    double I1 = 0;
+    double N1 = 0;
+    double R1 = 0;
+    double copperLoss = 0;
+    double from = 0;
+    double to = 0;
+    double build() const { return to - from; }
+};
+LaidPrimary LaidPrimaryOf(const WindingSheet& sheet);
+
 // For every secondary: U0 = U1·N2/N1, UL = max(0, E·N2/N1 − I2·R2), the
 // regulation 100·(U0 − UL)/UL and the turns N2* = ⌈N2·U2/UL − 1e-9⌉ that
 // give U2 at full load; the last two are nothing when UL is 0.

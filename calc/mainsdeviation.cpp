@@ -18,36 +18,10 @@ bool Marked(double underLoad, double asked, MainsCase at)
     return asked > 0 && std::abs(underLoad - asked) > mark * asked;
 }
 
-// The primary as the sheet lays it, for the load current I1 on U1·factor.
-struct PrimaryLaid
-{
-    double U1 = 0;
-    double I1 = 0;
-    double N1 = 0;
-    double R1 = 0;
-    double copperLoss = 0; // of its carrying parts at U1, the idle current in it
-};
-
-PrimaryLaid PrimaryLaidOf(const WindingSheet& sheet)
-{
-    PrimaryLaid laid;
-    for (int i = 0; i < sheet.count; ++i) {
-        const SheetWinding& w = sheet.windings[i];
-        if (w.secondary != PrimaryWinding || !w.carries)
-            continue;
-        laid.I1 = w.I;
-        laid.N1 += w.turns;
-        laid.R1 += w.resistance;
-        laid.U1 += w.U; // the halves in series, or the section with what is added over it
-        laid.copperLoss += w.loss;
-    }
-    return laid;
-}
-
 // The windings' temperature with the mains at `factor` times U1: the
 // secondaries' copper at their rated currents as at U1, the primary's at its
 // load current with the idle current there, the iron at its flux there.
-MainsHeating HeatingAt(const WindingSheet& sheet, const PrimaryLaid& primary, double factor,
+MainsHeating HeatingAt(const WindingSheet& sheet, const LaidPrimary& primary, double factor,
                        bool high)
 {
     if (factor == 1)
@@ -66,7 +40,7 @@ MainsHeating HeatingAt(const WindingSheet& sheet, const PrimaryLaid& primary, do
     return {sheet.settings.ambient + rise, known};
 }
 
-DeviationRow WindingRow(const SheetWinding& w, const PrimaryLaid& primary,
+DeviationRow WindingRow(const SheetWinding& w, const LaidPrimary& primary,
                         const std::array<double, MainsCases>& factors)
 {
     DeviationRow row;
@@ -124,7 +98,7 @@ std::optional<MainsDeviation> MainsDeviationOf(const WindingSheet& sheet, const 
 {
     if (sheet.empty())
         return std::nullopt;
-    const PrimaryLaid primary = PrimaryLaidOf(sheet);
+    const LaidPrimary primary = LaidPrimaryOf(sheet);
     if (!(primary.N1 > 0))
         return std::nullopt;
     const std::array<double, MainsCases> factors{LowMainsFactor(design.conditions), 1,
@@ -159,7 +133,7 @@ std::optional<MainsHeating> HeatingAtMains(const WindingSheet& sheet, double fac
 {
     if (sheet.empty())
         return std::nullopt;
-    const PrimaryLaid primary = PrimaryLaidOf(sheet);
+    const LaidPrimary primary = LaidPrimaryOf(sheet);
     if (!(primary.N1 > 0))
         return std::nullopt;
     return HeatingAt(sheet, primary, factor, false);

@@ -18,36 +18,6 @@ constexpr double MostTemperature = 1000; // °C: beyond it no steady state is to
 constexpr int MostRounds = 200;
 constexpr double SettledTemperature = 1e-3; // °C: the root found to this
 
-// The primary as it carries the current at U1.
-struct PrimaryLaid
-{
-    double N1 = 0;
-    double R1 = 0;
-    double I1 = 0;       // its load current, A
-    double from = 1e300; // where its first part lies, mm
-    double to = 0;       // where its last ends
-};
-
-PrimaryLaid PrimaryLaidOf(const WindingSheet& sheet)
-{
-    PrimaryLaid laid;
-    for (int i = 0; i < sheet.count; ++i) {
-        const SheetWinding& w = sheet.windings[i];
-        if (w.secondary != PrimaryWinding)
-            continue;
-        if (!w.sharesLayers) {
-            laid.from = std::min(laid.from, w.from);
-            laid.to = std::max(laid.to, w.from + w.build);
-        }
-        if (!w.carries)
-            continue;
-        laid.N1 += w.turns;
-        laid.R1 += w.resistance;
-        laid.I1 = w.I;
-    }
-    return laid;
-}
-
 // The resistance at T of one worked out at the sheet's T.
 double Warmed(double resistance, double temperature, double sheetTemperature)
 {
@@ -64,10 +34,10 @@ double Enclosed(double w, double h, double r)
 }
 
 // µ0·N1²·A_coil / l_coil, H.
-double AirInductance(const WindingSheet& sheet, const PrimaryLaid& primary)
+double AirInductance(const WindingSheet& sheet, const LaidPrimary& primary)
 {
     const WindingSettings& s = sheet.settings;
-    const double r = s.bobbin + primary.from + (primary.to - primary.from) / 2;
+    const double r = s.bobbin + primary.from + primary.build() / 2;
     const double N = primary.N1;
     return std::visit(
         [&](const auto& core) -> double {
@@ -98,7 +68,7 @@ double RemanenceOf(const Core& core)
     return TraitsOf(core).tapeWound ? TapeRemanence : PlateRemanence;
 }
 
-SwitchOn SwitchOnOf(const WindingSheet& sheet, const Design& design, const PrimaryLaid& primary)
+SwitchOn SwitchOnOf(const WindingSheet& sheet, const Design& design, const LaidPrimary& primary)
 {
     SwitchOn on;
     const double U1 = design.U1;
@@ -118,7 +88,7 @@ SwitchOn SwitchOnOf(const WindingSheet& sheet, const Design& design, const Prima
 }
 
 // The idle current at the raised mains.
-IdleCurrent IdleAtTest(const WindingSheet& sheet, const Design& design, const PrimaryLaid& primary)
+IdleCurrent IdleAtTest(const WindingSheet& sheet, const Design& design, const LaidPrimary& primary)
 {
     return WithMainsAt(sheet.idle, SheetCircuit(sheet, sheet.coreInduction, primary.N1),
                        sheet.ironLoss, design.U1, primary.R1, HeatingTestMains);
@@ -275,7 +245,7 @@ std::optional<double> FuseOfAtLeast(double current)
 
 std::optional<Protection> ProtectionOf(const WindingSheet& sheet, const Design& design)
 {
-    const PrimaryLaid primary = PrimaryLaidOf(sheet);
+    const LaidPrimary primary = LaidPrimaryOf(sheet);
     if (sheet.empty() || !(primary.N1 > 0) || !(design.U1 > 0))
         return std::nullopt;
     Protection protection;

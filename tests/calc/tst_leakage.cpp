@@ -43,7 +43,7 @@ private slots:
 void TstLeakage::workedByHand()
 {
     const WindingSheet sheet = SheetOf(TwelveVolts());
-    const std::vector<WindingLeakage> leakage = LeakageOf(sheet, 220);
+    const std::vector<WindingLeakage> leakage = LeakageOf(sheet);
     QCOMPARE(leakage.size(), std::size_t(1));
     const WindingLeakage& k = leakage[0];
     QCOMPARE(k.secondary, 0);

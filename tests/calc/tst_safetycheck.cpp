@@ -9,6 +9,8 @@
 #include "supplydesign.h"
 #include "workedfigures.h"
 
+#include "sampledesigns.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(Design)
@@ -231,12 +233,7 @@ void TstSafetyCheck::kind()
 // primary: both halves in series end to end stay within 50 V off load, just.
 void TstSafetyCheck::splitToroidIsSelv()
 {
-    Design design;
-    design.U1 = 230;
-    design.core = RingCore{90, 50, 40};
-    design.Sc = 8;
-    design.So = 19.63;
-    design.rectifiers[0] = Rectifier{RectifierCircuit::Split, 30, 3, 4700, 1};
+    Design design = sampledesigns::SplitThirtyOnToroid();
     design.winding.primaryInsulation = 0.3;
     design.winding.insulationLayers = 3;
     const SupplyDesign supply = DesignSupply(design);

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <cmath>
 #include <variant>
+#include "sampledesigns.h"
+
 #include <QTest>
 
 class TstSupplyDesign : public QObject
@@ -84,12 +86,7 @@ void TstSupplyDesign::fromTheTargets()
 // filled for the rails.
 void TstSupplyDesign::splitSupplyOnAToroid()
 {
-    Design design;
-    design.U1 = 230;
-    design.core = RingCore{90, 50, 40};
-    design.Sc = 8;
-    design.So = 19.63;
-    design.rectifiers[0] = Rectifier{RectifierCircuit::Split, 30, 3, 4700, 1};
+    const Design design = sampledesigns::SplitThirtyOnToroid();
     const SupplyDesign supply = DesignSupply(design);
     QCOMPARE(supply.outcome, SupplyOutcome::Found);
     QVERIFY(std::holds_alternative<RingCore>(*supply.design.core));

@@ -23,6 +23,19 @@ inline Design TenNamedWindings()
     return design;
 }
 
+// The targets of a split ±30 V 3 A supply alone, on a 90×50×40 toroid of
+// the chosen kind: no winding filled yet.
+inline Design SplitThirtyOnToroid()
+{
+    Design design;
+    design.U1 = 230;
+    design.core = RingCore{90, 50, 40};
+    design.Sc = 8;
+    design.So = 19.63;
+    design.rectifiers[0] = Rectifier{RectifierCircuit::Split, 30, 3, 4700, 1};
+    return design;
+}
+
 // A ПЛ 25×50×32×80 with a primary of two halves wound bifilar, for 2 × 115 V.
 inline Design UCoreWithHalves()
 {
